@@ -1,8 +1,18 @@
 #include "ondrix.h"
 
+#include "calc/basecalc.h"
+#include "calc/loancalc.h"
+#include "calc/mortgagecalc.h"
+#include "calc/paymentmodel.h"
 #include "calc/valuelists.h"
+#include "chart/graphic.h"
 #include "services/endpoints.h"
+#include "services/favoritesmodel.h"
+#include "services/ganalytics.h"
+#include "services/ratesmodel.h"
+#include "services/tools.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QVariantAnimation>
 
@@ -27,6 +37,24 @@ void registerValueListInterpolator()
 void registerOndrixTypes()
 {
     // The module's table, in this order.
+    qmlRegisterType<Graphic>(kModule, kMajor, kMinor, "Graphic");
+    qmlRegisterType<LoanCalc>(kModule, kMajor, kMinor, "LoanCalc");
+    qmlRegisterType<MortgageCalc>(kModule, kMajor, kMinor, "MortgageCalc");
+    qmlRegisterType<RatesModel>(kModule, kMajor, kMinor, "RatesModel");
+    qmlRegisterUncreatableType<BaseCalc>(kModule, kMajor, kMinor, "BaseCalc",
+                                         QStringLiteral("Cant create"));
+    qmlRegisterUncreatableType<PaymentModel>(kModule, kMajor, kMinor, "PaymentModel",
+                                             QStringLiteral("Access allowed only from LoanCalc"));
+    qmlRegisterSingletonType<Tools>(kModule, kMajor, kMinor, "Tools",
+                                    [](QQmlEngine *, QJSEngine *) -> QObject * { return new Tools; });
+    qmlRegisterSingletonType<FavoritesModel>(
+        kModule, kMajor, kMinor, "FavoritesModel",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new FavoritesModel; });
+    qmlRegisterSingletonType<GAnalytics>(kModule, kMajor, kMinor, "GAnalytics",
+                                         [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                             return new GAnalytics(QCoreApplication::instance(),
+                                                                   Endpoints::instance()->trackingId());
+                                         });
 
     // Not part of the module's table: the build's hosts and identifiers.
     qmlRegisterSingletonType<Endpoints>(kModule, kMajor, kMinor, "Endpoints",

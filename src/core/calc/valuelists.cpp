@@ -2,16 +2,39 @@
 
 #include <QtMath>
 
+#include <new>
+
+namespace {
+
+void destructBarValueList(void *where)
+{
+    static_cast<BarValueList *>(where)->~BarValueList();
+}
+
+void *constructBarValueList(void *where, const void *copy)
+{
+    if (copy)
+        return new (where) BarValueList(*static_cast<const BarValueList *>(copy));
+    return new (where) BarValueList;
+}
+
+} // namespace
+
 int barValueListTypeId()
 {
-    static const int id = qRegisterMetaType<BarValueList>("BarValueList");
+    static const int id = QMetaType::registerNormalizedType(
+        QByteArrayLiteral("BarValueList"), destructBarValueList, constructBarValueList,
+        int(sizeof(BarValueList)),
+        QMetaType::NeedsConstruction | QMetaType::NeedsDestruction | QMetaType::MovableType,
+        nullptr);
     return id;
 }
 
 int curveValueListTypeId()
 {
-    // QList types get Qt's converter to a sequential iterable with the registration.
-    static const int id = qRegisterNormalizedMetaType<CurveValueList>("CurveValueList");
+    // The name becomes an alias of QList<double>, which comes with Qt's converter to
+    // a sequential iterable.
+    static const int id = qRegisterMetaType<CurveValueList>("CurveValueList");
     return id;
 }
 

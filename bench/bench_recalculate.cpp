@@ -1,0 +1,83 @@
+#include "calc/mortgagecalc.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+void setMortgage(MortgageCalc &calc, int term)
+{
+    calc.setStartDate(QDate(2024, 1, 31));
+    calc.setPrice(250000);
+    calc.setDownPayment(25000);
+    calc.setRate(0.045);
+    calc.setTerm(term);
+    calc.setTax(0.012);
+    calc.setInsurance(1500);
+    calc.setPmi(0.0052);
+}
+
+// The whole recalculation: results, monthly rows with dates, yearly rows, three
+// model refills and the chart lists.
+void BM_Recalculate(benchmark::State &state)
+{
+    MortgageCalc calc;
+    setMortgage(calc, int(state.range(0)));
+    for (auto _ : state) {
+        calc.recalculate();
+        benchmark::DoNotOptimize(calc.monthlyRows().constData());
+    }
+    state.counters["rows"] = calc.monthlyRows().size();
+}
+BENCHMARK(BM_Recalculate)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond)->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+struct Part
+{
+    double interest;
+    double principal;
+    double balance;
+};
+
+// The floor: only the annuity arithmetic of 1,200 months into a preallocated array.
+void BM_AnnuityLoop(benchmark::State &state)
+{
+    const int n = 12 * int(state.range(0));
+    std::vector<Part> parts(static_cast<size_t>(n));
+    const double loan = 225000;
+    const double r = 0.045 / 12;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(loan);
+        const double payment = loan * r / (1 - std::pow(1 + r, -n));
+        double balance = loan;
+        for (int i = 0; i < n; ++i) {
+            const double interest = balance * r;
+            const double principal = payment - interest;
+            balance -= principal;
+            if (balance < 0)
+                balance = 0;
+            parts[size_t(i)] = Part{interest, principal, balance};
+        }
+        benchmark::DoNotOptimize(parts.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_AnnuityLoop)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond)->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The calculators' debounce timers need an application object.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,387 @@
+import QtQuick 2.2
+import QtQuick.Controls 1.1
+import QtQuick.Layouts 1.1
+import Ondrix 1.0
+import "controls"
+import "styles"
+import "common/Constants.js" as Consts
+import "common/Utils.js" as Utils
+
+// The calculator: a mortgage and a loan form on the left, the details of the
+// selected one on the right, and the button that saves it as a favorite.
+Item {
+    id: root
+
+    signal switchToFavs(int newFavIndex)
+
+    function __percentText(text) {
+        return Utils.percentToStr(text)
+    }
+
+    function __yearsText(text) {
+        return qsTr("%1 years").arg(text)
+    }
+
+    function __addToFavorites() {
+        addToFavPopup.calc = pageControl.selectedPage === 0 ? mortgageCalc : loanCalc
+        addToFavPopup.popup()
+    }
+
+    implicitWidth: grid.implicitWidth
+    implicitHeight: grid.implicitHeight
+    Layout.minimumWidth: grid.Layout.minimumWidth
+    Layout.minimumHeight: grid.Layout.minimumHeight
+
+    MortgageCalc {
+        id: mortgageCalc
+        objectName: "mortgageCalc"
+        price: priceField.value
+        downPayment: downPaymentField.value * priceField.value / 100
+        rate: mortgageRateField.value / 100
+        term: mortgageTermField.value
+        tax: taxesField.value / priceField.value
+        insurance: insuranceField.value
+        pmi: pmiField.value / 100
+        startDate: mortgageDateMode.selectedDate
+        mode: mortgageDateMode.selectedMode
+    }
+
+    LoanCalc {
+        id: loanCalc
+        objectName: "loanCalc"
+        principal: loanField.value
+        rate: loanRateField.value / 100
+        term: loanTermField.value
+        startDate: loanDateMode.selectedDate
+        mode: loanDateMode.selectedMode
+    }
+
+    Connections {
+        target: mortgageCalc.monthlyModel
+        function onRowCountChanged() { mortgageDetails.moveToTop() }
+    }
+
+    Connections {
+        target: loanCalc.monthlyModel
+        function onRowCountChanged() { loanDetails.moveToTop() }
+    }
+
+    CurrencyFormatter {
+        id: priceFormatter
+        value: priceField.value
+        fractional: false
+    }
+
+    CurrencyFormatter {
+        id: downPaymentFormatter
+        value: downPaymentField.value * priceField.value / 100
+        fractional: false
+    }
+
+    CurrencyFormatter {
+        id: taxesFormatter
+        value: taxesField.value
+    }
+
+    CurrencyFormatter {
+        id: loanFormatter
+        value: loanField.value
+        fractional: false
+    }
+
+    Settings {
+        category: "mortgageForm"
+
+        property alias price: priceField.value
+        property alias downpmt: downPaymentField.value
+        property alias rate: mortgageRateField.value
+        property alias term: mortgageTermField.value
+        property alias taxes: taxesField.value
+        property alias insurance: insuranceField.value
+        property alias pmi: pmiField.value
+        property alias selectedDate: mortgageDateMode.selectedDate
+        property alias selectedMode: mortgageDateMode.selectedModeStored
+    }
+
+    Settings {
+        category: "loanForm"
+
+        property alias price: loanField.value
+        property alias rate: loanRateField.value
+        property alias term: loanTermField.value
+        property alias selectedDate: loanDateMode.selectedDate
+        property alias selectedMode: loanDateMode.selectedModeStored
+    }
+
+    GridLayout {
+        id: grid
+
+        anchors.fill: parent
+        columns: 2
+        columnSpacing: 40
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            Layout.fillHeight: false
+            spacing: 20
+
+            HeaderText {
+                text: qsTr("Calculator")
+            }
+
+            PageControl {
+                id: pageControl
+                objectName: "pageControl"
+                Layout.preferredWidth: 380
+                Layout.preferredHeight: 508
+                Layout.minimumWidth: 380
+                Layout.minimumHeight: 508
+                width: 380
+                height: 508
+
+                Page {
+                    title: qsTr("MORTGAGE")
+                    icon: "qrc:/icons/tab_mortgage.png"
+
+                    Item {
+                        ShowEventHelper {
+                            onShow: GAnalytics.sendAppview2("Calculator (mortgage)")
+                        }
+
+                        ColumnLayout {
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            spacing: 0
+
+                            ValueSpinControl {
+                                id: priceField
+                                objectName: "priceField"
+                                title: qsTr("Home price")
+                                value: 250000
+                                minimum: 10
+                                maximum: 100000000
+                                increment: 5000
+                                formatFunction: priceFormatter.formatFunction
+                                validator: IntValidator { bottom: 10; top: 100000000 }
+                            }
+
+                            ValueSpinControl {
+                                id: downPaymentField
+                                objectName: "downPaymentField"
+                                title: qsTr("Downpayment<br><span style=\"color:%1\">%2</span>")
+                                       .arg(Consts.colorDarkGrayText).arg(downPaymentFormatter.text)
+                                value: 20
+                                minimum: 0
+                                maximum: 99
+                                increment: 0.5
+                                formatFunction: root.__percentText
+                                validator: IntValidator { bottom: 0; top: 99 }
+                            }
+
+                            ValueSpinControl {
+                                id: mortgageRateField
+                                objectName: "mortgageRateField"
+                                title: qsTr("Rate")
+                                value: 4.5
+                                minimum: 0.125
+                                maximum: 50
+                                increment: 0.125
+                                formatFunction: root.__percentText
+                                validator: DoubleValidator {
+                                    bottom: 0.125
+                                    top: 50
+                                    decimals: 3
+                                    notation: DoubleValidator.StandardNotation
+                                }
+                            }
+
+                            ValueSpinControl {
+                                id: mortgageTermField
+                                objectName: "mortgageTermField"
+                                title: qsTr("Term")
+                                value: 30
+                                minimum: 1
+                                maximum: 100
+                                increment: 1
+                                formatFunction: root.__yearsText
+                                validator: IntValidator { bottom: 1; top: 100 }
+                            }
+
+                            ValueSpinControl {
+                                id: taxesField
+                                objectName: "taxesField"
+                                title: qsTr("Taxes<br><span style=\"color:%1\">%2</span>")
+                                       .arg(Consts.colorDarkGrayText)
+                                       .arg(Utils.percentToStr(taxesField.value / priceField.value * 100))
+                                value: 3000
+                                minimum: 0
+                                maximum: 10000000
+                                increment: 100
+                                formatFunction: taxesFormatter.formatFunction
+                                validator: IntValidator { bottom: 0; top: 10000000 }
+                            }
+
+                            ValueSpinControl {
+                                id: insuranceField
+                                objectName: "insuranceField"
+                                title: qsTr("Insurance")
+                                value: 1500
+                                minimum: 0
+                                maximum: 10000000
+                                increment: 100
+                                validator: IntValidator { bottom: 0; top: 10000000 }
+                            }
+
+                            ValueSpinControl {
+                                id: pmiField
+                                objectName: "pmiField"
+                                title: qsTr("PMI")
+                                value: 0.52
+                                minimum: 0
+                                maximum: 10
+                                increment: 0.01
+                                formatFunction: root.__percentText
+                                validator: DoubleValidator {
+                                    bottom: 0
+                                    top: 10
+                                    decimals: 3
+                                    notation: DoubleValidator.StandardNotation
+                                }
+                            }
+
+                            DateModeSelector {
+                                id: mortgageDateMode
+                                objectName: "mortgageDateMode"
+                            }
+                        }
+                    }
+                }
+
+                Page {
+                    title: qsTr("LOAN")
+                    icon: "qrc:/icons/tab_loan.png"
+
+                    Item {
+                        ShowEventHelper {
+                            onShow: GAnalytics.sendAppview2("Calculator (loan)")
+                        }
+
+                        ColumnLayout {
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+
+                            ValueSpinControl {
+                                id: loanField
+                                objectName: "loanField"
+                                title: qsTr("Loan")
+                                value: 150000
+                                minimum: 0
+                                maximum: 100000000
+                                increment: 5000
+                                formatFunction: loanFormatter.formatFunction
+                                validator: IntValidator { bottom: 0; top: 100000000 }
+                            }
+
+                            ValueSpinControl {
+                                id: loanRateField
+                                objectName: "loanRateField"
+                                title: qsTr("Rate")
+                                value: 4.5
+                                minimum: 0.125
+                                maximum: 50
+                                increment: 0.125
+                                formatFunction: root.__percentText
+                                validator: DoubleValidator {
+                                    bottom: 0.125
+                                    top: 50
+                                    decimals: 3
+                                    notation: DoubleValidator.StandardNotation
+                                }
+                            }
+
+                            ValueSpinControl {
+                                id: loanTermField
+                                objectName: "loanTermField"
+                                title: qsTr("Term")
+                                value: 15
+                                minimum: 1
+                                maximum: 100
+                                increment: 1
+                                formatFunction: root.__yearsText
+                                validator: IntValidator { bottom: 1; top: 100 }
+                            }
+
+                            DateModeSelector {
+                                id: loanDateMode
+                                objectName: "loanDateMode"
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 20
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                PageSelector {
+                    id: headerSelector
+                    objectName: "headerSelector"
+                    Layout.fillWidth: true
+                    selectedPage: pageControl.selectedPage
+
+                    HeaderText {
+                        text: qsTr("Mortgage")
+                    }
+
+                    HeaderText {
+                        text: qsTr("Loan")
+                    }
+                }
+
+                Button {
+                    id: addButton
+                    objectName: "addToFavButton"
+                    activeFocusOnTab: false
+                    iconSource: "qrc:/icons/btn_add_to_fav.png"
+                    style: W8CircleButtonStyle {
+                        iconSize: Qt.size(30, 30)
+                    }
+                    onClicked: root.__addToFavorites()
+                }
+            }
+
+            PageSelector {
+                id: detailsSelector
+                objectName: "detailsSelector"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                animationDuration: 600
+                selectedPage: pageControl.selectedPage
+
+                MortgageDetailsPage {
+                    id: mortgageDetails
+                    calc: mortgageCalc
+                }
+
+                LoanDetailsPage {
+                    id: loanDetails
+                    calc: loanCalc
+                }
+            }
+        }
+    }
+
+    AddToFavPopup {
+        id: addToFavPopup
+        objectName: "addToFavPopup"
+        onAccepted: root.switchToFavs(newFavIndex)
+    }
+}

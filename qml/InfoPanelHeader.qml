@@ -1,0 +1,85 @@
+import QtQuick 2.2
+import QtQuick.Layouts 1.1
+import "common/Constants.js" as Consts
+import "controls"
+
+// The head line of a summary panel: title and optional subtitle on the left, a
+// value on the right and, when the panel can open, the open/close arrow.
+Item {
+    id: root
+
+    /// Main text; default "Title".
+    property string title: qsTr("Title")
+    /// Grey second line, shown only when not empty; default "".
+    property string subTitle: ""
+    /// Value at the right; default "".
+    property string rightText: ""
+    /// Whether the panel is closed (arrow pointing down); default false.
+    property bool collapsed: false
+    /// Whether the panel can open and close (the arrow shows); default true.
+    property bool collapsingEnabled: true
+    /// Duration of the arrow's turn, in ms; default 200.
+    property int animationDuration: 200
+
+    // The arrow shows the state the header is created in without turning.
+    property bool __completed: false
+
+    width: 300
+    height: Consts.commonHeaderHeight
+    implicitWidth: __row.implicitWidth + 40
+    implicitHeight: Math.max(Consts.commonHeaderHeight, __row.implicitHeight + 20)
+
+    Component.onCompleted: __completed = true
+
+    RowLayout {
+        id: __row
+
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.topMargin: 10
+        anchors.bottomMargin: 10
+        spacing: 20
+
+        Column {
+            Layout.fillWidth: true
+            spacing: 5
+
+            TextCtl {
+                objectName: "title"
+                text: root.title
+            }
+
+            TextCtl {
+                objectName: "subTitle"
+                text: root.subTitle
+                visible: root.subTitle !== ""
+                font.pixelSize: Consts.smallFontPixelSize
+                color: Consts.colorDarkGrayText
+            }
+        }
+
+        TextCtl {
+            objectName: "rightText"
+            text: root.rightText
+            font.pixelSize: Consts.bigFontPointSize
+        }
+
+        ColoredIcon {
+            objectName: "arrow"
+            source: "qrc:/icons/btn_open.png"
+            color: Consts.colorAccent
+            visible: root.collapsingEnabled
+            rotation: root.collapsed ? 0 : -180
+
+            Behavior on rotation {
+                enabled: root.__completed
+
+                NumberAnimation {
+                    duration: root.animationDuration
+                    easing.type: Easing.InOutCubic
+                }
+            }
+        }
+    }
+}

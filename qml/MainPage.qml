@@ -1,0 +1,218 @@
+import QtQuick 2.2
+import QtQuick.Layouts 1.1
+import Qt.labs.settings 1.0
+import Ondrix 1.0
+import "controls"
+import "common/Constants.js" as Consts
+import "common/Utils.js" as Utils
+
+// The frame of every page: the column of tiles on the left and the selected page
+// beside it; also the one message popup and the check for a newer version.
+Item {
+    id: root
+
+    /// Index of the shown page: 0 calculator, 1 favorites, 2 rates; default 0.
+    property int selectedPage: 0
+
+    // Only an address on the web is ever handed to the system to open.
+    function __isWebAddress(url) {
+        return typeof url === "string" && /^https?:\/\/[^\s]+$/i.test(url)
+    }
+
+    function checkNewVersion(quiet) {
+        var request = new XMLHttpRequest()
+        request.onreadystatechange = function() {
+            if (request.readyState !== XMLHttpRequest.DONE)
+                return
+            if (request.status !== 200) {
+                console.warn("<ad85b41d> HTTP error:", request.status, request.statusText)
+                return
+            }
+            var reply
+            try {
+                reply = JSON.parse(request.responseText)
+            } catch (e) {
+                console.warn("<7d1e2c40> Version reply is not JSON:", e.message)
+                return
+            }
+            if (!reply || typeof reply.version !== "string") {
+                console.warn("<7d1e2c40> Version reply has no version")
+                return
+            }
+            if (Tools.isVersionAGreaterB(reply.version, Qt.application.version)) {
+                if (!__isWebAddress(reply.url)) {
+                    console.warn("<3f6b0a92> Update address refused:", reply.url)
+                    return
+                }
+                newVersionBox.version = reply.version
+                newVersionBox.whatsnew = typeof reply.whatsnew === "string" ? reply.whatsnew : ""
+                newVersionBox.url = reply.url
+                Consts.applicationUpdateUrl = reply.url
+                newVersionBox.popup()
+            } else if (!quiet) {
+                Utils.messagePopup.showInfo(qsTr("Newer version not found. The latest version is %1.").arg(reply.version),
+                                            qsTr("Check for a new version"))
+            }
+        }
+        request.open("GET", Endpoints.serviceUrl + "/downloads/dversion.txt")
+        request.send()
+    }
+
+    Component.onCompleted: {
+        Utils.messagePopup = messagePopup
+        checkNewVersion(true)
+    }
+
+    Settings {
+        property alias dontCheckNewVersion: newVersionBox.doNotShow
+    }
+
+    MouseArea {
+        id: background
+
+        objectName: "mainBackground"
+        anchors.fill: parent
+        onClicked: background.forceActiveFocus()
+    }
+
+    GridLayout {
+        anchors.fill: parent
+        anchors.margins: 20
+        columns: 2
+        columnSpacing: 40
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            spacing: 20
+
+            HeaderText {
+                text: ""
+            }
+
+            PageTile {
+                objectName: "tileCalc"
+                icon: "qrc:/icons/tab_calc.png"
+                selected: root.selectedPage === 0
+                onClicked: root.selectedPage = 0
+            }
+
+            PageTile {
+                objectName: "tileFavorites"
+                icon: "qrc:/icons/tab_fav.png"
+                selected: root.selectedPage === 1
+                onClicked: root.selectedPage = 1
+            }
+
+            PageTile {
+                objectName: "tileRates"
+                icon: "qrc:/icons/tab_rates.png"
+                selected: root.selectedPage === 2
+                onClicked: {
+                    root.selectedPage = 2
+                    ratesPage.activate()
+                }
+            }
+
+            PageTile {
+                objectName: "tileSettings"
+                icon: "qrc:/icons/tab_settings.png"
+                onClicked: {
+                    settingsLoader.enabled = true
+                    settingsLoader.item.popup()
+                }
+            }
+        }
+
+        PageSelector {
+            id: pageSelector
+
+            objectName: "pageSelector"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            selectedPage: root.selectedPage
+
+            CalcPage {
+                id: calcPage
+
+                objectName: "calcPage"
+            }
+
+            FavoritesPage {
+                id: favoritesPage
+
+                objectName: "favoritesPage"
+            }
+
+            RatesPage {
+                id: ratesPage
+
+                objectName: "ratesPage"
+            }
+        }
+    }
+
+    Connections {
+        target: calcPage
+
+        function onSwitchToFavs(newFavIndex) {
+            favoritesPage.currentFavIndex = newFavIndex
+            root.selectedPage = 1
+        }
+    }
+
+    Connections {
+        target: favoritesPage
+
+        function onSwitchToCalc() {
+            root.selectedPage = 0
+        }
+    }
+
+    MessagePopup {
+        id: messagePopup
+
+        objectName: "messagePopup"
+    }
+
+    MessageBox {
+        id: newVersionBox
+
+        property string version: ""
+        property string whatsnew: ""
+        property string url: ""
+
+        objectName: "newVersionBox"
+        title: qsTr("Found a new version %1").arg(version)
+        description: qsTr("<b>Whats new:</b><br>%1<br><br>Do you want to proceed downloading a new version ?").arg(whatsnew)
+        buttons: "ok cancel"
+        defaultButton: "ok"
+        okButtonText: qsTr("Download")
+
+        onAccepted: {
+            GAnalytics.sendEvent("Common", "Open application update url")
+            if (root.__isWebAddress(url))
+                Qt.openUrlExternally(url)
+            Qt.quit()
+        }
+    }
+
+    Loader {
+        id: settingsLoader
+
+        objectName: "settingsLoader"
+        source: "SettingsPopup.qml"
+        enabled: false
+    }
+
+    Connections {
+        target: settingsLoader.item
+
+        function onPopupClosed() {
+            settingsLoader.enabled = false
+        }
+
+        function onCheckForNewVersion() {
+            root.checkNewVersion(false)
+        }
+    }
+}

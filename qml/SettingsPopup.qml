@@ -1,0 +1,228 @@
+import QtQuick 2.2
+import QtQuick.Controls 1.1 as QC
+import QtQuick.Controls.Styles 1.1
+import Ondrix 1.0
+import "controls"
+import "common/Constants.js" as Consts
+import "common/Utils.js" as Utils
+
+// The preferences panel: currency of the money texts, handedness, support mail,
+// version and the check for a newer one.
+SidePanel {
+    id: root
+
+    // Whether the version check has found a newer version; read when the panel opens.
+    property bool __updateAvailable: false
+    // False until the boxes show the stored preferences; only later changes are the user's.
+    property bool __initCompleted: false
+
+    /// The user asked to look for a newer version now.
+    signal checkForNewVersion()
+
+    function __openMail(subject) {
+        var address = String(Endpoints.supportEmail);
+        if (!/^[^\s@:?\/]+@[^\s@:?\/]+$/.test(address)) {
+            console.warn("<2a6c0e91> Support address not usable:", address);
+            return;
+        }
+        Qt.openUrlExternally("mailto:" + address + "?subject=" + encodeURIComponent(subject));
+    }
+
+    function __openUpdate() {
+        var url = String(Consts.applicationUpdateUrl);
+        if (/^https?:\/\/[^\s]+$/i.test(url))
+            Qt.openUrlExternally(url);
+        else
+            console.warn("<2a6c0e92> Update address not opened, not a web address:", url);
+    }
+
+    title: qsTr("Settings")
+
+    onPopupOpened: {
+        __updateAvailable = !Utils.strIsEmpty(Consts.applicationUpdateUrl);
+        GAnalytics.sendAppview2("Settings");
+    }
+
+    Component.onCompleted: {
+        var symbols = Tools.getCurrencySymbols();
+        var items = [];
+        var selected = -1;
+        for (var i = 0; i < symbols.length; ++i) {
+            items.push({ text: symbols[i].symbol, locale: symbols[i].locale });
+            if (symbols[i].locale === Consts.settings.currencyLocale)
+                selected = i;
+        }
+        currencyCombo.items = items;
+        // A stored locale that is not offered falls back to the first row, which stores it.
+        currencyCombo.currentIndex = selected >= 0 ? selected : 0;
+        handCombo.currentIndex = Consts.settings.leftHandled ? 1 : 0;
+        __initCompleted = true;
+    }
+
+    content: Column {
+        spacing: 10
+
+        TextCtl {
+            height: 40
+            verticalAlignment: Text.AlignBottom
+            text: qsTr("Currency")
+        }
+
+        ComboBox {
+            id: currencyCombo
+
+            objectName: "currencyCombo"
+            implicitWidth: 200
+            border.width: 2
+            radius: 0
+            onCurrentItemChanged: {
+                var item = currentItem;
+                if (!item || item.locale === Consts.settings.currencyLocale)
+                    return;
+                Consts.settings.currencyLocale = item.locale;
+                if (root.__initCompleted)
+                    GAnalytics.sendEvent("Settings", "Currency changed to " + item.text);
+            }
+        }
+
+        Item { width: 1; height: 10 }
+
+        TextCtl {
+            height: 40
+            text: qsTr("Handling")
+        }
+
+        ComboBox {
+            id: handCombo
+
+            objectName: "handCombo"
+            implicitWidth: 200
+            border.width: 2
+            radius: 0
+            items: [{ text: qsTr("Right-Handed") }, { text: qsTr("Left-Handed") }]
+            onCurrentIndexChanged: {
+                var left = currentIndex === 1;
+                if (left === Consts.settings.leftHandled)
+                    return;
+                Consts.settings.leftHandled = left;
+                if (root.__initCompleted && currentIndex >= 0)
+                    GAnalytics.sendEvent("Settings", "Hands changed to " + items[currentIndex].text);
+            }
+        }
+
+        Item { width: 1; height: 20 }
+
+        TextCtl {
+            height: 40
+            verticalAlignment: Text.AlignBottom
+            text: qsTr("Feedback")
+            font.bold: true
+            font.pixelSize: Consts.bigFontPointSize
+        }
+
+        Column {
+            x: -10
+            spacing: 10
+
+            QC.Button {
+                objectName: "featureRequestButton"
+                text: qsTr("Feature Request")
+                style: linkStyle
+                onClicked: {
+                    root.__openMail("Feature request");
+                    GAnalytics.sendEvent("Settings", "Feature request");
+                }
+            }
+
+            QC.Button {
+                objectName: "reportProblemButton"
+                text: qsTr("Report a Problem")
+                style: linkStyle
+                onClicked: {
+                    root.__openMail("Report a problem");
+                    GAnalytics.sendEvent("Settings", "Report a problem");
+                }
+            }
+
+            Delimiter {}
+
+            TextCtl {
+                objectName: "versionText"
+                x: 10
+                color: Consts.colorDarkGrayText
+                textFormat: Text.StyledText
+                text: "Pellimore<br>Version: <b>%1</b>".arg(Qt.application.version)
+            }
+
+            QC.Button {
+                objectName: "checkUpdatesButton"
+                visible: !root.__updateAvailable
+                text: qsTr("Check for updates")
+                style: linkStyle
+                onClicked: {
+                    root.close();
+                    root.checkForNewVersion();
+                    GAnalytics.sendEvent("Settings", "Check for new version");
+                }
+            }
+
+            QC.Button {
+                objectName: "newVersionButton"
+                visible: root.__updateAvailable
+                text: qsTr("New version available")
+                style: redLinkStyle
+                onClicked: {
+                    root.close();
+                    GAnalytics.sendEvent("Settings", "Open application update url");
+                    root.__openUpdate();
+                    Qt.quit();
+                }
+            }
+        }
+    }
+
+    Component {
+        id: linkStyle
+
+        ButtonStyle {
+            padding { top: 5; left: 10; right: 10; bottom: 5 }
+            background: Rectangle {
+                implicitWidth: 30
+                implicitHeight: 30
+                radius: Consts.cornerRadius
+                border.width: 2
+                border.color: control.activeFocus ? Consts.colorAccent : "transparent"
+                color: control.pressed ? Consts.colorAccent : "transparent"
+            }
+            label: TextCtl {
+                text: control.text
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: !control.enabled ? "gray" : control.pressed ? "white" : Consts.colorAccent
+            }
+        }
+    }
+
+    Component {
+        id: redLinkStyle
+
+        ButtonStyle {
+            padding { top: 5; left: 10; right: 10; bottom: 5 }
+            background: Rectangle {
+                implicitWidth: 30
+                implicitHeight: 30
+                radius: Consts.cornerRadius
+                border.width: 0
+                color: control.pressed ? "#c66" : "transparent"
+            }
+            label: TextCtl {
+                text: control.text
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: !control.enabled ? "gray" : control.pressed ? "white" : "#c66"
+            }
+        }
+    }
+}

@@ -1,0 +1,162 @@
+import QtQuick 2.2
+import QtQuick.Controls 1.1
+import QtQuick.Layouts 1.1
+import "controls"
+import "styles"
+import "common/Constants.js" as Consts
+
+// One labelled number of the calculator form: title, click-to-edit value and
+// minus/plus buttons that step it within its bounds.
+Item {
+    id: root
+
+    // Rich-text title of the row (default "Title").
+    property string title: "Title"
+    // The number; always kept inside minimum…maximum and never NaN (default 12345.67).
+    property real value: 12345.67
+    // Step of the minus and plus buttons (default 10).
+    property real increment: 10
+    // Lowest accepted value (default 0).
+    property real minimum: 0
+    // Highest accepted value (default 1000000).
+    property real maximum: 1000000
+    // Turns the raw number text into the shown text; unset shows currency with cents.
+    property var formatFunction
+    // Restricts what can be typed into the editor (default none).
+    property alias validator: editor.validator
+
+    readonly property bool __leftHanded: Consts.settings.leftHandled === true
+    // Last value that passed the rules; a NaN assigned from anywhere falls back to it.
+    property real __lastGoodValue: 0
+
+    function __applyValue() {
+        if (isNaN(value)) {
+            // Assigning a number that differs from NaN ends here: NaN never survives.
+            value = __lastGoodValue
+            return
+        }
+        var clamped = Math.max(minimum, Math.min(maximum, value))
+        if (clamped !== value) {
+            value = clamped
+            return
+        }
+        __lastGoodValue = value
+        editor.text = value.toString()
+    }
+
+    function __clampToBounds() {
+        if (value < minimum)
+            value = minimum
+        else if (value > maximum)
+            value = maximum
+    }
+
+    // The whole text must be a number: "1,5" or "." are not, and neither is "".
+    function __parse(text) {
+        var trimmed = String(text).trim()
+        if (!/^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(trimmed))
+            return NaN
+        return parseFloat(trimmed)
+    }
+
+    function __takeEditorText() {
+        var parsed = __parse(editor.text)
+        if (isNaN(parsed)) {
+            // Nothing that reads as a number: show the number we still have.
+            editor.text = value.toString()
+            return
+        }
+        value = parsed
+    }
+
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: grid.implicitWidth + grid.anchors.leftMargin + grid.anchors.rightMargin
+    implicitHeight: grid.implicitHeight + grid.anchors.topMargin + grid.anchors.bottomMargin
+    Layout.fillWidth: true
+
+    onValueChanged: __applyValue()
+    onMinimumChanged: __clampToBounds()
+    onMaximumChanged: __clampToBounds()
+    Component.onCompleted: __applyValue()
+
+    CurrencyFormatter {
+        id: defaultFormatter
+        value: root.value
+    }
+
+    GridLayout {
+        id: grid
+
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.topMargin: 7
+        anchors.bottomMargin: 7
+        columns: 3
+        rows: 1
+        columnSpacing: 20
+
+        TextCtl {
+            id: titleText
+            objectName: "title"
+            Layout.row: 0
+            Layout.column: root.__leftHanded ? 2 : 0
+            Layout.fillWidth: true
+            textFormat: Text.RichText
+            elide: Text.ElideRight
+            text: root.title
+        }
+
+        EditableText {
+            id: editor
+            objectName: "editor"
+            Layout.row: 0
+            Layout.column: 1
+            implicitWidth: 130
+            formatFunction: root.formatFunction !== undefined && root.formatFunction !== null
+                            ? root.formatFunction : defaultFormatter.formatFunction
+            onTextChanged: root.__takeEditorText()
+        }
+
+        Row {
+            id: buttons
+            Layout.row: 0
+            Layout.column: root.__leftHanded ? 0 : 2
+            spacing: 20
+
+            Button {
+                id: minusButton
+                objectName: "minusButton"
+                activeFocusOnTab: false
+                iconSource: "qrc:/icons/btn_minus.png"
+                style: W8CircleButtonStyle {}
+                onClicked: root.value = Math.max(root.minimum, root.value - root.increment)
+
+                ClickRepeater {
+                    button: minusButton
+                }
+            }
+
+            Button {
+                id: plusButton
+                objectName: "plusButton"
+                activeFocusOnTab: false
+                iconSource: "qrc:/icons/btn_plus.png"
+                style: W8CircleButtonStyle {}
+                onClicked: root.value = Math.min(root.maximum, root.value + root.increment)
+
+                ClickRepeater {
+                    button: plusButton
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Consts.colorDelimiterLine
+    }
+}

@@ -1,0 +1,57 @@
+.pragma library
+
+// One look for the whole interface and the few values every document shares.
+// A shared library: the engine keeps one instance, so the writable values below
+// are application-wide.
+
+var colorBackground = "#dfdfdf";
+var colorForeground = "#fff";
+var colorAccent = "#3a7fee";
+var colorHeader = "#f1f1f1";
+var colorDefaultIconColor = "#ccc";
+var colorDelimiterLine = "#ccc";
+var colorDarkGrayText = "#888";
+
+var cornerRadius = 10;
+var spaceBetweenHorizBlocks = 20;
+var commonHeaderHeight = 60;
+
+// Every font size below is applied as a pixel size, the "PointSize" ones included.
+var headerFontPointSize = 24;
+var baseFontPointSize = 15;
+var bigFontPointSize = 18;
+var smallFontPixelSize = 12;
+var tableFontPointSize = 12;
+
+// Family name of the base font; set by the main window once its font is loaded.
+var fontBase = null;
+
+var favIconPath = "qrc:/icons/favs/";
+
+// The default favorite categories; row 0 is the default choice.
+var stdFavModel = [
+    { title: qsTr("Home"), icon: "home.png" },
+    { title: qsTr("Airplane"), icon: "airplane.png" },
+    { title: qsTr("Car"), icon: "car.png" },
+    { title: qsTr("Credit Card"), icon: "creditcard.png" },
+    { title: qsTr("Education"), icon: "edu.png" },
+    { title: qsTr("Motorcycle"), icon: "moto.png" },
+    { title: qsTr("Other"), icon: "misc.png" },
+    { title: qsTr("Yacht"), icon: "boat.png" }
+];
+
+// Download address of a newer version, once the version check has found one.
+var applicationUpdateUrl = null;
+
+function __createSettings() {
+    var component = Qt.createComponent("../Settings.qml");
+    if (component.status !== 1 /* Component.Ready */) {
+        console.error("<5e2d90a4> Settings document not loaded:", component.errorString());
+        return null;
+    }
+    return component.createObject(null);
+}
+
+// The interface's one preferences object (currency locale, hand); created with
+// the library so that the stored values are read before any page binds to them.
+var settings = __createSettings();

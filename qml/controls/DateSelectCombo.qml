@@ -1,0 +1,133 @@
+import QtQuick 2.2
+import Ondrix 1.0
+import "../common/Constants.js" as Consts
+import "../common/Utils.js" as Utils
+
+// A month picker: shows "MMM, yyyy" and drops down a month wheel and a year wheel
+// centred on the box. Every turn of a wheel changes the date at once.
+ComboBoxBase {
+    id: root
+
+    /// First year offered; default 1999.
+    property int startYear: 1999
+    /// Last year offered; default 2028.
+    property int endYear: 2028
+    /// The chosen date; default now.
+    property date selectedDate: new Date()
+
+    property bool __settingWheels: false
+    property bool __settingDate: false
+    property bool __completed: false
+
+    function __setWheelsFromDate() {
+        if (__settingDate || !__completed)
+            return
+        __settingWheels = true
+        months.currentIndex = selectedDate.getMonth()
+        // A date outside the offered years shows the nearest year on its wheel.
+        years.currentIndex = Math.max(0, Math.min(selectedDate.getFullYear() - startYear, endYear - startYear))
+        __settingWheels = false
+    }
+
+    function __setDateFromWheels() {
+        if (__settingWheels || !__completed)
+            return
+        __settingDate = true
+        selectedDate = new Date(startYear + years.currentIndex, months.currentIndex, 1)
+        __settingDate = false
+    }
+
+    text: Utils.monthToStr(selectedDate)
+
+    onSelectedDateChanged: __setWheelsFromDate()
+    onDropdown: picker.popup()
+    Component.onCompleted: {
+        for (var m = 0; m < 12; ++m)
+            monthModel.append({ text: new Date(2000, m, 1).toLocaleDateString(Qt.locale(), "MMM") })
+        for (var y = startYear; y <= endYear; ++y)
+            yearModel.append({ text: String(y) })
+        __completed = true
+        __setWheelsFromDate()
+    }
+
+    ListModel {
+        id: monthModel
+    }
+
+    ListModel {
+        id: yearModel
+    }
+
+    Popup {
+        id: picker
+
+        backgroundVisible: false
+
+        onPopupOpened: {
+            var pos = root.mapToItem(picker, 0, 0)
+            var top = pos.y - (pickerBox.height - root.height) / 2
+            // Kept inside the window when the box sits near its edge.
+            pickerBox.x = pos.x
+            pickerBox.y = Math.max(0, Math.min(top, picker.height - pickerBox.height))
+            Tools.setFocus(months)
+        }
+
+        Rectangle {
+            id: pickerBox
+
+            objectName: "datePickerBox"
+            width: root.width
+            height: 5 * root.height
+            color: Consts.colorForeground
+            border.width: 2
+            border.color: Consts.colorAccent
+
+            MouseArea {
+                anchors.fill: parent
+            }
+
+            FocusScope {
+                anchors.fill: parent
+                anchors.margins: pickerBox.border.width
+                focus: true
+
+                Keys.onReturnPressed: picker.close()
+                Keys.onEnterPressed: picker.close()
+                Keys.onEscapePressed: picker.close()
+
+                Row {
+                    anchors.fill: parent
+
+                    Spinner {
+                        id: months
+
+                        objectName: "monthSpinner"
+                        width: parent.width / 2
+                        height: parent.height
+                        focus: true
+                        highlightHeight: root.height
+                        font: root.font
+                        model: monthModel
+                        KeyNavigation.right: years
+                        onCurrentIndexChanged: root.__setDateFromWheels()
+                        onSelected: picker.close()
+                    }
+
+                    Spinner {
+                        id: years
+
+                        objectName: "yearSpinner"
+                        width: parent.width / 2
+                        height: parent.height
+                        highlightHeight: root.height
+                        font: root.font
+                        model: yearModel
+                        KeyNavigation.left: months
+                        onCurrentIndexChanged: root.__setDateFromWheels()
+                        onSelected: picker.close()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick 2.2
+
+// Page and panel titles.
+TextCtl {
+    font.weight: Font.DemiBold
+    font.pixelSize: 24
+}

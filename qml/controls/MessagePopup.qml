@@ -1,0 +1,124 @@
+import QtQuick 2.2
+import "../common/Constants.js" as Consts
+
+// A short notice in the top right corner: fades in, stays two seconds after the
+// last message and fades out. One instance serves the whole program.
+Rectangle {
+    id: root
+
+    function showInfo(message, title) {
+        state = ""
+        __show(message, title)
+    }
+
+    function showError(message, title) {
+        state = "error"
+        __show(message, title)
+    }
+
+    function close() {
+        if (!visible || hideAnimation.running)
+            return
+        closeTimer.stop()
+        showAnimation.stop()
+        hideAnimation.start()
+    }
+
+    function __show(message, title) {
+        label.text = (title ? "<b>%1</b><br><br>".arg(title) : "") + message
+        if (hideAnimation.running) {
+            // A message during the fade-out brings the notice back from where it is.
+            hideAnimation.stop()
+            showAnimation.start()
+        } else if (!visible) {
+            anchors.topMargin = 100
+            showAnimation.start()
+        }
+        closeTimer.restart()
+    }
+
+    anchors.right: parent ? parent.right : undefined
+    anchors.top: parent ? parent.top : undefined
+    anchors.topMargin: 100
+    width: 300
+    height: label.implicitHeight + 40
+    z: 100
+    color: Consts.colorForeground
+    border.width: 2
+    border.color: Consts.colorAccent
+    opacity: 0
+    visible: opacity > 0
+
+    Timer {
+        id: closeTimer
+
+        interval: 2000
+        onTriggered: root.close()
+    }
+
+    TextCtl {
+        id: label
+
+        objectName: "messagePopupText"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 20
+        wrapMode: Text.Wrap
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.close()
+    }
+
+    ParallelAnimation {
+        id: showAnimation
+
+        NumberAnimation {
+            target: root
+            property: "anchors.topMargin"
+            to: 50
+            easing.type: Easing.OutCubic
+        }
+        NumberAnimation {
+            target: root
+            property: "opacity"
+            to: 1.0
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    ParallelAnimation {
+        id: hideAnimation
+
+        NumberAnimation {
+            target: root
+            property: "anchors.topMargin"
+            to: 0
+            duration: 250
+            easing.type: Easing.OutCubic
+        }
+        NumberAnimation {
+            target: root
+            property: "opacity"
+            to: 0.0
+            duration: 250
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    states: State {
+        name: "error"
+
+        PropertyChanges {
+            target: root
+            color: "#C54C4E"
+            border.color: "#C54C4E"
+        }
+        PropertyChanges {
+            target: label
+            color: "white"
+        }
+    }
+}

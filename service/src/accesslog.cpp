@@ -1,0 +1,75 @@
+#include "accesslog.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+
+namespace {
+
+std::mutex &logMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+constexpr std::size_t maxLoggedPath = 256;
+
+} // namespace
+
+std::string AccessLog::timestamp()
+{
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            now.time_since_epoch()).count() % 1000;
+    std::tm tm{};
+    gmtime_r(&seconds, &tm);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900,
+                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                  static_cast<int>(millis));
+    return buffer;
+}
+
+void AccessLog::request(const std::string &method, const std::string &path, int status,
+                        std::size_t bytes, double milliseconds)
+{
+    nlohmann::ordered_json fields;
+    fields["method"] = method.substr(0, 16);
+    fields["path"] = path.size() > maxLoggedPath ? path.substr(0, maxLoggedPath) + "..." : path;
+    fields["status"] = status;
+    fields["bytes"] = bytes;
+    if (std::isfinite(milliseconds))
+        fields["ms"] = std::round(milliseconds * 1000.0) / 1000.0;
+    write("info", "request", std::move(fields));
+}
+
+void AccessLog::info(const std::string &event, nlohmann::ordered_json fields)
+{
+    write("info", event, std::move(fields));
+}
+
+void AccessLog::error(const std::string &event, nlohmann::ordered_json fields)
+{
+    write("error", event, std::move(fields));
+}
+
+void AccessLog::write(const char *level, const std::string &event, nlohmann::ordered_json fields)
+{
+    nlohmann::ordered_json line;
+    line["ts"] = timestamp();
+    line["level"] = level;
+    line["event"] = event;
+    if (fields.is_object()) {
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            line[it.key()] = it.value();
+    }
+    // Paths may hold any bytes: invalid UTF-8 is replaced, control characters are escaped.
+    std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    text.push_back('\n');
+    std::lock_guard<std::mutex> lock(logMutex());
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}

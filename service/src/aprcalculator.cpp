@@ -1,0 +1,138 @@
+#include "aprcalculator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// (1 - (1 + i)^-n) / i, the present value of n payments of 1; exact near i = 0.
+double annuityFactor(int n, double i)
+{
+    if (i == 0.0)
+        return n;
+    return -std::expm1(-n * std::log1p(i)) / i;
+}
+
+} // namespace
+
+double AprCalculator::monthlyPayment(double principal, double ratePercent, int months)
+{
+    if (months <= 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return principal / annuityFactor(months, ratePercent / 1200.0);
+}
+
+double AprCalculator::balanceAfter(double principal, double ratePercent, double payment, int paid)
+{
+    const double i = ratePercent / 1200.0;
+    if (i == 0.0)
+        return principal - payment * paid;
+    const double growth = std::exp(paid * std::log1p(i));
+    return principal * growth - payment * std::expm1(paid * std::log1p(i)) / i;
+}
+
+std::vector<PaymentRun> AprCalculator::fixedSchedule(double principal, double ratePercent,
+                                                     int months)
+{
+    return { { months, monthlyPayment(principal, ratePercent, months) } };
+}
+
+std::vector<PaymentRun> AprCalculator::armSchedule(double principal, double initialPercent,
+                                                   double fullyIndexedPercent,
+                                                   const ArmTerms &terms)
+{
+    std::vector<PaymentRun> runs;
+    const double ceiling = initialPercent + terms.lifeCap;
+    double rate = initialPercent;
+    double balance = principal;
+    int done = 0;
+    int period = std::min(terms.fixedMonths, terms.termMonths);
+    bool first = true;
+    while (done < terms.termMonths) {
+        const int left = terms.termMonths - done;
+        const int n = std::min(period, left);
+        const double payment = monthlyPayment(balance, rate, left);
+        if (!runs.empty() && runs.back().amount == payment)
+            runs.back().count += n;
+        else
+            runs.push_back({ n, payment });
+        balance = balanceAfter(balance, rate, payment, n);
+        done += n;
+        if (done >= terms.termMonths)
+            break;
+
+        const double cap = first ? terms.firstCap : terms.addCap;
+        double next = std::clamp(fullyIndexedPercent, rate - cap, rate + cap);
+        next = std::clamp(next, terms.floorRate, ceiling);
+        if (next == rate) {
+            // The index is held constant, so the rate stays here to the end.
+            runs.back().count += terms.termMonths - done;
+            break;
+        }
+        rate = next;
+        first = false;
+        period = terms.adjustEveryMonths;
+    }
+    return runs;
+}
+
+double AprCalculator::presentValue(const std::vector<PaymentRun> &runs, double i)
+{
+    double pv = 0.0;
+    int before = 0;
+    for (const PaymentRun &run : runs) {
+        const double discount = i == 0.0 ? 1.0 : std::exp(-before * std::log1p(i));
+        pv += run.amount * discount * annuityFactor(run.count, i);
+        before += run.count;
+    }
+    return pv;
+}
+
+double AprCalculator::apr(double amountFinanced, const std::vector<PaymentRun> &runs,
+                          double guessPercent)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (!(amountFinanced > 0.0) || runs.empty() || !std::isfinite(amountFinanced))
+        return nan;
+    for (const PaymentRun &run : runs) {
+        if (run.count <= 0 || !std::isfinite(run.amount) || run.amount < 0.0)
+            return nan;
+    }
+    // The present value falls as the rate rises; bracket the root first.
+    double lo = 0.0;
+    if (presentValue(runs, lo) < amountFinanced)
+        return nan;
+    double hi = 0.01;
+    while (presentValue(runs, hi) > amountFinanced) {
+        lo = hi;
+        hi *= 2.0;
+        if (hi > 1.0)
+            return nan; // beyond 1200 % a year: no sensible APR
+    }
+
+    // Newton's method on the bracket, falling back to bisection when a step leaves it.
+    double i = guessPercent / 1200.0;
+    if (!(i > lo && i < hi))
+        i = (lo + hi) / 2.0;
+    for (int iteration = 0; iteration < 200; ++iteration) {
+        const double f = presentValue(runs, i) - amountFinanced;
+        if (f == 0.0)
+            break;
+        if (f > 0.0)
+            lo = i;
+        else
+            hi = i;
+        const double h = std::max(1e-9, i * 1e-6);
+        const double slope = (presentValue(runs, i + h) - presentValue(runs, i)) / h;
+        double next = slope < 0.0 ? i - f / slope : (lo + hi) / 2.0;
+        if (!(next > lo && next < hi))
+            next = (lo + hi) / 2.0;
+        if (std::fabs(next - i) < 1e-14 || hi - lo < 1e-14) {
+            i = next;
+            break;
+        }
+        i = next;
+    }
+    return i * 1200.0;
+}

@@ -1,0 +1,159 @@
+#include "form.h"
+
+namespace {
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool hasControlCharacter(std::string_view s)
+{
+    for (unsigned char c : s) {
+        if (c < 0x20 || c == 0x7f)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Form Form::parse(std::string_view body)
+{
+    return parse(body, FormLimits());
+}
+
+Form Form::parse(std::string_view body, const FormLimits &limits)
+{
+    Form form;
+    std::size_t pos = 0;
+    while (pos <= body.size()) {
+        std::size_t end = body.find('&', pos);
+        if (end == std::string_view::npos)
+            end = body.size();
+        const std::string_view pair = body.substr(pos, end - pos);
+        pos = end + 1;
+        if (pair.empty())
+            continue; // "a=1&&b=2" and a trailing '&' carry no field
+
+        const std::size_t eq = pair.find('=');
+        const std::string_view rawName = pair.substr(0, eq);
+        const std::string_view rawValue =
+            eq == std::string_view::npos ? std::string_view() : pair.substr(eq + 1);
+
+        std::string name;
+        std::string value;
+        if (!decode(rawName, name) || !decode(rawValue, value)) {
+            form.m_error = "malformed percent-encoding";
+            break;
+        }
+        if (name.empty()) {
+            form.m_error = "a field has no name";
+            break;
+        }
+        if (name.size() > limits.maxNameBytes) {
+            form.m_error = "a field name is too long";
+            break;
+        }
+        if (!isValidUtf8(name) || !isValidUtf8(value)) {
+            form.m_error = "text is not valid UTF-8";
+            break;
+        }
+        if (hasControlCharacter(name) || hasControlCharacter(value)) {
+            form.m_error = "text contains control characters";
+            break;
+        }
+        if (value.size() > limits.maxValueBytes) {
+            form.m_error = "field '" + name + "' is too long";
+            break;
+        }
+        if (form.value(name)) {
+            form.m_error = "field '" + name + "' appears more than once";
+            break;
+        }
+        if (form.m_fields.size() == limits.maxFields) {
+            form.m_error = "too many fields";
+            break;
+        }
+        form.m_fields.emplace_back(std::move(name), std::move(value));
+    }
+    if (!form.m_error.empty())
+        form.m_fields.clear();
+    return form;
+}
+
+const std::string *Form::value(std::string_view name) const
+{
+    for (const auto &field : m_fields) {
+        if (field.first == name)
+            return &field.second;
+    }
+    return nullptr;
+}
+
+bool Form::decode(std::string_view in, std::string &out)
+{
+    out.clear();
+    out.reserve(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const char c = in[i];
+        if (c != '%') {
+            out.push_back(c);
+            continue;
+        }
+        if (i + 2 >= in.size())
+            return false;
+        const int hi = hexValue(in[i + 1]);
+        const int lo = hexValue(in[i + 2]);
+        if (hi < 0 || lo < 0)
+            return false;
+        out.push_back(static_cast<char>(hi * 16 + lo));
+        i += 2;
+    }
+    return true;
+}
+
+bool Form::isValidUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra;
+        unsigned int cp;
+        if (c >= 0xc2 && c <= 0xdf) {
+            extra = 1;
+            cp = c & 0x1f;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            extra = 2;
+            cp = c & 0x0f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false; // stray continuation byte, overlong lead (c0, c1) or past f4
+        }
+        if (i + extra >= s.size())
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xc0) != 0x80)
+                return false;
+            cp = (cp << 6) | (cc & 0x3f);
+        }
+        if ((extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) || cp > 0x10ffff
+            || (cp >= 0xd800 && cp <= 0xdfff))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}

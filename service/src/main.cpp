@@ -1,0 +1,111 @@
+#include "accesslog.h"
+#include "quarvelserver.h"
+#include "serviceoptions.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <pthread.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Written beside its final name and renamed, so a reader never sees half a number.
+bool writePortFile(const std::string &path, int port)
+{
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << port << '\n';
+        if (!out.good())
+            return false;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    ServiceOptions options;
+    std::string error;
+    if (!options.parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
+        std::fprintf(stderr, "quarvel-service: %s\n\n%s", error.c_str(),
+                     ServiceOptions::usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(ServiceOptions::usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts("quarvel-service 1.0.0");
+        return 0;
+    }
+
+    // The stop signals are blocked in every thread (the workers inherit the mask) and taken
+    // by one waiting thread, so the shutdown never runs inside a signal handler.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    std::unique_ptr<QuarvelServer> server;
+    try {
+        server = std::make_unique<QuarvelServer>(options);
+    } catch (const std::exception &e) {
+        AccessLog::error("start-failed", { { "reason", e.what() } });
+        return 1;
+    }
+    const int port = server->bind();
+    if (port < 0) {
+        AccessLog::error("start-failed", { { "reason", "cannot listen on " + options.bind + ":"
+                                                          + std::to_string(options.port) } });
+        return 1;
+    }
+    if (!options.portFile.empty() && !writePortFile(options.portFile, port)) {
+        AccessLog::error("start-failed", { { "reason", "cannot write " + options.portFile } });
+        return 1;
+    }
+    AccessLog::info("listening", { { "address", options.bind },
+                                   { "port", port },
+                                   { "data", options.dataDir },
+                                   { "hits", options.hitsFile } });
+
+    std::atomic<bool> finished{ false };
+    std::thread waiter([&] {
+        for (int received = 0;; ++received) {
+            int signal = 0;
+            sigwait(&stopSignals, &signal);
+            if (finished)
+                return;
+            if (received == 0) {
+                AccessLog::info("stopping", { { "signal", signal == SIGINT ? "SIGINT" : "SIGTERM" } });
+                server->stop();
+            } else {
+                AccessLog::error("stopped-at-once", { { "signal", signal } });
+                std::_Exit(1);
+            }
+        }
+    });
+
+    const bool served = server->listen();
+    finished = true;
+    pthread_kill(waiter.native_handle(), SIGTERM);
+    waiter.join();
+    server.reset(); // finishes the hit database
+    if (!options.portFile.empty())
+        ::unlink(options.portFile.c_str());
+    if (!served) {
+        AccessLog::error("stopped", { { "reason", "listening failed" } });
+        return 1;
+    }
+    AccessLog::info("stopped");
+    return 0;
+}

@@ -1,0 +1,250 @@
+#include "basecalc.h"
+
+#include "monthcursor.h"
+#include "valuelists.h"
+
+#include <QTimerEvent>
+
+namespace {
+
+/// Calendar year of the rows' dates. Rows come in date order, so the year is
+/// known from the julian-day span of the previous one or of the year after it;
+/// QDate is asked only on a jump.
+class YearCursor
+{
+public:
+    /// The year of `date` (0 for a null date); januaryFirst() then tells its start.
+    int yearOf(const QDate &date)
+    {
+        // A null date's julian day lies below every span, so it never takes the fast path.
+        const qint64 jd = date.toJulianDay();
+        if (jd >= m_startJd && jd < m_endJd)
+            return m_year;
+        if (!date.isValid())
+            return 0;
+        if (m_year >= 1 && jd >= m_endJd && jd < m_endJd + daysInYear(m_year + 1)) {
+            ++m_year;
+            m_startJd = m_endJd;
+            m_endJd += daysInYear(m_year);
+            return m_year;
+        }
+        m_year = date.year();
+        m_startJd = QDate(m_year, 1, 1).toJulianDay();
+        // There is no year 0.
+        m_endJd = QDate(m_year == -1 ? 1 : m_year + 1, 1, 1).toJulianDay();
+        return m_year;
+    }
+
+    qint64 startJd() const { return m_startJd; }
+
+private:
+    static int daysInYear(int year) { return MonthCursor::isLeapYear(year) ? 366 : 365; }
+
+    int m_year = 0;
+    qint64 m_startJd = 0;
+    qint64 m_endJd = 0;
+};
+
+} // namespace
+
+BaseCalc::BaseCalc(QObject *parent)
+    : QObject(parent)
+{
+    m_annualModel = new PaymentModel(this);
+    m_monthlyModel = new PaymentModel(this);
+    m_currentModel = new PaymentModel(this);
+}
+
+void BaseCalc::setLatency(int latency)
+{
+    if (!assign(m_latency, latency))
+        return;
+    emit latencyChanged();
+    scheduleRecalculation();
+}
+
+void BaseCalc::setMode(Mode mode)
+{
+    if (!assign(m_mode, mode))
+        return;
+    emit modeChanged();
+    scheduleRecalculation();
+}
+
+void BaseCalc::setStartDate(const QDate &startDate)
+{
+    if (!assign(m_startDate, startDate))
+        return;
+    emit startDateChanged();
+    scheduleRecalculation();
+}
+
+void BaseCalc::setRate(double rate)
+{
+    if (!assign(m_rate, rate))
+        return;
+    emit rateChanged();
+    scheduleRecalculation();
+}
+
+void BaseCalc::setTerm(int term)
+{
+    if (!assign(m_term, term))
+        return;
+    emit termChanged();
+    scheduleRecalculation();
+}
+
+void BaseCalc::loadFromMap(const QVariantMap &map)
+{
+    setMode(static_cast<Mode>(map.value(QStringLiteral("mode")).toInt()));
+    setStartDate(QDate::fromString(map.value(QStringLiteral("startDate")).toString(), Qt::ISODate));
+    setRate(map.value(QStringLiteral("rate")).toDouble());
+    setTerm(map.value(QStringLiteral("term")).toInt());
+}
+
+void BaseCalc::saveToMap(QVariantMap &map) const
+{
+    map[QStringLiteral("mode")] = static_cast<int>(m_mode);
+    map[QStringLiteral("startDate")] = m_startDate.toString(Qt::ISODate);
+    map[QStringLiteral("rate")] = m_rate;
+    map[QStringLiteral("term")] = m_term;
+}
+
+bool BaseCalc::event(QEvent *e)
+{
+    if (e->type() == QEvent::Timer && m_timerId != 0
+        && static_cast<QTimerEvent *>(e)->timerId() == m_timerId) {
+        killTimer(m_timerId);
+        m_timerId = 0;
+        recalculate();
+    }
+    return QObject::event(e);
+}
+
+void BaseCalc::scheduleRecalculation()
+{
+    if (m_timerId != 0)
+        killTimer(m_timerId);
+    // Qt refuses a negative interval, which would leave the inputs never calculated.
+    m_timerId = startTimer(qMax(0, m_latency), Qt::CoarseTimer);
+}
+
+void BaseCalc::setFirstPaymentDate(const QDate &date)
+{
+    if (assign(m_firstPaymentDate, date))
+        emit firstPaymentDateChanged();
+}
+
+void BaseCalc::setLastPaymentDate(const QDate &date)
+{
+    if (assign(m_lastPaymentDate, date))
+        emit lastPaymentDateChanged();
+}
+
+void BaseCalc::setMonthlyRows(const PaymentRows &rows)
+{
+    m_monthlyRows = rows;
+}
+
+double BaseCalc::annuityPayment(double loan, double monthlyRate, int months)
+{
+    if (monthlyRate == 0)
+        return months > 0 ? loan / months : 0.0;
+    return loan * monthlyRate / (1 - std::pow(1 + monthlyRate, -months));
+}
+
+void BaseCalc::rebuildAnnualRows()
+{
+    PaymentRows annual;
+    annual.reserve(m_monthlyRows.size() / 12 + 2);
+
+    double interest = 0;
+    double principal = 0;
+    double taxes = 0;
+    double balance = 0;
+    int year = 0;
+    qint64 yearStartJd = 0;
+    YearCursor years;
+    const auto closeYear = [&] {
+        // A null date for "year 0", the year of undated rows.
+        const QDate first = year != 0 ? QDate::fromJulianDay(yearStartJd) : QDate();
+        annual.append(PaymentRow{first, interest, principal, balance, taxes});
+    };
+    for (const PaymentRow &row : qAsConst(m_monthlyRows)) {
+        const int rowYear = years.yearOf(row.date);
+        if (rowYear != year && year != 0) {
+            closeYear();
+            interest = 0;
+            principal = 0;
+            taxes = 0;
+        }
+        year = rowYear;
+        yearStartJd = years.startJd();
+        principal += row.principal;
+        taxes += row.taxes;
+        interest += row.interest;
+        balance = row.balance;
+    }
+    if (principal > 0)
+        closeYear();
+
+    if (!annual.isSharedWith(m_annualRows))
+        m_annualRows = annual;
+
+    m_annualModel->setRows(m_annualRows);
+    m_monthlyModel->setRows(m_monthlyRows);
+    m_currentModel->setRows(m_mode == Monthly ? m_monthlyRows : m_annualRows);
+}
+
+void BaseCalc::rebuildGraphicData()
+{
+    const int count = m_annualRows.size();
+    BarValueList bars;
+    bars.reserve(count);
+    double maxBar = 0;
+    double maxBalance = 0;
+    for (const PaymentRow &row : qAsConst(m_annualRows)) {
+        bars.append(BarValue{row.principal, row.interest, row.taxes});
+        const double total = row.principal + row.interest + row.taxes;
+        if (total > maxBar)
+            maxBar = total;
+        if (row.balance > maxBalance)
+            maxBalance = row.balance;
+    }
+
+    CurveValueList curve;
+    if (count > 0) {
+        // When no year ends with a balance left (a one-year loan from January) the
+        // curve lies flat at zero rather than at 0 * (maxBar / 0), which is NaN.
+        const double scale = maxBalance > 0 ? maxBar / maxBalance : 0.0;
+        curve.reserve(count);
+        for (const PaymentRow &row : qAsConst(m_annualRows))
+            curve.append(scale * row.balance);
+    }
+
+    if (assign(m_graphicMaximum, maxBar))
+        emit graphicMaximumChanged();
+
+    // The lists have no element comparison: a list counts as changed unless it is
+    // the very same list data, or both are empty.
+    const int barsId = barValueListTypeId();
+    const BarValueList oldBars = m_annualGraphicBars.userType() == barsId
+                                     ? m_annualGraphicBars.value<BarValueList>()
+                                     : BarValueList();
+    if (m_annualGraphicBars.userType() != barsId
+        || !(oldBars.isSharedWith(bars) || (oldBars.isEmpty() && bars.isEmpty()))) {
+        m_annualGraphicBars = QVariant(barsId, &bars);
+        emit annualGraphicBarsChanged();
+    }
+
+    const int curveId = curveValueListTypeId();
+    const CurveValueList oldCurve = m_annualGraphicCurve.userType() == curveId
+                                        ? m_annualGraphicCurve.value<CurveValueList>()
+                                        : CurveValueList();
+    if (m_annualGraphicCurve.userType() != curveId
+        || !(oldCurve.isSharedWith(curve) || (oldCurve.isEmpty() && curve.isEmpty()))) {
+        m_annualGraphicCurve = QVariant(curveId, &curve);
+        emit annualGraphicCurveChanged();
+    }
+}

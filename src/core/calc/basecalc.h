@@ -1,0 +1,158 @@
+#pragma once
+
+#include "paymentmodel.h"
+#include "paymentrow.h"
+
+#include <QDate>
+#include <QObject>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <cmath>
+
+/// Common base of the mortgage and the loan calculation: the shared inputs, the
+/// debounce that turns a burst of input changes into one recalculation, the monthly
+/// and yearly schedules with their models, and the yearly chart data.
+class BaseCalc : public QObject
+{
+    Q_OBJECT
+    /// Milliseconds from the last input change to the recalculation; 300. Negative counts as 0.
+    Q_PROPERTY(int latency READ latency WRITE setLatency NOTIFY latencyChanged)
+    /// Which schedule currentModel shows; Annual.
+    Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
+    /// Date of the first monthly payment; null.
+    Q_PROPERTY(QDate startDate READ startDate WRITE setStartDate NOTIFY startDateChanged)
+    /// Annual interest rate as a fraction; 0.
+    Q_PROPERTY(double rate READ rate WRITE setRate NOTIFY rateChanged)
+    /// Term in years; 0.
+    Q_PROPERTY(int term READ term WRITE setTerm NOTIFY termChanged)
+    /// startDate as of the last recalculation; null.
+    Q_PROPERTY(QDate firstPaymentDate READ firstPaymentDate NOTIFY firstPaymentDateChanged)
+    /// Date of the last monthly payment; null.
+    Q_PROPERTY(QDate lastPaymentDate READ lastPaymentDate NOTIFY lastPaymentDateChanged)
+    /// Height of the tallest yearly bar; 0.
+    Q_PROPERTY(double graphicMaximum READ graphicMaximum NOTIFY graphicMaximumChanged)
+    /// BarValueList, one bar per yearly row; invalid until the first recalculation.
+    Q_PROPERTY(QVariant annualGraphicBars READ annualGraphicBars NOTIFY annualGraphicBarsChanged)
+    /// CurveValueList of the yearly balances on the bars' scale; invalid until the first recalculation.
+    Q_PROPERTY(QVariant annualGraphicCurve READ annualGraphicCurve NOTIFY annualGraphicCurveChanged)
+    /// Yearly schedule; never replaced, only refilled.
+    Q_PROPERTY(PaymentModel *annualModel READ annualModel NOTIFY annualModelChanged)
+    /// Monthly schedule; never replaced, only refilled.
+    Q_PROPERTY(PaymentModel *monthlyModel READ monthlyModel NOTIFY monthlyModelChanged)
+    /// The yearly or the monthly schedule, following mode at the last recalculation.
+    Q_PROPERTY(PaymentModel *currentModel READ currentModel NOTIFY currentModelChanged)
+
+public:
+    enum Mode {
+        Annual = 0,
+        Monthly = 1,
+    };
+    Q_ENUM(Mode)
+
+    explicit BaseCalc(QObject *parent = nullptr);
+
+    int latency() const { return m_latency; }
+    void setLatency(int latency);
+    Mode mode() const { return m_mode; }
+    void setMode(Mode mode);
+    QDate startDate() const { return m_startDate; }
+    void setStartDate(const QDate &startDate);
+    double rate() const { return m_rate; }
+    void setRate(double rate);
+    int term() const { return m_term; }
+    void setTerm(int term);
+
+    QDate firstPaymentDate() const { return m_firstPaymentDate; }
+    QDate lastPaymentDate() const { return m_lastPaymentDate; }
+    double graphicMaximum() const { return m_graphicMaximum; }
+    QVariant annualGraphicBars() const { return m_annualGraphicBars; }
+    QVariant annualGraphicCurve() const { return m_annualGraphicCurve; }
+    PaymentModel *annualModel() const { return m_annualModel; }
+    PaymentModel *monthlyModel() const { return m_monthlyModel; }
+    PaymentModel *currentModel() const { return m_currentModel; }
+
+    /// The schedules of the last recalculation, shared with the models.
+    const PaymentRows &monthlyRows() const { return m_monthlyRows; }
+    const PaymentRows &annualRows() const { return m_annualRows; }
+
+    /// The monthly payment that sums up the calculation (kept with a favorite).
+    virtual double headlinePayment() const = 0;
+    /// Restores the inputs from a calculation map; a missing key sets 0 or a null date.
+    Q_INVOKABLE virtual void loadFromMap(const QVariantMap &map);
+    /// Writes the inputs into a calculation map, leaving its other keys alone.
+    virtual void saveToMap(QVariantMap &map) const;
+    /// Computes every result from the inputs now (the debounce timer calls it).
+    virtual void recalculate() = 0;
+
+signals:
+    void latencyChanged();
+    void modeChanged();
+    void startDateChanged();
+    void rateChanged();
+    void termChanged();
+    void firstPaymentDateChanged();
+    void lastPaymentDateChanged();
+    void graphicMaximumChanged();
+    void annualGraphicBarsChanged();
+    void annualGraphicCurveChanged();
+    void annualModelChanged();
+    void monthlyModelChanged();
+    void currentModelChanged();
+
+protected:
+    bool event(QEvent *e) override;
+
+    /// (Re)starts the single-shot debounce timer.
+    void scheduleRecalculation();
+
+    void setFirstPaymentDate(const QDate &date);
+    void setLastPaymentDate(const QDate &date);
+    void setMonthlyRows(const PaymentRows &rows);
+    /// Folds monthlyRows into calendar years and refills the three models.
+    void rebuildAnnualRows();
+    /// Derives the chart bars, curve and maximum from annualRows.
+    void rebuildGraphicData();
+
+    /// The monthly annuity that pays off `loan` in `months` payments at `monthlyRate`.
+    /// At a rate of 0 the formula is 0 / 0; its limit, loan / months, is used instead
+    /// (and 0 when there are no payments), so a stored rate of 0 never yields NaN.
+    static double annuityPayment(double loan, double monthlyRate, int months);
+
+    /// NaN counts as a change, so a NaN result or input is always passed on.
+    static bool differs(double a, double b) { return a != b || std::isnan(a) || std::isnan(b); }
+    /// Dates compare by day, the rest by value.
+    template<typename T>
+    static bool differs(const T &a, const T &b)
+    {
+        return !(a == b);
+    }
+
+    /// Stores `value` when it differs; true when the caller should signal the change.
+    template<typename T>
+    static bool assign(T &member, const T &value)
+    {
+        if (!differs(member, value))
+            return false;
+        member = value;
+        return true;
+    }
+
+private:
+    int m_latency = 300;
+    Mode m_mode = Annual;
+    QDate m_startDate;
+    double m_rate = 0;
+    int m_term = 0;
+    QDate m_firstPaymentDate;
+    QDate m_lastPaymentDate;
+    double m_graphicMaximum = 0;
+    QVariant m_annualGraphicBars;
+    QVariant m_annualGraphicCurve;
+    PaymentModel *m_annualModel = nullptr;
+    PaymentModel *m_monthlyModel = nullptr;
+    PaymentModel *m_currentModel = nullptr;
+    PaymentRows m_monthlyRows;
+    PaymentRows m_annualRows;
+    int m_timerId = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "basecalc.h"
+
+/// A plain amortizing loan: the fixed monthly payment, the total interest and the
+/// monthly schedule.
+class LoanCalc : public BaseCalc
+{
+    Q_OBJECT
+    /// Loan amount; 0.
+    Q_PROPERTY(double principal READ principal WRITE setPrincipal NOTIFY principalChanged)
+    /// The loan amount as of the last recalculation; 0.
+    Q_PROPERTY(double totalPrincipal READ totalPrincipal NOTIFY totalPrincipalChanged)
+    /// Interest over the term; 0.
+    Q_PROPERTY(double totalInterest READ totalInterest NOTIFY totalInterestChanged)
+    /// The fixed monthly payment (a plain loan has no PMI; the name is kept); 0.
+    Q_PROPERTY(double monthlyPaymentWithPmi READ monthlyPaymentWithPmi NOTIFY monthlyPaymentWithPmiChanged)
+    /// Number of monthly payments, 12 x term; 0.
+    Q_PROPERTY(int totalPayments READ totalPayments NOTIFY totalPaymentsChanged)
+
+public:
+    explicit LoanCalc(QObject *parent = nullptr);
+
+    double principal() const { return m_principal; }
+    void setPrincipal(double principal);
+
+    double totalPrincipal() const { return m_totalPrincipal; }
+    double totalInterest() const { return m_totalInterest; }
+    double monthlyPaymentWithPmi() const { return m_monthlyPaymentWithPmi; }
+    int totalPayments() const { return m_totalPayments; }
+
+    /// monthlyPaymentWithPmi.
+    double headlinePayment() const override;
+    void loadFromMap(const QVariantMap &map) override;
+    void saveToMap(QVariantMap &map) const override;
+    void recalculate() override;
+
+signals:
+    void principalChanged();
+    void totalPrincipalChanged();
+    void totalInterestChanged();
+    void monthlyPaymentWithPmiChanged();
+    void totalPaymentsChanged();
+
+private:
+    double m_principal = 0;
+    double m_totalPrincipal = 0;
+    double m_totalInterest = 0;
+    double m_monthlyPaymentWithPmi = 0;
+    int m_totalPayments = 0;
+};

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "basecalc.h"
+
+/// A home mortgage: payment with tax, insurance and PMI, the month PMI ends, the
+/// lifetime totals and the monthly schedule.
+class MortgageCalc : public BaseCalc
+{
+    Q_OBJECT
+    /// Home price; 0.
+    Q_PROPERTY(double price READ price WRITE setPrice NOTIFY priceChanged)
+    /// Down payment as an amount; 0.
+    Q_PROPERTY(double downPayment READ downPayment WRITE setDownPayment NOTIFY downPaymentChanged)
+    /// Yearly property tax as a fraction of the price; 0.
+    Q_PROPERTY(double tax READ tax WRITE setTax NOTIFY taxChanged)
+    /// Yearly homeowner's insurance as an amount; 0.
+    Q_PROPERTY(double insurance READ insurance WRITE setInsurance NOTIFY insuranceChanged)
+    /// Yearly PMI rate as a fraction of the loan; 0.
+    Q_PROPERTY(double pmi READ pmi WRITE setPmi NOTIFY pmiChanged)
+
+    /// Everything paid over the term; 0.
+    Q_PROPERTY(double totalPayment READ totalPayment NOTIFY totalPaymentChanged)
+    /// The loan amount; 0.
+    Q_PROPERTY(double totalPrincipal READ totalPrincipal NOTIFY totalPrincipalChanged)
+    /// Insurance over the term; 0.
+    Q_PROPERTY(double totalInsurance READ totalInsurance NOTIFY totalInsuranceChanged)
+    /// Interest over the term; 0.
+    Q_PROPERTY(double totalInterest READ totalInterest NOTIFY totalInterestChanged)
+    /// Property tax over the term; 0.
+    Q_PROPERTY(double totalTaxes READ totalTaxes NOTIFY totalTaxesChanged)
+    /// PMI over the term; 0.
+    Q_PROPERTY(double totalPmi READ totalPmi NOTIFY totalPmiChanged)
+    /// Whether PMI applies at all; false.
+    Q_PROPERTY(bool hasPmi READ hasPmi NOTIFY hasPmiChanged)
+    /// Monthly property tax; 0.
+    Q_PROPERTY(double taxPerMonth READ taxPerMonth NOTIFY taxPerMonthChanged)
+    /// Monthly PMI while it applies; 0.
+    Q_PROPERTY(double pmiPerMonth READ pmiPerMonth NOTIFY pmiPerMonthChanged)
+    /// Monthly insurance; 0.
+    Q_PROPERTY(double insurancePerMonth READ insurancePerMonth NOTIFY insurancePerMonthChanged)
+    /// Full monthly payment while PMI applies; 0.
+    Q_PROPERTY(double paymentPerMonth READ paymentPerMonth NOTIFY paymentPerMonthChanged)
+    /// Monthly payment without PMI; 0.
+    Q_PROPERTY(double paymentPerMonthWithoutPmi READ paymentPerMonthWithoutPmi NOTIFY paymentPerMonthWithoutPmiChanged)
+    /// Payment date of the last month that includes PMI (startDate without PMI); null.
+    Q_PROPERTY(QDate pmiValidBefore READ pmiValidBefore NOTIFY pmiValidBeforeChanged)
+
+public:
+    explicit MortgageCalc(QObject *parent = nullptr);
+
+    double price() const { return m_price; }
+    void setPrice(double price);
+    double downPayment() const { return m_downPayment; }
+    void setDownPayment(double downPayment);
+    double tax() const { return m_tax; }
+    void setTax(double tax);
+    double insurance() const { return m_insurance; }
+    void setInsurance(double insurance);
+    double pmi() const { return m_pmi; }
+    void setPmi(double pmi);
+
+    double totalPayment() const { return m_totalPayment; }
+    double totalPrincipal() const { return m_totalPrincipal; }
+    double totalInsurance() const { return m_totalInsurance; }
+    double totalInterest() const { return m_totalInterest; }
+    double totalTaxes() const { return m_totalTaxes; }
+    double totalPmi() const { return m_totalPmi; }
+    bool hasPmi() const { return m_hasPmi; }
+    double taxPerMonth() const { return m_taxPerMonth; }
+    double pmiPerMonth() const { return m_pmiPerMonth; }
+    double insurancePerMonth() const { return m_insurancePerMonth; }
+    double paymentPerMonth() const { return m_paymentPerMonth; }
+    double paymentPerMonthWithoutPmi() const { return m_paymentPerMonthWithoutPmi; }
+    QDate pmiValidBefore() const { return m_pmiValidBefore; }
+
+    /// paymentPerMonthWithoutPmi.
+    double headlinePayment() const override;
+    void loadFromMap(const QVariantMap &map) override;
+    void saveToMap(QVariantMap &map) const override;
+    void recalculate() override;
+
+signals:
+    void priceChanged();
+    void downPaymentChanged();
+    void taxChanged();
+    void insuranceChanged();
+    void pmiChanged();
+
+    void totalPaymentChanged();
+    void totalPrincipalChanged();
+    void totalInsuranceChanged();
+    void totalInterestChanged();
+    void totalTaxesChanged();
+    void totalPmiChanged();
+    void hasPmiChanged();
+    void taxPerMonthChanged();
+    void pmiPerMonthChanged();
+    void insurancePerMonthChanged();
+    void paymentPerMonthChanged();
+    void paymentPerMonthWithoutPmiChanged();
+    void pmiValidBeforeChanged();
+
+private:
+    double m_price = 0;
+    double m_downPayment = 0;
+    double m_tax = 0;
+    double m_insurance = 0;
+    double m_pmi = 0;
+
+    double m_totalPayment = 0;
+    double m_totalPrincipal = 0;
+    double m_totalInsurance = 0;
+    double m_totalInterest = 0;
+    double m_totalTaxes = 0;
+    double m_totalPmi = 0;
+    bool m_hasPmi = false;
+    double m_taxPerMonth = 0;
+    double m_pmiPerMonth = 0;
+    double m_insurancePerMonth = 0;
+    double m_paymentPerMonth = 0;
+    double m_paymentPerMonthWithoutPmi = 0;
+    QDate m_pmiValidBefore;
+};

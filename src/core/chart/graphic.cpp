@@ -1,0 +1,126 @@
+#include "graphic.h"
+
+#include "graphicbars.h"
+#include "graphiccurve.h"
+#include "graphicpainter.h"
+
+#include <QRectF>
+#include <QtGlobal>
+#include <cstdlib>
+
+namespace {
+
+// The variant's list when it holds one or converts to one; an empty list otherwise.
+template<typename List>
+List toValueList(const QVariant &data, int typeId)
+{
+    if (data.userType() == typeId)
+        return data.value<List>();
+    QVariant converted(data);
+    if (converted.isValid() && converted.convert(typeId))
+        return converted.value<List>();
+    return List();
+}
+
+} // namespace
+
+Graphic::Graphic(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+    , m_painter(new GraphicPainter)
+{
+    connect(m_painter.data(), &GraphicPainter::updateNeeded, this, &Graphic::requestRepaint,
+            Qt::DirectConnection);
+    m_border = 0;
+    m_bars.reset(new GraphicBars);
+    m_painter->addItem(m_bars);
+    m_curve.reset(new GraphicCurve);
+    m_painter->addItem(m_curve);
+}
+
+Graphic::~Graphic() = default;
+
+QVariant Graphic::barData() const
+{
+    barValueListTypeId();
+    return QVariant::fromValue(m_bars->values());
+}
+
+void Graphic::setBarData(const QVariant &data)
+{
+    m_bars->setValues(toValueList<BarValueList>(data, barValueListTypeId()));
+    emit barDataChanged();
+}
+
+QVariant Graphic::curveData() const
+{
+    curveValueListTypeId();
+    return QVariant::fromValue(m_curve->values());
+}
+
+void Graphic::setCurveData(const QVariant &data)
+{
+    m_curve->setValues(toValueList<CurveValueList>(data, curveValueListTypeId()));
+    emit curveDataChanged();
+}
+
+void Graphic::setBorder(qreal border)
+{
+    if (qFuzzyCompare(border, m_border))
+        return;
+    m_border = border;
+    emit borderChanged();
+    update();
+}
+
+qreal Graphic::maximum() const
+{
+    return m_bars->maximum();
+}
+
+void Graphic::setMaximum(qreal maximum)
+{
+    if (qFuzzyCompare(maximum, m_bars->maximum()))
+        return;
+    m_bars->setMaximum(maximum);
+    m_curve->setMaximum(maximum);
+    emit maximumChanged();
+}
+
+QVariant Graphic::generateDemoValues(int cnt, int maximum) const
+{
+    barValueListTypeId();
+    BarValueList list;
+    const int part = maximum / 3;
+    if (part > 0) {
+        for (int i = 0; i < cnt; ++i) {
+            BarValue value;
+            value.interest = std::rand() % part;
+            value.principal = std::rand() % part;
+            value.taxes = std::rand() % part;
+            list.append(value);
+        }
+    }
+    return QVariant::fromValue(list);
+}
+
+QVariant Graphic::generateDemoCurveValues(int cnt, int maximum) const
+{
+    curveValueListTypeId();
+    CurveValueList list;
+    if (maximum > 0) {
+        for (int i = 0; i < cnt; ++i)
+            list.append(std::rand() % maximum);
+    }
+    return QVariant::fromValue(list);
+}
+
+void Graphic::paint(QPainter *painter)
+{
+    const QRectF rect(0, m_border, width(), height() - 2 * m_border);
+    m_painter->paint(painter, rect);
+}
+
+void Graphic::requestRepaint()
+{
+    update();
+}

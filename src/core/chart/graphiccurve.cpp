@@ -1,0 +1,65 @@
+#include "graphiccurve.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QVector>
+#include <QtGlobal>
+
+GraphicCurve::GraphicCurve(QObject *parent)
+    : GraphicItem(parent)
+{
+}
+
+void GraphicCurve::setValues(const CurveValueList &values)
+{
+    if (!m_values.isSharedWith(values))
+        m_values = values;
+    emit updateNeeded();
+}
+
+void GraphicCurve::paint(QPainter *painter, const QRectF &rect)
+{
+    const int n = m_values.size();
+    if (n == 0 || !hasScale())
+        return;
+
+    const double step = rect.width() / n;
+    const double h = rect.height();
+    const double bottom = rect.y() + h;
+    const double m = maximum();
+
+    QVector<QPointF> points;
+    points.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QPointF point(rect.x() + step / 2 + i * step, bottom - h * m_values.at(i) / m);
+        // A value that is not a number has no place on the chart.
+        if (qIsFinite(point.y()))
+            points.append(point);
+    }
+    if (points.isEmpty())
+        return;
+
+    static const QColor lineColor(QStringLiteral("#FF7171"));
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    QPainterPath path;
+    path.moveTo(points.first());
+    for (int i = 1; i < points.size(); ++i)
+        path.lineTo(points.at(i));
+    painter->setPen(QPen(lineColor, 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(path);
+
+    // The markers go on last, so the line passes under them.
+    painter->setPen(QPen(lineColor, 1));
+    painter->setBrush(Qt::white);
+    for (const QPointF &point : points)
+        painter->drawEllipse(QRectF(point.x() - 2, point.y() - 2, 4, 4));
+
+    painter->restore();
+}

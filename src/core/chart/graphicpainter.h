@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+
+class GraphicItem;
+class QPainter;
+class QRectF;
+
+/// The chart's layers in drawing order; relays their repaint requests.
+class GraphicPainter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit GraphicPainter(QObject *parent = nullptr);
+
+    /// Appends a layer, drawn over the ones added before it.
+    void addItem(const QSharedPointer<GraphicItem> &item);
+    const QList<QSharedPointer<GraphicItem>> &items() const { return m_items; }
+
+    /// Draws every layer into the same rectangle, in order.
+    void paint(QPainter *painter, const QRectF &rect);
+
+signals:
+    void updateNeeded();
+
+private:
+    QList<QSharedPointer<GraphicItem>> m_items;
+};

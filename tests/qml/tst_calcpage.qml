@@ -1,0 +1,460 @@
+import QtQuick 2.2
+import QtTest 1.1
+import Qt.labs.settings 1.0 as Labs
+import Ondrix 1.0
+import "qrc:/qml"
+import "qrc:/qml/common/Constants.js" as Consts
+
+Item {
+    id: root
+
+    width: 1024
+    height: 600
+
+    Component {
+        id: pageComponent
+
+        CalcPage {
+            x: 20
+            y: 20
+            width: 984
+            height: 560
+        }
+    }
+
+    Component {
+        id: storeComponent
+
+        Labs.Settings {}
+    }
+
+    SignalSpy {
+        id: switchSpy
+        signalName: "switchToFavs"
+    }
+
+    SignalSpy {
+        id: recalcSpy
+        signalName: "rowCountChanged"
+    }
+
+    TestCase {
+        id: testCase
+
+        property var page: null
+
+        function store(group) {
+            return createTemporaryObject(storeComponent, root, { category: group })
+        }
+
+        // The stored form values every test starts from: the defaults.
+        function resetStore() {
+            var today = new Date()
+            var mortgage = store("mortgageForm")
+            var defaults = { price: 250000, downpmt: 20, rate: 4.5, term: 30, taxes: 3000,
+                             insurance: 1500, pmi: 0.52, selectedMode: BaseCalc.Monthly }
+            for (var key in defaults)
+                mortgage.setValue(key, defaults[key])
+            mortgage.setValue("selectedDate", today)
+            var loan = store("loanForm")
+            var loanDefaults = { price: 150000, rate: 4.5, term: 15, selectedMode: BaseCalc.Monthly }
+            for (key in loanDefaults)
+                loan.setValue(key, loanDefaults[key])
+            loan.setValue("selectedDate", today)
+        }
+
+        function createPage() {
+            page = pageComponent.createObject(root)
+            verify(page !== null, "CalcPage created")
+            waitForRendering(page)
+            return page
+        }
+
+        function destroyPage() {
+            if (page) {
+                // A popup destroyed while open would leave the rest of the window disabled.
+                var popup = findChild(page, "addToFavPopup")
+                if (popup && popup.visible)
+                    popup.close()
+                page.destroy()
+                page = null
+                wait(0)
+            }
+        }
+
+        function child(name) {
+            var found = findChild(page, name)
+            verify(found !== null, "found " + name)
+            return found
+        }
+
+        // Texts of every visible Text below item, as the user sees them.
+        function visibleTexts(item) {
+            var result = []
+            if (!item || !item.visible)
+                return result
+            if (item.text !== undefined && item.font !== undefined && item.elide !== undefined)
+                result.push(String(item.text))
+            for (var i = 0; i < item.children.length; ++i)
+                result = result.concat(visibleTexts(item.children[i]))
+            return result
+        }
+
+        function shows(item, text) {
+            return visibleTexts(item).indexOf(text) >= 0
+        }
+
+        function typeInto(fieldName, keys) {
+            var editor = findChild(child(fieldName), "editor")
+            mouseClick(editor)
+            for (var i = 0; i < keys.length; ++i)
+                keyClick(keys[i])
+            keyClick(Qt.Key_Return)
+        }
+
+        function selectTab(index) {
+            var tabs = child("pageControl")
+            mouseClick(tabs, tabs.width / 4 * (2 * index + 1), 30)
+            compare(tabs.selectedPage, index)
+            wait(1000) // the tab's page fades in after the old one fades out
+        }
+
+        name: "CalcPage"
+        when: windowShown
+
+        function init() {
+            Consts.settings.leftHandled = false
+            resetStore()
+            switchSpy.clear()
+            recalcSpy.clear()
+        }
+
+        function cleanup() {
+            destroyPage()
+            Consts.settings.leftHandled = false
+        }
+
+        function test_defaults_data() {
+            return [
+                { tag: "home price", field: "priceField", value: 250000, shown: "$250,000" },
+                { tag: "down payment", field: "downPaymentField", value: 20, shown: "20.000%" },
+                { tag: "mortgage rate", field: "mortgageRateField", value: 4.5, shown: "4.500%" },
+                { tag: "mortgage term", field: "mortgageTermField", value: 30, shown: "30 years" },
+                { tag: "taxes", field: "taxesField", value: 3000, shown: "$3,000.00" },
+                { tag: "insurance", field: "insuranceField", value: 1500, shown: "$1,500.00" },
+                { tag: "pmi", field: "pmiField", value: 0.52, shown: "0.520%" },
+                { tag: "loan", field: "loanField", value: 150000, shown: "$150,000" },
+                { tag: "loan rate", field: "loanRateField", value: 4.5, shown: "4.500%" },
+                { tag: "loan term", field: "loanTermField", value: 15, shown: "15 years" }
+            ]
+        }
+
+        function test_defaults(data) {
+            createPage()
+            if (data.field.indexOf("loan") === 0)
+                selectTab(1)
+            var field = child(data.field)
+            compare(field.value, data.value)
+            verify(shows(field, data.shown), data.shown + " among " + visibleTexts(field))
+        }
+
+        function test_calculatorsFollowTheFields() {
+            createPage()
+            var mortgage = child("mortgageCalc")
+            var loan = child("loanCalc")
+            compare(mortgage.price, 250000)
+            compare(mortgage.downPayment, 50000)
+            compare(mortgage.rate, 0.045)
+            compare(mortgage.term, 30)
+            fuzzyCompare(mortgage.tax, 0.012, 1e-12)
+            compare(mortgage.insurance, 1500)
+            fuzzyCompare(mortgage.pmi, 0.0052, 1e-12)
+            compare(mortgage.mode, BaseCalc.Monthly)
+            compare(loan.principal, 150000)
+            compare(loan.rate, 0.045)
+            compare(loan.term, 15)
+            compare(loan.mode, BaseCalc.Monthly)
+            // The first recalculation fills the schedule: 12 rows a year.
+            tryCompare(mortgage.monthlyModel, "rowCount", 360, 5000)
+            tryCompare(loan.monthlyModel, "rowCount", 180, 5000)
+        }
+
+        function test_priceKeepsPercentagesAndTaxAmount() {
+            createPage()
+            var mortgage = child("mortgageCalc")
+            var downPayment = child("downPaymentField")
+            var taxes = child("taxesField")
+            verify(downPayment.title.indexOf("$50,000") >= 0, downPayment.title)
+            verify(taxes.title.indexOf("1.200%") >= 0, taxes.title)
+
+            typeInto("priceField", "300000")
+            compare(child("priceField").value, 300000)
+            compare(downPayment.value, 20)
+            compare(taxes.value, 3000)
+            verify(downPayment.title.indexOf("$60,000") >= 0, downPayment.title)
+            verify(taxes.title.indexOf("1.000%") >= 0, taxes.title)
+            compare(mortgage.price, 300000)
+            compare(mortgage.downPayment, 60000)
+            fuzzyCompare(mortgage.tax, 0.01, 1e-12)
+            verify(shows(child("priceField"), "$300,000"))
+
+            // Plus on the price moves the amount, never the percentage.
+            mouseClick(findChild(child("priceField"), "plusButton"))
+            compare(child("priceField").value, 305000)
+            compare(downPayment.value, 20)
+            compare(mortgage.downPayment, 61000)
+            verify(downPayment.title.indexOf("$61,000") >= 0, downPayment.title)
+        }
+
+        function test_downPaymentStepsByHalf() {
+            createPage()
+            var field = child("downPaymentField")
+            var mortgage = child("mortgageCalc")
+            mouseClick(findChild(field, "plusButton"))
+            compare(field.value, 20.5)
+            verify(shows(field, "20.500%"), visibleTexts(field))
+            compare(mortgage.downPayment, 51250)
+            mouseClick(findChild(field, "minusButton"))
+            mouseClick(findChild(field, "minusButton"))
+            compare(field.value, 19.5)
+            verify(shows(field, "19.500%"), visibleTexts(field))
+
+            // Typed input takes whole numbers only: the point is refused.
+            typeInto("downPaymentField", "2.5")
+            compare(field.value, 25)
+            verify(shows(field, "25.000%"), visibleTexts(field))
+        }
+
+        function test_buttonsStopAtBounds_data() {
+            return [
+                { tag: "rate at maximum", field: "mortgageRateField", stored: 50, button: "plusButton", expected: 50 },
+                { tag: "rate at minimum", field: "mortgageRateField", stored: 0.125, button: "minusButton", expected: 0.125 },
+                { tag: "down payment at zero", field: "downPaymentField", stored: 0, button: "minusButton", expected: 0 },
+                { tag: "pmi near maximum", field: "pmiField", stored: 9.995, button: "plusButton", expected: 10 },
+                { tag: "term at minimum", field: "mortgageTermField", stored: 1, button: "minusButton", expected: 1 }
+            ]
+        }
+
+        function test_buttonsStopAtBounds(data) {
+            createPage()
+            var field = child(data.field)
+            field.value = data.stored
+            mouseClick(findChild(field, data.button))
+            compare(field.value, data.expected)
+        }
+
+        function test_storedValuesAreClamped_data() {
+            return [
+                { tag: "rate 60", group: "mortgageForm", key: "rate", stored: "60",
+                  field: "mortgageRateField", value: 50, calc: "mortgageCalc", prop: "rate", calcValue: 0.5 },
+                { tag: "price below minimum", group: "mortgageForm", key: "price", stored: "5",
+                  field: "priceField", value: 10, calc: "mortgageCalc", prop: "price", calcValue: 10 },
+                { tag: "term 250", group: "mortgageForm", key: "term", stored: "250",
+                  field: "mortgageTermField", value: 100, calc: "mortgageCalc", prop: "term", calcValue: 100 },
+                { tag: "pmi in range", group: "mortgageForm", key: "pmi", stored: "3.25",
+                  field: "pmiField", value: 3.25, calc: "mortgageCalc", prop: "pmi", calcValue: 0.0325 },
+                { tag: "loan rate 60", group: "loanForm", key: "rate", stored: "60",
+                  field: "loanRateField", value: 50, calc: "loanCalc", prop: "rate", calcValue: 0.5 },
+                { tag: "loan above maximum", group: "loanForm", key: "price", stored: "1e9",
+                  field: "loanField", value: 100000000, calc: "loanCalc", prop: "principal", calcValue: 100000000 }
+            ]
+        }
+
+        function test_storedValuesAreClamped(data) {
+            store(data.group).setValue(data.key, data.stored)
+            createPage()
+            compare(child(data.field).value, data.value)
+            fuzzyCompare(child(data.calc)[data.prop], data.calcValue, 1e-12)
+        }
+
+        function test_unparsableEditKeepsValue_data() {
+            return [
+                { tag: "emptied rate", field: "mortgageRateField", keys: [Qt.Key_Delete], value: 4.5, shown: "4.500%" },
+                { tag: "lone point in rate", field: "mortgageRateField", keys: ["."], value: 4.5, shown: "4.500%" },
+                { tag: "emptied price", field: "priceField", keys: [Qt.Key_Backspace], value: 250000, shown: "$250,000" },
+                { tag: "lone point in pmi", field: "pmiField", keys: ["."], value: 0.52, shown: "0.520%" },
+                { tag: "comma in rate", field: "mortgageRateField", keys: ["1", ",", "5"], value: 4.5, shown: "4.500%" }
+            ]
+        }
+
+        function test_unparsableEditKeepsValue(data) {
+            createPage()
+            var mortgage = child("mortgageCalc")
+            var sawNaN = false
+            var watch = function() {
+                if (isNaN(mortgage.rate) || isNaN(mortgage.price) || isNaN(mortgage.pmi))
+                    sawNaN = true
+            }
+            mortgage.rateChanged.connect(watch)
+            mortgage.priceChanged.connect(watch)
+            mortgage.pmiChanged.connect(watch)
+
+            typeInto(data.field, data.keys)
+            var field = child(data.field)
+            compare(field.value, data.value)
+            verify(shows(field, data.shown), visibleTexts(field))
+            verify(!sawNaN, "a calculator was given NaN")
+
+            // The field still works afterwards.
+            mouseClick(findChild(field, "plusButton"))
+            verify(field.value > data.value)
+            verify(!sawNaN, "a calculator was given NaN")
+        }
+
+        function test_nanAssignedRestoresPreviousValue() {
+            createPage()
+            var mortgage = child("mortgageCalc")
+            var field = child("mortgageRateField")
+            field.value = 6
+            var sawNaN = false
+            mortgage.rateChanged.connect(function() { if (isNaN(mortgage.rate)) sawNaN = true })
+            field.value = NaN
+            compare(field.value, 6)
+            compare(mortgage.rate, 0.06)
+            verify(!sawNaN, "the calculator was given NaN")
+            verify(shows(field, "6.000%"), visibleTexts(field))
+        }
+
+        function test_typedRateAboveMaximumIsClamped() {
+            createPage()
+            typeInto("mortgageRateField", "75")
+            compare(child("mortgageRateField").value, 50)
+            compare(child("mortgageCalc").rate, 0.5)
+            verify(shows(child("mortgageRateField"), "50.000%"))
+        }
+
+        function test_holdingPlusRepeatsAndRecalculatesOnce() {
+            createPage()
+            var mortgage = child("mortgageCalc")
+            var field = child("priceField")
+            tryCompare(mortgage.monthlyModel, "rowCount", 360, 5000)
+            wait(400) // nothing pending any more
+            recalcSpy.target = mortgage.monthlyModel
+            recalcSpy.clear()
+
+            var plus = findChild(field, "plusButton")
+            mousePress(plus)
+            wait(1020)
+            mouseRelease(plus)
+            var steps = (field.value - 250000) / 5000
+            compare(steps, Math.round(steps), "steps of 5000")
+            verify(steps >= 3, "held button repeats, got " + steps + " steps")
+            compare(mortgage.price, field.value)
+
+            recalcSpy.wait(3000)
+            wait(500)
+            verify(recalcSpy.count < steps, recalcSpy.count + " recalculations for " + steps + " steps")
+            recalcSpy.target = null
+        }
+
+        function test_leftHandedMovesButtons() {
+            createPage()
+            var field = child("priceField")
+            var title = findChild(field, "title")
+            var plus = findChild(field, "plusButton")
+            verify(title.mapToItem(field, 0, 0).x < plus.mapToItem(field, 0, 0).x)
+
+            Consts.settings.leftHandled = true
+            tryVerify(function() { return title.mapToItem(field, 0, 0).x > plus.mapToItem(field, 0, 0).x })
+            waitForRendering(page)
+            // The buttons still work from their new place.
+            mouseClick(plus)
+            compare(field.value, 255000)
+
+            Consts.settings.leftHandled = false
+            tryVerify(function() { return title.mapToItem(field, 0, 0).x < plus.mapToItem(field, 0, 0).x })
+        }
+
+        function test_tabSwitchMovesEverythingToTheLoan() {
+            createPage()
+            compare(child("headerSelector").selectedPage, 0)
+            compare(child("detailsSelector").selectedPage, 0)
+
+            selectTab(1)
+            compare(child("headerSelector").selectedPage, 1)
+            compare(child("detailsSelector").selectedPage, 1)
+            verify(shows(child("headerSelector"), "Loan"))
+            verify(!shows(child("headerSelector"), "Mortgage"))
+
+            switchSpy.target = page
+            var rowsBefore = FavoritesModel.rowCount
+            mouseClick(child("addToFavButton"))
+            var popup = child("addToFavPopup")
+            compare(popup.calc, child("loanCalc"))
+            tryCompare(popup, "visible", true)
+            wait(700) // the panel slides in
+            var add = findChild(popup, "addButton")
+            mouseClick(add)
+            compare(switchSpy.count, 1)
+            compare(switchSpy.signalArguments[0][0], rowsBefore)
+            compare(FavoritesModel.rowCount, rowsBefore + 1)
+            var favorite = FavoritesModel.getItem(rowsBefore)
+            compare(favorite.type, "loan")
+            compare(Number(favorite.price), 150000)
+            FavoritesModel.deleteItem(rowsBefore)
+            tryCompare(popup, "visible", false)
+
+            selectTab(0)
+            compare(child("headerSelector").selectedPage, 0)
+            mouseClick(child("addToFavButton"))
+            compare(popup.calc, child("mortgageCalc"))
+            tryCompare(popup, "visible", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+            compare(FavoritesModel.rowCount, rowsBefore)
+        }
+
+        function test_formIsStoredAndRestored() {
+            createPage()
+            mouseClick(findChild(child("mortgageTermField"), "plusButton"))
+            mouseClick(findChild(child("downPaymentField"), "plusButton"))
+            compare(child("mortgageTermField").value, 31)
+
+            // "Show by year" through the amortization box.
+            var combo = child("mortgageDateMode")
+            mouseClick(findChild(combo, "modeCombo"))
+            wait(300)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            compare(combo.selectedMode, BaseCalc.Annual)
+            compare(child("mortgageCalc").mode, BaseCalc.Annual)
+
+            var mortgageStore = store("mortgageForm")
+            tryVerify(function() { return Number(mortgageStore.value("term")) === 31 }, 3000)
+            tryVerify(function() { return Number(mortgageStore.value("downpmt")) === 20.5 }, 3000)
+            tryVerify(function() { return Number(mortgageStore.value("selectedMode")) === BaseCalc.Annual }, 3000)
+
+            destroyPage()
+            createPage()
+            compare(child("mortgageTermField").value, 31)
+            compare(child("downPaymentField").value, 20.5)
+            compare(child("mortgageDateMode").selectedMode, BaseCalc.Annual)
+            compare(child("mortgageCalc").mode, BaseCalc.Annual)
+            compare(child("mortgageCalc").term, 31)
+            verify(shows(child("mortgageDateMode"), "Show by year"))
+        }
+
+        function test_storedModeAndDateSelectTheirItems_data() {
+            return [
+                { tag: "by year", mode: BaseCalc.Annual, text: "Show by year" },
+                { tag: "by month", mode: BaseCalc.Monthly, text: "Show by month" }
+            ]
+        }
+
+        function test_storedModeAndDateSelectTheirItems(data) {
+            var loanStore = store("loanForm")
+            loanStore.setValue("selectedMode", data.mode)
+            loanStore.setValue("selectedDate", new Date(2013, 5, 15))
+            createPage()
+            var selector = child("loanDateMode")
+            compare(selector.selectedMode, data.mode)
+            compare(child("loanCalc").mode, data.mode)
+            compare(selector.selectedDate.getFullYear(), 2013)
+            compare(selector.selectedDate.getMonth(), 5)
+            compare(child("loanCalc").startDate.getMonth(), 5)
+            selectTab(1)
+            verify(shows(selector, data.text), visibleTexts(selector))
+            verify(shows(selector, "Jun, 2013"), visibleTexts(selector))
+        }
+    }
+}

@@ -1,0 +1,405 @@
+import QtQuick 2.2
+import QtTest 1.1
+import Qt.labs.settings 1.0 as Labs
+import Ondrix 1.0
+import "qrc:/qml"
+import "qrc:/qml/common/Constants.js" as Consts
+
+Item {
+    id: root
+
+    width: 1024
+    height: 600
+
+    // Calculations to save, with inputs unlike the calculator's defaults.
+    MortgageCalc {
+        id: houseCalc
+        price: 300000
+        downPayment: 30000
+        rate: 0.05
+        term: 30
+        tax: 0.01
+        insurance: 1200
+        pmi: 0.005
+        startDate: new Date(2020, 0, 1)
+    }
+
+    LoanCalc {
+        id: carCalc
+        principal: 20000
+        rate: 0.06
+        term: 5
+        mode: BaseCalc.Annual
+        startDate: new Date(2021, 2, 1)
+    }
+
+    Component {
+        id: pageComponent
+
+        FavoritesPage {
+            x: 20
+            y: 20
+            width: 984
+            height: 560
+        }
+    }
+
+    Component {
+        id: addPopupComponent
+
+        AddToFavPopup {}
+    }
+
+    Component {
+        id: storeComponent
+
+        Labs.Settings {
+            category: "Favorites"
+        }
+    }
+
+    SignalSpy {
+        id: switchSpy
+        signalName: "switchToCalc"
+    }
+
+    SignalSpy {
+        id: acceptedSpy
+        signalName: "accepted"
+    }
+
+    SignalSpy {
+        id: hitSpy
+        target: GAnalytics
+        signalName: "busyChanged"
+    }
+
+    TestCase {
+        id: testCase
+
+        property var page: null
+        property var addPopup: null
+
+        function createPage() {
+            page = pageComponent.createObject(root)
+            verify(page !== null, "FavoritesPage created")
+            waitForRendering(page)
+            return page
+        }
+
+        // A popup destroyed while open would leave the rest of the window disabled.
+        function closePopups() {
+            var popups = [addPopup]
+            if (page)
+                popups.push(findChild(page, "changePopup"), findChild(page, "removeBox"))
+            for (var i = 0; i < popups.length; ++i) {
+                if (popups[i] && popups[i].visible)
+                    popups[i].close()
+            }
+        }
+
+        function destroyPage() {
+            if (page) {
+                page.destroy()
+                page = null
+                wait(0)
+            }
+        }
+
+        function child(parent, name) {
+            var found = findChild(parent, name)
+            verify(found !== null, "found " + name)
+            return found
+        }
+
+        function store() {
+            return createTemporaryObject(storeComponent, root)
+        }
+
+        function visibleTexts(item) {
+            var result = []
+            if (!item || !item.visible)
+                return result
+            if (item.text !== undefined && item.font !== undefined && item.elide !== undefined)
+                result.push(String(item.text))
+            for (var i = 0; i < item.children.length; ++i)
+                result = result.concat(visibleTexts(item.children[i]))
+            return result
+        }
+
+        function shows(item, text) {
+            return visibleTexts(item).indexOf(text) >= 0
+        }
+
+        // The delegate of row `index` of a list view.
+        function row(list, index) {
+            var items = list.contentItem.children
+            for (var i = 0; i < items.length; ++i) {
+                if (items[i].index === index && items[i].view === list)
+                    return items[i]
+            }
+            return null
+        }
+
+        function clickRow(list, index) {
+            list.positionViewAtIndex(index, ListView.Contain)
+            wait(0)
+            var item = row(list, index)
+            verify(item !== null, "row " + index)
+            mouseClick(item)
+        }
+
+        // Every user action that reports to the analytics client posts one hit at once.
+        function expectHit(action, what) {
+            tryCompare(GAnalytics, "isBusy", false, 10000)
+            var before = hitSpy.count
+            action()
+            verify(hitSpy.count > before, "hit posted for " + what)
+        }
+
+        function typeText(text) {
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+        }
+
+        function addFavorite(title, icon, calc) {
+            return FavoritesModel.addCalc(title, Consts.favIconPath + icon, calc)
+        }
+
+        function waitForCalcs() {
+            tryVerify(function() { return houseCalc.paymentPerMonthWithoutPmi > 0 && carCalc.monthlyPaymentWithPmi > 0 }, 5000)
+        }
+
+        name: "FavoritesPage"
+        when: windowShown
+
+        function init() {
+            while (FavoritesModel.rowCount > 0)
+                FavoritesModel.deleteItem(0)
+            switchSpy.clear()
+            acceptedSpy.clear()
+            waitForCalcs()
+        }
+
+        function cleanup() {
+            closePopups()
+            addPopup = null
+            destroyPage()
+            Consts.settings.currencyLocale = "en-US"
+        }
+
+        function test_emptyState() {
+            createPage()
+            var empty = child(page, "emptyState")
+            verify(empty.visible)
+            verify(shows(empty, "Favorites list is empty"))
+            verify(!child(page, "favList").visible)
+            verify(!child(page, "removeButton").visible)
+            compare(child(page, "detailsSelector").selectedPage, 0)
+
+            switchSpy.target = page
+            expectHit(function() { mouseClick(child(page, "switchToCalcButton")) }, "switch to calc")
+            compare(switchSpy.count, 1)
+        }
+
+        function test_pageViewWhenShown() {
+            tryCompare(GAnalytics, "isBusy", false, 10000)
+            var before = hitSpy.count
+            createPage()
+            tryVerify(function() { return hitSpy.count > before }, 3000, "screen view posted")
+        }
+
+        function test_addChangeRemoveEndToEnd() {
+            createPage()
+            var popup = createTemporaryObject(addPopupComponent, root, { calc: houseCalc })
+            addPopup = popup
+            acceptedSpy.target = popup
+
+            // Add: pick "Car", then give it a title of its own.
+            expectHit(function() { popup.popup() }, "add panel opens")
+            wait(700)
+            var titleEdit = child(popup, "titleEdit")
+            compare(titleEdit.text, "Home")
+            clickRow(child(popup, "categoryList"), 2)
+            compare(titleEdit.text, "Car")
+            compare(popup.selectedIcon, Consts.favIconPath + "car.png")
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            typeText("Dream house")
+            compare(popup.selectedCategory, "Dream house")
+            compare(popup.selectedIcon, Consts.favIconPath + "car.png")
+            expectHit(function() { mouseClick(child(popup, "addButton")) }, "favorite added")
+            compare(acceptedSpy.count, 1)
+            compare(acceptedSpy.signalArguments[0][0], 0)
+            page.currentFavIndex = acceptedSpy.signalArguments[0][0]
+            tryCompare(popup, "visible", false)
+
+            var favStore = store()
+            compare(Number(favStore.value("size")), 1)
+            compare(favStore.value("1/title"), "Dream house")
+            compare(favStore.value("1/icon"), Consts.favIconPath + "car.png")
+            compare(favStore.value("1/type"), "mortgage")
+            compare(Number(favStore.value("1/price")), 300000)
+
+            // The page shows it, recalculated from the stored inputs by its own calculation.
+            var list = child(page, "favList")
+            tryCompare(list, "visible", true)
+            verify(!child(page, "emptyState").visible)
+            compare(list.currentIndex, 0)
+            var first = row(list, 0)
+            verify(shows(first, "Dream house"), visibleTexts(first))
+            var description = findChild(first, "favDescription").text
+            verify(description.indexOf("$300,000.00") >= 0, description)
+            verify(description.indexOf("30 years") >= 0, description)
+            verify(description.indexOf(Tools.toLocaleCurrencyString("en-US", houseCalc.paymentPerMonthWithoutPmi) + "/mo") >= 0,
+                   description)
+            compare(child(page, "detailsSelector").selectedPage, 1)
+            compare(child(page, "mortgageHeader").text, "Dream house (mortgage)")
+            var ownCalc = child(page, "favMortgageCalc")
+            verify(ownCalc !== houseCalc)
+            compare(ownCalc.price, 300000)
+            tryCompare(ownCalc, "paymentPerMonthWithoutPmi", houseCalc.paymentPerMonthWithoutPmi, 3000)
+            verify(child(page, "removeButton").visible)
+
+            // Change: a double click opens the panel with the favorite's own title.
+            var changePopup = child(page, "changePopup")
+            expectHit(function() { mouseDoubleClickSequence(first) }, "edit favorite")
+            tryCompare(changePopup, "visible", true)
+            wait(700)
+            var changeTitle = child(changePopup, "titleEdit")
+            compare(changeTitle.text, "Dream house")
+            compare(child(changePopup, "categoryList").currentIndex, 2)
+            compare(changePopup.selectedIcon, Consts.favIconPath + "car.png")
+            clickRow(child(changePopup, "categoryList"), 4)
+            compare(changeTitle.text, "Education")
+            mouseClick(changeTitle)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            typeText("Beach house")
+            // Return does nothing in this panel.
+            keyClick(Qt.Key_Return)
+            verify(changePopup.visible)
+            expectHit(function() { mouseClick(child(changePopup, "changeButton")) }, "change favorite")
+            tryCompare(changePopup, "visible", false)
+            compare(FavoritesModel.rowCount, 1)
+            compare(FavoritesModel.getItem(0).title, "Beach house")
+            compare(favStore.value("1/title"), "Beach house")
+            compare(favStore.value("1/icon"), Consts.favIconPath + "edu.png")
+            compare(favStore.value("1/type"), "mortgage")
+            tryVerify(function() { return shows(row(list, 0), "Beach house") })
+
+            // A page created afresh lists the same favorite.
+            destroyPage()
+            createPage()
+            list = child(page, "favList")
+            tryCompare(list, "count", 1)
+            verify(shows(row(list, 0), "Beach house"))
+            compare(child(page, "mortgageHeader").text, "Beach house (mortgage)")
+
+            // Remove: Return answers "cancel", the Remove button removes.
+            var box = child(page, "removeBox")
+            mouseClick(child(page, "removeButton"))
+            tryCompare(box, "visible", true)
+            keyClick(Qt.Key_Return)
+            tryCompare(box, "visible", false)
+            compare(FavoritesModel.rowCount, 1)
+            mouseClick(child(page, "removeButton"))
+            tryCompare(box, "visible", true)
+            wait(100)
+            expectHit(function() { mouseClick(child(box, "messageBoxButton_remove")) }, "delete favorite")
+            compare(FavoritesModel.rowCount, 0)
+            compare(Number(favStore.value("size")), 0)
+            tryCompare(box, "visible", false)
+            verify(child(page, "emptyState").visible)
+            verify(!child(page, "removeButton").visible)
+            tryCompare(child(page, "detailsSelector"), "selectedPage", 0)
+        }
+
+        function test_selectionShowsTheRightDetails() {
+            addFavorite("Cottage", "home.png", houseCalc)
+            addFavorite("Sports car", "car.png", carCalc)
+            addFavorite("Flat", "misc.png", houseCalc)
+            createPage()
+            var list = child(page, "favList")
+            var selector = child(page, "detailsSelector")
+            compare(list.currentIndex, 0)
+            compare(selector.selectedPage, 1)
+            compare(child(page, "mortgageHeader").text, "Cottage (mortgage)")
+
+            page.currentFavIndex = 1
+            compare(list.currentIndex, 1)
+            compare(selector.selectedPage, 2)
+            compare(child(page, "loanHeader").text, "Sports car (loan)")
+            var loan = child(page, "favLoanCalc")
+            compare(loan.principal, 20000)
+            compare(loan.mode, BaseCalc.Annual)
+            compare(loan.term, 5)
+            tryCompare(loan, "monthlyPaymentWithPmi", carCalc.monthlyPaymentWithPmi, 3000)
+
+            // A click selects too, and asking for the earlier row again still selects it.
+            clickRow(list, 2)
+            compare(list.currentIndex, 2)
+            compare(child(page, "mortgageHeader").text, "Flat (mortgage)")
+            compare(selector.selectedPage, 1)
+            compare(page.currentFavIndex, 2)
+            page.currentFavIndex = 1
+            compare(list.currentIndex, 1)
+            compare(selector.selectedPage, 2)
+
+            // The list's descriptions follow the currency setting.
+            var loanRow = row(list, 1)
+            var description = findChild(loanRow, "favDescription")
+            verify(description.text.indexOf("$20,000.00") >= 0, description.text)
+            verify(description.text.indexOf("5 years") >= 0, description.text)
+            Consts.settings.currencyLocale = "fr"
+            tryVerify(function() { return description.text.indexOf("€") >= 0 }, 2000, description.text)
+            verify(description.text.indexOf("$") < 0, description.text)
+        }
+
+        function test_removalFollowsTheListView() {
+            addFavorite("Cottage", "home.png", houseCalc)
+            addFavorite("Sports car", "car.png", carCalc)
+            createPage()
+            var list = child(page, "favList")
+            var selector = child(page, "detailsSelector")
+            var box = child(page, "removeBox")
+            clickRow(list, 1)
+            compare(selector.selectedPage, 2)
+
+            mouseClick(child(page, "removeButton"))
+            tryCompare(box, "visible", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(box, "visible", false)
+            compare(FavoritesModel.rowCount, 2)
+
+            mouseClick(child(page, "removeButton"))
+            tryCompare(box, "visible", true)
+            mouseClick(child(box, "messageBoxButton_remove"))
+            compare(FavoritesModel.rowCount, 1)
+            tryCompare(list, "currentIndex", 0)
+            compare(selector.selectedPage, 1)
+            compare(child(page, "mortgageHeader").text, "Cottage (mortgage)")
+            tryCompare(box, "visible", false)
+
+            mouseClick(child(page, "removeButton"))
+            tryCompare(box, "visible", true)
+            mouseClick(child(box, "messageBoxButton_remove"))
+            compare(FavoritesModel.rowCount, 0)
+            tryCompare(selector, "selectedPage", 0)
+            verify(!child(page, "removeButton").visible)
+            tryCompare(box, "visible", false)
+        }
+
+        function test_changePanelKeepsAnIconNoCategoryOffers() {
+            addFavorite("Briefcase", "case.png", carCalc)
+            createPage()
+            var changePopup = child(page, "changePopup")
+            changePopup.currentIndex = 0
+            changePopup.popup()
+            tryCompare(changePopup, "visible", true)
+            compare(child(changePopup, "titleEdit").text, "Briefcase")
+            compare(changePopup.selectedIcon, Consts.favIconPath + "case.png")
+            keyClick(Qt.Key_Escape)
+            tryCompare(changePopup, "visible", false)
+            compare(FavoritesModel.getItem(0).icon, Consts.favIconPath + "case.png")
+        }
+    }
+}

@@ -1,0 +1,318 @@
+import QtQuick 2.2
+import QtQuick.Window 2.2
+import QtTest 1.0
+import Qt.labs.settings 1.0 as Labs
+import Ondrix 1.0
+import "qrc:/qml/common/Constants.js" as Consts
+import "qrc:/qml/common/Utils.js" as Utils
+
+// The rates page without the network: the stored criteria, the required fields,
+// the ZIP code field and the two tabs that always show the same criteria.
+Item {
+    id: root
+
+    width: 1024
+    height: 600
+
+    Component {
+        id: formWriter
+
+        Labs.Settings {
+            property real loanAmount
+            property int percentDown
+            property int creditScore
+            property int productType
+            property string zipCode
+
+            category: "purchaseAndRefinanceForm"
+        }
+    }
+
+    Component {
+        id: formReader
+
+        Labs.Settings {
+            property real loanAmount: -1
+            property int percentDown: -1
+            property int creditScore: -1
+            property int productType: -1
+            property string zipCode: "unset"
+
+            category: "purchaseAndRefinanceForm"
+        }
+    }
+
+    TestCase {
+        id: test
+
+        property var page: null
+        property var popup: null
+
+        // Writes the stored criteria the next page starts from.
+        function storeForm(amount, percent, score, product, zip) {
+            var writer = formWriter.createObject(root);
+            writer.loanAmount = amount;
+            writer.percentDown = percent;
+            writer.creditScore = score;
+            writer.productType = product;
+            writer.zipCode = zip;
+            writer.destroy();
+            wait(0);
+        }
+
+        function createPage() {
+            var component = Qt.createComponent("qrc:/qml/RatesPage.qml");
+            compare(component.status, Component.Ready, component.errorString());
+            page = component.createObject(root, { width: 864, height: 560 });
+            verify(page);
+            waitForRendering(page);
+            // Let the first tab settle (the tab switch animates its snapshot).
+            wait(900);
+        }
+
+        function child(name) {
+            var item = findChild(page, name);
+            verify(item, "no child " + name);
+            return item;
+        }
+
+        function field(form, name) {
+            var item = findChild(form, name);
+            verify(item, "no field " + name);
+            return item;
+        }
+
+        function popupText() {
+            return findChild(popup, "messagePopupText").text;
+        }
+
+        function shownText(item) {
+            return findChild(item, "editableTextShown").text;
+        }
+
+        function focusInside(item) {
+            var focused = root.Window.activeFocusItem;
+            for (var p = focused; p; p = p.parent) {
+                if (p === item)
+                    return true;
+            }
+            return false;
+        }
+
+        function switchTab(index) {
+            var tabs = child("ratesTabs");
+            mouseClick(tabs, tabs.width * (index + 0.5) / 2, 30);
+            tryCompare(tabs, "selectedPage", index);
+            wait(900);
+        }
+
+        function editText(item, text) {
+            mouseClick(item);
+            tryVerify(function () { return focusInside(item); }, 5000);
+            keyClick(Qt.Key_A, Qt.ControlModifier);
+            keyClick(Qt.Key_Backspace);
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i));
+            keyClick(Qt.Key_Return);
+        }
+
+        // Moves a combo box's choice with the keyboard: open, step, choose.
+        function chooseInCombo(combo, steps) {
+            mouseClick(combo);
+            wait(300);
+            for (var i = 0; i < Math.abs(steps); ++i)
+                keyClick(steps > 0 ? Qt.Key_Down : Qt.Key_Up);
+            keyClick(Qt.Key_Return);
+            wait(300);
+        }
+
+        name: "RatesPage"
+        when: windowShown
+
+        function init() {
+            storeForm(165000, 20, 740, RatesModel.Year30, "");
+            Consts.settings.currencyLocale = "en-US";
+            popup = Qt.createComponent("qrc:/qml/controls/MessagePopup.qml").createObject(root);
+            verify(popup);
+            Utils.messagePopup = popup;
+        }
+
+        function cleanup() {
+            if (page)
+                page.destroy();
+            page = null;
+            Utils.messagePopup = null;
+            popup.destroy();
+            wait(50);
+        }
+
+        function test_defaults() {
+            createPage();
+            var form = child("purchaseForm");
+            compare(form.loanAmount, 165000);
+            compare(form.percentDown, 20);
+            compare(form.creditScore, 740);
+            compare(form.productType, RatesModel.Year30);
+            compare(form.zipCode, "");
+            compare(shownText(field(form, "amountField")), "$165,000.00");
+            compare(field(form, "percentCombo").currentItem.text, "20%");
+            compare(field(form, "creditCombo").currentItem.text, "740+");
+            compare(field(form, "productCombo").currentItem.text, "30 year fixed");
+            verify(child("emptyText").visible);
+            compare(child("emptyText").text, "Click Search Mortgage Rates button");
+            verify(!child("busyBar").visible);
+        }
+
+        function test_storedCriteria() {
+            storeForm(250000, 35, 680, RatesModel.ARM71, "10001");
+            createPage();
+            var form = child("purchaseForm");
+            compare(form.loanAmount, 250000);
+            compare(field(form, "percentCombo").currentItem.text, "35%");
+            compare(field(form, "creditCombo").currentItem.text, "680-699");
+            compare(field(form, "productCombo").currentItem.text, "7/1 ARM");
+            compare(form.zipCode, "10001");
+            var amount = field(form, "amountField");
+            compare(shownText(amount), "$250,000.00");
+
+            // Editing shows the plain number; Escape keeps the value.
+            mouseClick(amount);
+            tryVerify(function () { return focusInside(amount); });
+            compare(root.Window.activeFocusItem.text, "250000");
+            keyClick(Qt.Key_Escape);
+            compare(form.loanAmount, 250000);
+
+            // A value no entry has leaves the combo box's choice alone.
+            form.percentDown = 33;
+            compare(field(form, "percentCombo").currentItem.text, "35%");
+        }
+
+        function test_changesAreStored() {
+            createPage();
+            var form = child("purchaseForm");
+            editText(field(form, "amountField"), "320000");
+            compare(form.loanAmount, 320000);
+            editText(field(form, "zipField"), "94105");
+            chooseInCombo(field(form, "creditCombo"), -2);
+            compare(form.creditScore, 700);
+            wait(700);
+            var reader = formReader.createObject(root);
+            compare(Number(reader.loanAmount), 320000);
+            compare(reader.zipCode, "94105");
+            compare(Number(reader.creditScore), 700);
+            reader.destroy();
+        }
+
+        function test_requiredFields_data() {
+            return [
+                { tag: "amount", amount: "", zip: "10001", message: "Loan amount required", field: "amountField" },
+                { tag: "zip", amount: "200000", zip: "", message: "ZIP code required", field: "zipField" }
+            ];
+        }
+
+        function test_requiredFields(data) {
+            createPage();
+            var form = child("purchaseForm");
+            var searchSpy = Qt.createQmlObject("import QtTest 1.0; SignalSpy { signalName: 'search' }", root);
+            searchSpy.target = form;
+
+            editText(field(form, "amountField"), data.amount);
+            editText(field(form, "zipField"), data.zip);
+            // The first Return only ended the edit; this one reaches the form.
+            keyClick(Qt.Key_Return);
+            tryCompare(popup, "visible", true);
+            compare(popup.state, "error");
+            compare(popupText(), data.message);
+            compare(searchSpy.count, 0);
+            verify(!child("busyBar").visible);
+            verify(focusInside(field(form, data.field)), "the empty field opens for editing");
+
+            // The Search button runs the same check.
+            keyClick(Qt.Key_Escape);
+            mouseClick(field(form, "searchButton"));
+            compare(popupText(), data.message);
+            compare(searchSpy.count, 0);
+            searchSpy.destroy();
+        }
+
+        function test_zipCodeField_data() {
+            return [
+                { tag: "five digits", typed: "10001", zip: "10001" },
+                { tag: "plus four", typed: "12345-6789", zip: "12345-6789" },
+                { tag: "letters after the hyphen", typed: "1234-ab9Z", zip: "1234-ab9Z" },
+                { tag: "six digits", typed: "123456", zip: "12345" },
+                { tag: "letter in the digits", typed: "12a45", zip: "1245" },
+                { tag: "hyphen first", typed: "-10001", zip: "10001" },
+                { tag: "five after the hyphen", typed: "12345-67890", zip: "12345-6789" }
+            ];
+        }
+
+        function test_zipCodeField(data) {
+            createPage();
+            var form = child("purchaseForm");
+            editText(field(form, "zipField"), data.typed);
+            compare(form.zipCode, data.zip);
+            compare(child("refinanceForm").zipCode, data.zip);
+        }
+
+        function test_amountField_data() {
+            return [
+                { tag: "plain", typed: "275000", amount: 275000, shown: "$275,000.00" },
+                { tag: "cents", typed: "99999.5", amount: 99999.5, shown: "$99,999.50" },
+                { tag: "below one", typed: "0.5", amount: 0.5, shown: "$0.50" },
+                { tag: "zero", typed: "0", amount: 0, shown: "" },
+                { tag: "letters refused", typed: "12x3", amount: 123, shown: "$123.00" }
+            ];
+        }
+
+        function test_amountField(data) {
+            createPage();
+            var form = child("purchaseForm");
+            var amount = field(form, "amountField");
+            editText(amount, data.typed);
+            compare(form.loanAmount, data.amount);
+            compare(shownText(amount), data.shown);
+        }
+
+        function test_tabsInStep() {
+            createPage();
+            var purchase = child("purchaseForm");
+            var refinance = child("refinanceForm");
+
+            chooseInCombo(field(purchase, "percentCombo"), 3);
+            compare(purchase.percentDown, 35);
+            editText(field(purchase, "zipField"), "60601");
+
+            switchTab(1);
+            verify(refinance.visible);
+            compare(refinance.percentDown, 35);
+            compare(field(refinance, "percentCombo").currentItem.text, "35%");
+            compare(refinance.zipCode, "60601");
+
+            chooseInCombo(field(refinance, "productCombo"), 4);
+            compare(refinance.productType, RatesModel.ARM51);
+            chooseInCombo(field(refinance, "creditCombo"), -4);
+            compare(refinance.creditScore, 660);
+            editText(field(refinance, "amountField"), "410000");
+            compare(shownText(field(refinance, "amountField")), "$410,000.00");
+
+            switchTab(0);
+            compare(purchase.productType, RatesModel.ARM51);
+            compare(field(purchase, "productCombo").currentItem.text, "5/1 ARM");
+            compare(purchase.creditScore, 660);
+            compare(field(purchase, "creditCombo").currentItem.text, "660-679");
+            compare(purchase.loanAmount, 410000);
+            compare(shownText(field(purchase, "amountField")), "$410,000.00");
+            compare(purchase.percentDown, 35);
+            compare(purchase.zipCode, "60601");
+        }
+
+        function test_noLookupWithStoredZip() {
+            storeForm(165000, 20, 740, RatesModel.Year30, "30301");
+            createPage();
+            page.activate();
+            verify(!page.__lookupPending);
+            compare(child("purchaseForm").zipCode, "30301");
+        }
+    }
+}
