@@ -242,7 +242,7 @@ int main(int argc, char **argv)
 
     Scene theScene;
     if (!theScene.init()) {
-        qWarning("bench_details: the scene could not be set up (is there an X server?)");
+        qWarning("bench_details: the scene could not be set up (an X server with OpenGL and the documents are needed)");
         return 1;
     }
     scene = &theScene;

@@ -459,6 +459,7 @@ Item {
                             objectName: "paymentText"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 120
+                            Layout.minimumWidth: implicitWidth
                             Layout.alignment: Qt.AlignVCenter
                             textFormat: Text.RichText
                             color: row.textColor
@@ -472,6 +473,7 @@ Item {
                             objectName: "ratesText"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 80
+                            Layout.minimumWidth: implicitWidth
                             Layout.alignment: Qt.AlignVCenter
                             textFormat: Text.RichText
                             color: row.textColor
@@ -484,6 +486,7 @@ Item {
                             objectName: "termsText"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 80
+                            Layout.minimumWidth: implicitWidth
                             Layout.alignment: Qt.AlignVCenter
                             textFormat: Text.RichText
                             color: row.textColor

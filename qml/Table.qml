@@ -21,7 +21,7 @@ Rectangle {
     property bool showTaxes: false
     /// Top of the visible window in the table's coordinates (negative while the table's top is below the view's); default 0.
     property real viewportY: 0
-    /// Height of the visible window; default 0 (no rows are created until it is set).
+    /// Height of the visible window; default 0 (bind it to the height of the view).
     property real viewportHeight: 0
     /// Dates as "MMM, yyyy" (true) or "yyyy" (false); default true.
     property bool showMonths: true
@@ -120,6 +120,9 @@ Rectangle {
         onOriginYChanged: contentY = originY + root.__offset
 
         delegate: Rectangle {
+            // Which row of the schedule this is.
+            readonly property int rowIndex: index
+
             width: __list.width
             height: root.__rowHeight
             color: index % 2 === 0 ? Consts.colorForeground : Consts.colorHeader

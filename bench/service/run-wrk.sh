@@ -31,18 +31,25 @@ curl -fsS -H 'Content-Type: application/x-www-form-urlencoded' \
   --data-binary 'wg=desktop&cc=US&showRates=1&loanType=purchase&homePrice=$165000&downpayment=20&creditScore=740&product=1&zipCode=10001' \
   "$url/mortgage-rates/" | grep -q '"advertiser"' || { echo "run-wrk: the rates search gives no offers" >&2; exit 1; }
 
+# CPU time the service has used so far, in microseconds (user + system).
+cpu_us() { awk -v hz="$(getconf CLK_TCK)" '{ printf "%d", ($14 + $15) * 1000000 / hz }' "/proc/$pid/stat"; }
+
 echo "quarvel-service on $url, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-28s %5s %10s %9s %9s %8s\n' endpoint conns "req/s" "p50 ms" "p99 ms" errors
+printf '%-28s %5s %10s %9s %9s %8s %12s\n' endpoint conns "req/s" "p50 ms" "p99 ms" errors "service CPU"
 for conns in 2 32; do
   threads=2
   for endpoint in rates trivial; do
     if [ "$endpoint" = rates ]; then path=/mortgage-rates/; else path=/downloads/dversion.txt; fi
+    before=$(cpu_us)
     line=$(wrk -t"$threads" -c"$conns" -d"${seconds}s" --latency -s "$here/$endpoint.lua" "$url$path" | grep '^RESULT')
+    after=$(cpu_us)
     rps=$(sed -E 's/.*rps=([0-9.]+).*/\1/' <<<"$line")
     p50=$(sed -E 's/.*p50_ms=([0-9.]+).*/\1/' <<<"$line")
     p99=$(sed -E 's/.*p99_ms=([0-9.]+).*/\1/' <<<"$line")
     errors=$(sed -E 's/.*errors=([0-9]+).*/\1/' <<<"$line")
-    printf '%-28s %5s %10s %9s %9s %8s\n' "$([ $endpoint = rates ] && echo 'POST /mortgage-rates/' || echo 'GET /downloads/dversion.txt')" "$conns" "$rps" "$p50" "$p99" "$errors"
+    requests=$(sed -E 's/.*requests=([0-9]+).*/\1/' <<<"$line")
+    per=$(awk -v c=$((after - before)) -v n="$requests" 'BEGIN { printf "%.1f us/req", n ? c / n : 0 }')
+    printf '%-28s %5s %10s %9s %9s %8s %12s\n' "$([ $endpoint = rates ] && echo 'POST /mortgage-rates/' || echo 'GET /downloads/dversion.txt')" "$conns" "$rps" "$p50" "$p99" "$errors" "$per"
   done
 done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

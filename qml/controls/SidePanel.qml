@@ -16,6 +16,11 @@ Popup {
 
     signal enterPressed()
 
+    // The content's implicit width, taken when it is set and on every opening. A live
+    // binding would feed back: content that fills the panel (a Column of full-width
+    // rows) reports the panel's width as its implicit width.
+    property real __contentWidth: 0
+
     closingDuration: 600
 
     onContentChanged: {
@@ -23,13 +28,14 @@ Popup {
             return
         content.parent = contentHolder
         content.anchors.fill = contentHolder
+        __contentWidth = content.implicitWidth
     }
 
     onPopupOpened: {
         closeAnimation.stop()
         panel.forceActiveFocus()
-        var contentWidth = content ? content.implicitWidth : 0
-        contentHolder.shift = contentWidth
+        __contentWidth = content ? content.implicitWidth : 0
+        contentHolder.shift = __contentWidth
         openAnimation.restart()
     }
     onPopupClosing: {
@@ -101,7 +107,7 @@ Popup {
                 property real shift: 0
 
                 Layout.fillWidth: true
-                Layout.minimumWidth: root.content ? root.content.implicitWidth : 0
+                Layout.minimumWidth: root.__contentWidth
                 implicitHeight: root.content ? root.content.implicitHeight : 0
                 Layout.preferredHeight: implicitHeight
 

@@ -1,5 +1,7 @@
 #include "accesslog.h"
 
+#include "jsonwriter.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -36,14 +38,26 @@ std::string AccessLog::timestamp()
 void AccessLog::request(const std::string &method, const std::string &path, int status,
                         std::size_t bytes, double milliseconds)
 {
-    nlohmann::ordered_json fields;
-    fields["method"] = method.substr(0, 16);
-    fields["path"] = path.size() > maxLoggedPath ? path.substr(0, maxLoggedPath) + "..." : path;
-    fields["status"] = status;
-    fields["bytes"] = bytes;
+    // Once per request: written by hand rather than through a JSON value.
+    std::string line;
+    line.reserve(192 + path.size());
+    line += "{\"ts\":\"";
+    line += timestamp();
+    line += "\",\"level\":\"info\",\"event\":\"request\",\"method\":";
+    JsonWriter::appendString(line, std::string_view(method).substr(0, 16));
+    line += ",\"path\":";
+    if (path.size() > maxLoggedPath)
+        JsonWriter::appendString(line, path.substr(0, maxLoggedPath) + "...");
+    else
+        JsonWriter::appendString(line, path);
+    char numbers[96];
     if (std::isfinite(milliseconds))
-        fields["ms"] = std::round(milliseconds * 1000.0) / 1000.0;
-    write("info", "request", std::move(fields));
+        std::snprintf(numbers, sizeof numbers, ",\"status\":%d,\"bytes\":%zu,\"ms\":%.3f}\n",
+                      status, bytes, milliseconds);
+    else
+        std::snprintf(numbers, sizeof numbers, ",\"status\":%d,\"bytes\":%zu}\n", status, bytes);
+    line += numbers;
+    emit(line);
 }
 
 void AccessLog::info(const std::string &event, nlohmann::ordered_json fields)
@@ -69,7 +83,12 @@ void AccessLog::write(const char *level, const std::string &event, nlohmann::ord
     // Paths may hold any bytes: invalid UTF-8 is replaced, control characters are escaped.
     std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     text.push_back('\n');
+    emit(text);
+}
+
+void AccessLog::emit(const std::string &line)
+{
     std::lock_guard<std::mutex> lock(logMutex());
-    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
 }

@@ -20,4 +20,5 @@ public:
 
 private:
     static void write(const char *level, const std::string &event, nlohmann::ordered_json fields);
+    static void emit(const std::string &line);
 };

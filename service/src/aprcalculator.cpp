@@ -111,10 +111,13 @@ double AprCalculator::apr(double amountFinanced, const std::vector<PaymentRun> &
             return nan; // beyond 1200 % a year: no sensible APR
     }
 
-    // Newton's method on the bracket, falling back to bisection when a step leaves it.
+    // Newton's method on the bracket, the slope taken from the last two points (one present
+    // value per step), falling back to bisection when a step would leave the bracket.
     double i = guessPercent / 1200.0;
     if (!(i > lo && i < hi))
         i = (lo + hi) / 2.0;
+    double previous = i * (1.0 + 1e-4) + 1e-9;
+    double fPrevious = presentValue(runs, previous) - amountFinanced;
     for (int iteration = 0; iteration < 200; ++iteration) {
         const double f = presentValue(runs, i) - amountFinanced;
         if (f == 0.0)
@@ -123,8 +126,7 @@ double AprCalculator::apr(double amountFinanced, const std::vector<PaymentRun> &
             lo = i;
         else
             hi = i;
-        const double h = std::max(1e-9, i * 1e-6);
-        const double slope = (presentValue(runs, i + h) - presentValue(runs, i)) / h;
+        const double slope = (f - fPrevious) / (i - previous);
         double next = slope < 0.0 ? i - f / slope : (lo + hi) / 2.0;
         if (!(next > lo && next < hi))
             next = (lo + hi) / 2.0;
@@ -132,6 +134,8 @@ double AprCalculator::apr(double amountFinanced, const std::vector<PaymentRun> &
             i = next;
             break;
         }
+        previous = i;
+        fPrevious = f;
         i = next;
     }
     return i * 1200.0;

@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "jsonwriter.h"
+
 namespace {
 
 int hexValue(char c)
@@ -121,39 +123,11 @@ bool Form::decode(std::string_view in, std::string &out)
 
 bool Form::isValidUtf8(std::string_view s)
 {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int extra;
-        unsigned int cp;
-        if (c >= 0xc2 && c <= 0xdf) {
-            extra = 1;
-            cp = c & 0x1f;
-        } else if (c >= 0xe0 && c <= 0xef) {
-            extra = 2;
-            cp = c & 0x0f;
-        } else if (c >= 0xf0 && c <= 0xf4) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false; // stray continuation byte, overlong lead (c0, c1) or past f4
-        }
-        if (i + extra >= s.size())
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t length = JsonWriter::utf8SequenceLength(s, i);
+        if (length == 0)
             return false;
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xc0) != 0x80)
-                return false;
-            cp = (cp << 6) | (cc & 0x3f);
-        }
-        if ((extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) || cp > 0x10ffff
-            || (cp >= 0xd800 && cp <= 0xdfff))
-            return false;
-        i += extra + 1;
+        i += length;
     }
     return true;
 }

@@ -128,22 +128,26 @@ bool GeoTable::matches(const std::array<std::uint8_t, 16> &address,
 
 bool GeoTable::isPrivate(const std::array<std::uint8_t, 16> &address)
 {
-    struct Net
-    {
-        const char *address;
-        int prefix;
-    };
     // Loopback, private (RFC 1918, unique local), link-local, shared (carrier-grade NAT),
     // unspecified.
-    static const Net nets[] = { { "127.0.0.0", 8 },    { "10.0.0.0", 8 },      { "172.16.0.0", 12 },
-                                { "192.168.0.0", 16 }, { "169.254.0.0", 16 }, { "100.64.0.0", 10 },
-                                { "0.0.0.0", 8 },      { "::1", 128 },         { "::", 128 },
-                                { "fc00::", 7 },       { "fe80::", 10 } };
-    for (const Net &net : nets) {
-        std::array<std::uint8_t, 16> bytes{};
-        bool isV4 = false;
-        parseAddress(net.address, bytes, isV4);
-        if (matches(address, bytes, net.prefix + (isV4 ? 96 : 0)))
+    static const std::vector<Range> nets = [] {
+        const std::pair<const char *, int> list[] = {
+            { "127.0.0.0", 8 },    { "10.0.0.0", 8 },  { "172.16.0.0", 12 },  { "192.168.0.0", 16 },
+            { "169.254.0.0", 16 }, { "100.64.0.0", 10 }, { "0.0.0.0", 8 },    { "::1", 128 },
+            { "::", 128 },         { "fc00::", 7 },    { "fe80::", 10 },
+        };
+        std::vector<Range> out;
+        for (const auto &[text, prefix] : list) {
+            Range range;
+            bool isV4 = false;
+            parseAddress(text, range.bytes, isV4);
+            range.prefix = prefix + (isV4 ? 96 : 0);
+            out.push_back(range);
+        }
+        return out;
+    }();
+    for (const Range &net : nets) {
+        if (matches(address, net.bytes, net.prefix))
             return true;
     }
     return false;

@@ -1,11 +1,9 @@
 #include "hitstore.h"
 
+#include "accesslog.h"
 #include "form.h"
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -41,21 +39,6 @@ const char *const insertSql =
 
 // Fields with a column of their own, in the order of the statement's parameters 2 to 12.
 const char *const columns[] = { "tid", "cid", "t", "ec", "ea", "el", "ev", "cd", "sc", "an", "av" };
-
-std::string utcNow()
-{
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            now.time_since_epoch()).count() % 1000;
-    std::tm tm{};
-    gmtime_r(&seconds, &tm);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900,
-                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-                  static_cast<int>(millis));
-    return buffer;
-}
 
 } // namespace
 
@@ -107,7 +90,7 @@ bool HitStore::store(const Form &hit, const std::string &userAgent, std::string 
     for (const auto &[name, value] : hit.fields())
         params[name] = value;
     const std::string paramsText = params.dump();
-    const std::string received = utcNow();
+    const std::string received = AccessLog::timestamp();
 
     std::lock_guard<std::mutex> lock(m_mutex);
     sqlite3_reset(m_insert);

@@ -2,13 +2,13 @@
 
 #include "aprcalculator.h"
 #include "form.h"
+#include "jsonwriter.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-
-#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace {
 
@@ -73,11 +73,24 @@ bool parseWhole(std::string_view s, std::size_t maxDigits, int &out)
     return true;
 }
 
+// Fixed decimals. The hot path formats a few dozen numbers per search, so ordinary amounts
+// are done with integers rather than printf.
 std::string fixed(double value, int decimals)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    static const double scales[] = { 1, 10, 100, 1000 };
+    if (!(value >= 0.0) || value >= 1e12 || decimals < 0 || decimals > 3) {
+        char buffer[400];
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+        return buffer;
+    }
+    std::string digits = std::to_string(std::llround(value * scales[decimals]));
+    if (decimals == 0)
+        return digits;
+    const std::size_t places = static_cast<std::size_t>(decimals);
+    if (digits.size() <= places)
+        digits.insert(0, places + 1 - digits.size(), '0');
+    digits.insert(digits.size() - places, ".");
+    return digits;
 }
 
 // Fixed decimals without trailing zeros: 0.5 -> "0.5", 2 -> "2".
@@ -262,8 +275,18 @@ bool RateEngine::quote(const RateQuery &query, std::vector<RateOffer> &offers,
     adjustment += query.refinance ? m_sheet.refinanceAdjustment() : 0.0;
     adjustment += loan > m_sheet.conformingLimit() ? m_sheet.jumboAdjustment() : 0.0;
 
+    struct Priced
+    {
+        const RateLender *lender;
+        double rate;
+        double apr;
+        double payment;
+    };
+    std::vector<Priced> priced;
+    priced.reserve(m_sheet.lenders().size());
     const int months = product->termYears * 12;
     const double step = m_sheet.rateStep();
+    const double fullyIndexed = roundToStep(m_sheet.indexValue() + product->margin, step);
     for (const RateLender &lender : m_sheet.lenders()) {
         const auto par = lender.par.find(product->id);
         if (par == lender.par.end() || ltv > lender.maxLtv + 1e-9)
@@ -284,7 +307,6 @@ bool RateEngine::quote(const RateQuery &query, std::vector<RateOffer> &offers,
             terms.addCap = product->addCap;
             terms.lifeCap = product->lifeCap;
             terms.floorRate = product->margin;
-            const double fullyIndexed = roundToStep(m_sheet.indexValue() + product->margin, step);
             runs = AprCalculator::armSchedule(loan, rate, fullyIndexed, terms);
         } else {
             runs = AprCalculator::fixedSchedule(loan, rate, months);
@@ -293,13 +315,24 @@ bool RateEngine::quote(const RateQuery &query, std::vector<RateOffer> &offers,
         const double apr = AprCalculator::apr(loan - prepaid, runs, rate);
         if (!std::isfinite(apr) || runs.empty())
             continue;
+        priced.push_back({ &lender, rate, apr, runs.front().amount });
+    }
+    // By APR as shown, then by name.
+    std::sort(priced.begin(), priced.end(), [](const Priced &a, const Priced &b) {
+        const long long x = std::llround(a.apr * 1000);
+        const long long y = std::llround(b.apr * 1000);
+        return x != y ? x < y : a.lender->name < b.lender->name;
+    });
 
+    offers.reserve(priced.size());
+    for (const Priced &p : priced) {
+        const RateLender &lender = *p.lender;
         RateOffer offer;
         offer.advertiser = lender.name;
         offer.logo = lender.logo;
-        offer.estpayment = money(runs.front().amount, true);
-        offer.apr = fixed(apr, 3);
-        offer.rate = fixed(rate, 3);
+        offer.estpayment = money(p.payment, true);
+        offer.apr = fixed(p.apr, 3);
+        offer.rate = fixed(p.rate, 3);
         offer.fees = money(lender.fees, std::floor(lender.fees) != lender.fees);
         offer.originationpoints = trimmed(lender.points);
         offer.lockdays = std::to_string(lender.lockDays);
@@ -312,42 +345,57 @@ bool RateEngine::quote(const RateQuery &query, std::vector<RateOffer> &offers,
         }
         offer.nmls = lender.nmls;
         offer.slicense = lender.licenseFor(query.state);
-        offer.aprValue = apr;
+        offer.aprValue = p.apr;
         offers.push_back(std::move(offer));
     }
-    std::stable_sort(offers.begin(), offers.end(), [](const RateOffer &a, const RateOffer &b) {
-        if (a.apr != b.apr)
-            return a.aprValue < b.aprValue;
-        return a.advertiser < b.advertiser;
-    });
     return true;
 }
 
 std::string RateEngine::errorReply(const std::string &message)
 {
-    return nlohmann::json{ { "error", message } }.dump(-1, ' ', false,
-                                                       nlohmann::json::error_handler_t::replace);
+    std::string out = "{\"error\":";
+    JsonWriter::appendString(out, message);
+    out.push_back('}');
+    return out;
 }
 
 std::string RateEngine::offersReply(const std::vector<RateOffer> &offers)
 {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const RateOffer &o : offers) {
-        array.push_back({ { "advertiser", o.advertiser },
-                          { "logo", o.logo },
-                          { "estpayment", o.estpayment },
-                          { "apr", o.apr },
-                          { "rate", o.rate },
-                          { "fees", o.fees },
-                          { "originationpoints", o.originationpoints },
-                          { "lockdays", o.lockdays },
-                          { "date", o.date },
-                          { "cpc", o.cpc },
-                          { "firstcap", o.firstcap },
-                          { "addcap", o.addcap },
-                          { "lifecap", o.lifecap },
-                          { "nmls", o.nmls },
-                          { "slicense", o.slicense } });
+    std::string out;
+    out.reserve(64 + offers.size() * 512);
+    out.push_back('[');
+    for (std::size_t k = 0; k < offers.size(); ++k) {
+        const RateOffer &o = offers[k];
+        const std::pair<const char *, const std::string *> members[] = {
+            { "advertiser", &o.advertiser },
+            { "logo", &o.logo },
+            { "estpayment", &o.estpayment },
+            { "apr", &o.apr },
+            { "rate", &o.rate },
+            { "fees", &o.fees },
+            { "originationpoints", &o.originationpoints },
+            { "lockdays", &o.lockdays },
+            { "date", &o.date },
+            { "cpc", &o.cpc },
+            { "firstcap", &o.firstcap },
+            { "addcap", &o.addcap },
+            { "lifecap", &o.lifecap },
+            { "nmls", &o.nmls },
+            { "slicense", &o.slicense },
+        };
+        out += k == 0 ? "{" : ",{";
+        bool first = true;
+        for (const auto &member : members) {
+            if (!first)
+                out.push_back(',');
+            first = false;
+            out.push_back('"');
+            out += member.first;
+            out += "\":";
+            JsonWriter::appendString(out, *member.second);
+        }
+        out.push_back('}');
     }
-    return array.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    out.push_back(']');
+    return out;
 }

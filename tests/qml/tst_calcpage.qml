@@ -112,11 +112,26 @@ Item {
             keyClick(Qt.Key_Return)
         }
 
+        // Waits until a side panel has slid in and its buttons stay where they are.
+        function waitForPanel(popup, button) {
+            var panel = findChild(popup, "sidePanel")
+            tryVerify(function() { return panel.anchors.rightMargin === 0 }, 10000, "panel in place")
+            var last = null
+            tryVerify(function() {
+                var now = button.mapToItem(null, 0, 0)
+                var still = last !== null && last.x === now.x && last.y === now.y
+                last = now
+                return still
+            }, 10000, "panel content in place")
+        }
+
         function selectTab(index) {
             var tabs = child("pageControl")
             mouseClick(tabs, tabs.width / 4 * (2 * index + 1), 30)
             compare(tabs.selectedPage, index)
-            wait(1000) // the tab's page fades in after the old one fades out
+            // The tab's page fades in after the old one fades out; then the live page shows.
+            var firstField = child(index === 0 ? "priceField" : "loanField")
+            tryVerify(function() { return firstField.visible }, 10000, "tab page shown")
         }
 
         name: "CalcPage"
@@ -382,8 +397,8 @@ Item {
             var popup = child("addToFavPopup")
             compare(popup.calc, child("loanCalc"))
             tryCompare(popup, "visible", true)
-            wait(700) // the panel slides in
             var add = findChild(popup, "addButton")
+            waitForPanel(popup, add)
             mouseClick(add)
             compare(switchSpy.count, 1)
             compare(switchSpy.signalArguments[0][0], rowsBefore)

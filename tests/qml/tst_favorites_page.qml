@@ -157,6 +157,19 @@ Item {
             verify(hitSpy.count > before, "hit posted for " + what)
         }
 
+        // Waits until a side panel has slid in and its buttons stay where they are.
+        function waitForPanel(popup, button) {
+            var panel = findChild(popup, "sidePanel")
+            tryVerify(function() { return panel.anchors.rightMargin === 0 }, 10000, "panel in place")
+            var last = null
+            tryVerify(function() {
+                var now = button.mapToItem(null, 0, 0)
+                var still = last !== null && last.x === now.x && last.y === now.y
+                last = now
+                return still
+            }, 10000, "panel content in place")
+        }
+
         function typeText(text) {
             for (var i = 0; i < text.length; ++i)
                 keyClick(text.charAt(i))
@@ -217,7 +230,7 @@ Item {
 
             // Add: pick "Car", then give it a title of its own.
             expectHit(function() { popup.popup() }, "add panel opens")
-            wait(700)
+            waitForPanel(popup, child(popup, "addButton"))
             var titleEdit = child(popup, "titleEdit")
             compare(titleEdit.text, "Home")
             clickRow(child(popup, "categoryList"), 2)
@@ -264,7 +277,7 @@ Item {
             var changePopup = child(page, "changePopup")
             expectHit(function() { mouseDoubleClickSequence(first) }, "edit favorite")
             tryCompare(changePopup, "visible", true)
-            wait(700)
+            waitForPanel(changePopup, child(changePopup, "changeButton"))
             var changeTitle = child(changePopup, "titleEdit")
             compare(changeTitle.text, "Dream house")
             compare(child(changePopup, "categoryList").currentIndex, 2)
@@ -303,7 +316,6 @@ Item {
             compare(FavoritesModel.rowCount, 1)
             mouseClick(child(page, "removeButton"))
             tryCompare(box, "visible", true)
-            wait(100)
             expectHit(function() { mouseClick(child(box, "messageBoxButton_remove")) }, "delete favorite")
             compare(FavoritesModel.rowCount, 0)
             compare(Number(favStore.value("size")), 0)

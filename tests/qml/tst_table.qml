@@ -118,8 +118,7 @@ Item {
         function delegateAt(t, index) {
             var rows = delegates(t);
             for (var i = 0; i < rows.length; ++i) {
-                var top = rows[i].y;
-                if (Math.round(top / rowHeight) === index)
+                if (rows[i].rowIndex === index)
                     return rows[i];
             }
             return null;
@@ -129,9 +128,8 @@ Item {
             var rows = delegates(t);
             var first = -1;
             for (var i = 0; i < rows.length; ++i) {
-                var index = Math.round(rows[i].y / rowHeight);
-                if (first < 0 || index < first)
-                    first = index;
+                if (first < 0 || rows[i].rowIndex < first)
+                    first = rows[i].rowIndex;
             }
             return first;
         }
@@ -294,6 +292,20 @@ Item {
             var cell = visibleChildren(row.children[row.children.length - 1])[0];
             compare(cell.text, "2024");
             shortFlick.contentY = 0;
+        }
+
+        function test_resetWhileScrolled() {
+            scrollTo(table.y + 600 * rowHeight);
+            var before = delegateAt(table, 600);
+            longCalc.rate = longCalc.rate + 0.002;
+            tryVerify(function() {
+                var row = delegateAt(table, 600);
+                return row && row !== before;
+            }, 5000);
+            waitForRendering(flick);
+            compare(firstIndex(table), 600);
+            compare(delegateAt(table, 600).mapToItem(flick, 0, 0).y, table.headerHeight);
+            checkWindowed(table, flick.height);
         }
 
         function test_rowsFadeInAfterAReset() {

@@ -781,7 +781,9 @@ void TestServiceEndpoints::oneLogLinePerRequest()
             requests << entry;
     }
     QCOMPARE(events.first(), QString("listening"));
-    QCOMPARE(events.mid(events.size() - 2), (QStringList{ "stopping", "stopped" }));
+    // The last reply may still be logging when the signal arrives; "stopped" comes after all.
+    QCOMPARE(events.last(), QString("stopped"));
+    QCOMPARE(events.count("stopping"), 1);
     QCOMPARE(requests.size(), 3);
     const struct
     {

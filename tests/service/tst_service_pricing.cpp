@@ -3,6 +3,7 @@
 // well-formed reply.
 #include "aprcalculator.h"
 #include "form.h"
+#include "jsonwriter.h"
 #include "rateengine.h"
 
 #include <QtTest>
@@ -79,6 +80,8 @@ private slots:
     void formParsing_data();
     void formParsing();
     void formRoundTrip();
+    void jsonStrings_data();
+    void jsonStrings();
     void aprOfFixedLoans_data();
     void aprOfFixedLoans();
     void aprWithoutAnswer();
@@ -171,6 +174,31 @@ void TestServicePricing::formRoundTrip()
         else
             QVERIFY(form.fields().empty() && !form.error().empty());
     }
+}
+
+void TestServicePricing::jsonStrings_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("plain") << QByteArray("Orvane Savings Bank") << QByteArray("\"Orvane Savings Bank\"");
+    QTest::newRow("quote and backslash") << QByteArray("a\"b\\c") << QByteArray("\"a\\\"b\\\\c\"");
+    QTest::newRow("control characters") << QByteArray("a\nb\x01", 4) << QByteArray("\"a\\u000ab\\u0001\"");
+    QTest::newRow("UTF-8 kept") << QByteArray("\xE2\x98\x83") << QByteArray("\"\xE2\x98\x83\"");
+    QTest::newRow("invalid UTF-8 replaced") << QByteArray("a\xff/\xC0\xAF")
+                                            << QByteArray("\"a\xEF\xBF\xBD/\xEF\xBF\xBD\xEF\xBF\xBD\"");
+    QTest::newRow("cut sequence") << QByteArray("\xE2\x98") << QByteArray("\"\xEF\xBF\xBD\xEF\xBF\xBD\"");
+}
+
+void TestServicePricing::jsonStrings()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, written);
+
+    std::string out;
+    JsonWriter::appendString(out, std::string_view(text.constData(), text.size()));
+    QCOMPARE(QByteArray::fromStdString(out), written);
+    QVERIFY(json::parse(out, nullptr, false).is_string());
 }
 
 void TestServicePricing::aprOfFixedLoans_data()

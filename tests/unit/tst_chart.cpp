@@ -344,6 +344,14 @@ void TestChart::chartDrawingRectangle()
     // The one curve point at the maximum sits on the top edge, in the middle.
     COMPARE_COLOR(image, 150, 20, QColor(Qt::white));
     QVERIFY(image.pixelColor(150, 17).red() > image.pixelColor(150, 17).green() + 40);
+
+    // Borders that leave no room: nothing is drawn, not even upside down.
+    chart.setHeight(30);
+    QImage small = blankImage(300, 30);
+    QPainter smallPainter(&small);
+    chart.paint(&smallPainter);
+    smallPainter.end();
+    QCOMPARE(small, blankImage(300, 30));
 }
 
 void TestChart::demoValues_data()

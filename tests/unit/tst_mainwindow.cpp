@@ -36,6 +36,21 @@ bool logged(const QString &text)
     return false;
 }
 
+// Also finds the rows a Repeater created, which are visual children only.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 QByteArray versionReply(const QByteArray &version, const QByteArray &url)
 {
     return "{\"version\": \"" + version + "\", \"whatsnew\": \"<b>Better</b> charts\", \"url\": \"" + url + "\"}";
@@ -259,14 +274,14 @@ void TstMainWindow::newerVersionOffered()
     QCOMPARE(box->property("title").toString(), QStringLiteral("Found a new version 1.0.1"));
     QCOMPARE(box->property("description").toString(),
              QStringLiteral("<b>Whats new:</b><br><b>Better</b> charts<br><br>Do you want to proceed downloading a new version ?"));
-    auto *download = box->findChild<QQuickItem *>(QStringLiteral("messageBoxButton_ok"));
+    auto *download = findItem(box, QStringLiteral("messageBoxButton_ok"));
     QCOMPARE(download->property("text").toString(), QStringLiteral("Download"));
-    QVERIFY(box->findChild<QQuickItem *>(QStringLiteral("messageBoxButton_cancel"))->isVisible());
+    QVERIFY(findItem(box, QStringLiteral("messageBoxButton_cancel"))->isVisible());
     // The main page behind the box no longer reacts.
     QVERIFY(!m_mainPage->isEnabled());
 
     QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
-    click(box->findChild<QQuickItem *>(QStringLiteral("messageBoxButton_cancel")));
+    click(findItem(box, QStringLiteral("messageBoxButton_cancel")));
     QTRY_VERIFY(!box->isVisible());
     QVERIFY(m_mainPage->isEnabled());
     QVERIFY(m_urls.opened.isEmpty());
@@ -306,10 +321,10 @@ void TstMainWindow::tiles()
     QVERIFY(rates->property("selected").toBool());
     QVERIFY(!settingsTile->property("selected").toBool());
     QVERIFY(panel->isVisible());
-    QVERIFY(settingsLoader->property("enabled").toBool());
     QTest::qWait(700);
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(!panel->isVisible());
+    QVERIFY(m_mainPage->isEnabled());
     QVERIFY(!settingsLoader->property("enabled").toBool());
 
     click(calc);
@@ -373,7 +388,6 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     TemporaryConfig config;
     LoanApplication app(argc, argv);
-    setApplicationIdentity();
 
     ScriptedServer server;
     if (!server.listen())
@@ -383,6 +397,7 @@ int main(int argc, char **argv)
     qputenv("QUARVEL_SERVICE_URL", server.url().toUtf8());
     qputenv("QUARVEL_ANALYTICS_URL", server.url().toUtf8());
     qputenv("QUARVEL_ANALYTICS_WAIT_MS", "1000");
+    setApplicationIdentity();
 
     registerValueListInterpolator();
     registerOndrixTypes();

@@ -136,24 +136,22 @@ void TestStartup::interpolatorServesAnimations()
     ManualDriver driver;
     driver.install();
 
-    // A `var` property animated by a document, as the chart's value lists are.
+    // A `var` property animated by a Behavior, as the chart's value lists are.
     QQmlComponent component(&m_engine);
     component.setData("import QtQuick 2.2\n"
                       "Item {\n"
                       "  property var values\n"
-                      "  property PropertyAnimation animation: PropertyAnimation {\n"
-                      "    property: 'values'; duration: 1000 }\n"
+                      "  property bool animated: false\n"
+                      "  Behavior on values { enabled: animated; PropertyAnimation { duration: 1000 } }\n"
                       "}\n",
                       QUrl());
     std::unique_ptr<QObject> root(component.create());
     QVERIFY2(root, qPrintable(component.errorString()));
-    auto *animation = root->property("animation").value<QObject *>();
-    QVERIFY(animation);
-    animation->setProperty("target", QVariant::fromValue(root.get()));
-    animation->setProperty("from", QVariant::fromValue(bars(3, 2, 4, 6)));
-    animation->setProperty("to", QVariant::fromValue(bars(5, 4, 8, 12)));
-    QVERIFY(animation->setProperty("running", true));
-    QCoreApplication::processEvents(); // the animation timer starts from the event loop
+    root->setProperty("values", QVariant::fromValue(bars(3, 2, 4, 6)));
+    root->setProperty("animated", true);
+    root->setProperty("values", QVariant::fromValue(bars(5, 4, 8, 12)));
+    QTest::qWait(50); // the animation timers start from the event loop; time stands still
+    driver.step(0);
     driver.step(500);
     compareValueLists(root->property("values"), QVariant::fromValue(bars(3, 3, 6, 9) + bars(1, 2, 4, 6)));
     driver.step(600);

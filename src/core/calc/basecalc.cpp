@@ -45,6 +45,14 @@ private:
     qint64 m_endJd = 0;
 };
 
+// The row of one calendar year; "year 0" holds undated rows and has a null date.
+PaymentRow yearRow(int year, qint64 startJd, double interest, double principal, double balance,
+                   double taxes)
+{
+    return PaymentRow{year != 0 ? QDate::fromJulianDay(startJd) : QDate(), interest, principal,
+                      balance, taxes};
+}
+
 } // namespace
 
 BaseCalc::BaseCalc(QObject *parent)
@@ -166,15 +174,10 @@ void BaseCalc::rebuildAnnualRows()
     int year = 0;
     qint64 yearStartJd = 0;
     YearCursor years;
-    const auto closeYear = [&] {
-        // A null date for "year 0", the year of undated rows.
-        const QDate first = year != 0 ? QDate::fromJulianDay(yearStartJd) : QDate();
-        annual.append(PaymentRow{first, interest, principal, balance, taxes});
-    };
     for (const PaymentRow &row : qAsConst(m_monthlyRows)) {
         const int rowYear = years.yearOf(row.date);
         if (rowYear != year && year != 0) {
-            closeYear();
+            annual.append(yearRow(year, yearStartJd, interest, principal, balance, taxes));
             interest = 0;
             principal = 0;
             taxes = 0;
@@ -187,7 +190,7 @@ void BaseCalc::rebuildAnnualRows()
         balance = row.balance;
     }
     if (principal > 0)
-        closeYear();
+        annual.append(yearRow(year, yearStartJd, interest, principal, balance, taxes));
 
     if (!annual.isSharedWith(m_annualRows))
         m_annualRows = annual;

@@ -2,6 +2,70 @@
 
 #include "monthcursor.h"
 
+namespace {
+
+struct MortgageTerms
+{
+    double loan;
+    double monthlyRate;
+    double payment; // principal and interest
+    double price;
+    bool pmiApplies;
+    double pmiMonthly;
+    double taxMonthly;
+    double insuranceMonthly;
+};
+
+struct MortgageSums
+{
+    double interest = 0;
+    double taxes = 0;
+    double pmi = 0;
+    int firstFreeMonth = -1; // the first month not charged PMI
+};
+
+// The schedule's arithmetic, apart from the rest so that its running values stay in
+// registers. Leaves the rows' dates alone.
+MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t)
+{
+    MortgageSums sums;
+    double balance = t.loan;
+    double interestSum = 0;
+    double taxSum = 0;
+    double pmiSum = 0;
+    const double otherCharges = t.insuranceMonthly + t.taxMonthly;
+    for (int i = 0; i < n; ++i) {
+        const double interest = balance * t.monthlyRate;
+        const double principal = t.payment - interest;
+        // PMI is judged on the opening balance against the price; a NaN ratio is
+        // charged. Without PMI the charge is 0 either way, so the test is skipped.
+        double monthPmi = 0;
+        if (t.pmiApplies) {
+            if (!(balance / t.price <= 0.8))
+                monthPmi = t.pmiMonthly;
+            else if (sums.firstFreeMonth < 0)
+                sums.firstFreeMonth = i;
+        }
+        balance -= principal;
+        if (balance < 0)
+            balance = 0;
+        PaymentRow &row = out[i];
+        row.interest = interest;
+        row.principal = principal;
+        row.balance = balance;
+        row.taxes = monthPmi + otherCharges;
+        interestSum += interest;
+        taxSum += t.taxMonthly;
+        pmiSum += monthPmi;
+    }
+    sums.interest = interestSum;
+    sums.taxes = taxSum;
+    sums.pmi = pmiSum;
+    return sums;
+}
+
+} // namespace
+
 MortgageCalc::MortgageCalc(QObject *parent)
     : BaseCalc(parent)
 {
@@ -109,58 +173,31 @@ void MortgageCalc::recalculate()
     if (assign(m_paymentPerMonthWithoutPmi, paymentWithoutPmi))
         emit paymentPerMonthWithoutPmiChanged();
 
-    double balance = loan;
-    double interestSum = 0;
-    double taxSum = 0;
-    double pmiSum = 0;
-    int firstFreeMonth = -1; // the first month not charged PMI
+    MortgageSums sums;
     PaymentRows rows;
     if (n > 0) {
         rows.resize(n);
         PaymentRow *out = rows.data();
-        const double otherCharges = insuranceMonthly + taxMonthly;
-        for (int i = 0; i < n; ++i) {
-            const double interest = balance * r;
-            const double principal = payment - interest;
-            // PMI is judged on the opening balance against the price; a NaN ratio is
-            // charged. Without PMI the charge is 0 either way, so the test is skipped.
-            double monthPmi = 0;
-            if (pmiApplies) {
-                if (!(balance / m_price <= 0.8))
-                    monthPmi = pmiMonthly;
-                else if (firstFreeMonth < 0)
-                    firstFreeMonth = i;
-            }
-            balance -= principal;
-            if (balance < 0)
-                balance = 0;
-            PaymentRow &row = out[i];
-            row.interest = interest;
-            row.principal = principal;
-            row.balance = balance;
-            row.taxes = monthPmi + otherCharges;
-            interestSum += interest;
-            taxSum += taxMonthly;
-            pmiSum += monthPmi;
-        }
+        sums = fillMortgageRows(out, n, MortgageTerms{loan, r, payment, m_price, pmiApplies,
+                                                      pmiMonthly, taxMonthly, insuranceMonthly});
         MonthCursor(start).fill(out, n);
     }
     // The payment date of the month before the first one free of PMI.
     QDate lastPmiDate;
-    if (firstFreeMonth > 0)
-        lastPmiDate = rows.at(firstFreeMonth - 1).date;
-    else if (firstFreeMonth == 0)
+    if (sums.firstFreeMonth > 0)
+        lastPmiDate = rows.at(sums.firstFreeMonth - 1).date;
+    else if (sums.firstFreeMonth == 0)
         lastPmiDate = start.addMonths(-1);
     setMonthlyRows(rows);
 
-    if (assign(m_totalInterest, interestSum))
+    if (assign(m_totalInterest, sums.interest))
         emit totalInterestChanged();
-    if (assign(m_totalTaxes, taxSum))
+    if (assign(m_totalTaxes, sums.taxes))
         emit totalTaxesChanged();
-    if (assign(m_totalPmi, pmiSum))
+    if (assign(m_totalPmi, sums.pmi))
         emit totalPmiChanged();
     // The annuity times the number of payments, not the sum of the rows.
-    if (assign(m_totalPayment, term() * paymentWithoutPmi * 12 + pmiSum))
+    if (assign(m_totalPayment, term() * paymentWithoutPmi * 12 + sums.pmi))
         emit totalPaymentChanged();
     if (assign(m_pmiValidBefore, pmiApplies ? lastPmiDate : start))
         emit pmiValidBeforeChanged();

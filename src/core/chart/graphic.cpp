@@ -117,6 +117,9 @@ QVariant Graphic::generateDemoCurveValues(int cnt, int maximum) const
 void Graphic::paint(QPainter *painter)
 {
     const QRectF rect(0, m_border, width(), height() - 2 * m_border);
+    // No room left between the borders: nothing to draw into.
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
     m_painter->paint(painter, rect);
 }
 
