@@ -4,10 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
+
+// On a shared machine the fastest repetition shows the code's own cost best.
+double fastest(const std::vector<double> &times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
 
 void setMortgage(MortgageCalc &calc, int term)
 {
@@ -34,7 +41,7 @@ void BM_Recalculate(benchmark::State &state)
     state.counters["rows"] = calc.monthlyRows().size();
 }
 BENCHMARK(BM_Recalculate)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond)->Repetitions(15)
-    ->ReportAggregatesOnly(true);
+    ->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
 
 struct Part
 {
@@ -67,7 +74,7 @@ void BM_AnnuityLoop(benchmark::State &state)
     }
 }
 BENCHMARK(BM_AnnuityLoop)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond)->Repetitions(15)
-    ->ReportAggregatesOnly(true);
+    ->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
 
 } // namespace
 

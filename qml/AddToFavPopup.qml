@@ -11,28 +11,22 @@ import "common/Constants.js" as Consts
 SidePanel {
     id: root
 
-    // Categories offered (default Consts.stdFavModel).
+    /// Categories offered (default Consts.stdFavModel).
     property var model: Consts.stdFavModel
-    // Calculation to store; set by the opener before popup() (default null).
+    /// Calculation to store; set by the opener before popup() (default null).
     property var calc: null
-    // Title that will be stored (default the first category's title).
+    /// Title that will be stored (default the first category's title).
     property alias selectedCategory: titleEdit.text
-    // Icon that will be stored (default the first category's icon).
-    property string selectedIcon: model.length > 0 ? __iconUrl(model[0].icon) : ""
+    /// Icon that will be stored (default the first category's icon).
+    property string selectedIcon: model.length > 0 ? model[0].icon : ""
 
     signal accepted(int newFavIndex)
-
-    // A category may name its icon by file name only; favorites keep the whole URL.
-    function __iconUrl(icon) {
-        var text = String(icon)
-        return text.indexOf(":") >= 0 ? text : Consts.favIconPath + text
-    }
 
     function __categoryChosen(index) {
         if (index < 0 || index >= model.length)
             return
         titleEdit.text = model[index].title
-        selectedIcon = __iconUrl(model[index].icon)
+        selectedIcon = model[index].icon
     }
 
     function __add() {
@@ -103,7 +97,7 @@ SidePanel {
                                     width: 24
                                     height: 24
                                     sourceSize: Qt.size(24, 24)
-                                    source: root.__iconUrl(modelData.icon)
+                                    source: modelData.icon
                                     color: categoryRow.current ? "white" : Consts.colorAccent
                                 }
 

@@ -11,34 +11,28 @@ import "common/Utils.js" as Utils
 SidePanel {
     id: root
 
-    // Categories offered (default Consts.stdFavModel).
+    /// Categories offered (default Consts.stdFavModel).
     property var model: Consts.stdFavModel
-    // Index of the favorite to change; set by the opener before popup() (default 0).
+    /// Index of the favorite to change; set by the opener before popup() (default 0).
     property int currentIndex: 0
-    // The new title (default the first category's title).
+    /// The new title (default the first category's title).
     property alias selectedCategory: titleEdit.text
-    // The new icon (default the first category's icon).
-    property string selectedIcon: model.length > 0 ? __iconUrl(model[0].icon) : ""
+    /// The new icon (default the first category's icon).
+    property string selectedIcon: model.length > 0 ? model[0].icon : ""
 
     signal accepted()
-
-    // A category may name its icon by file name only; favorites keep the whole URL.
-    function __iconUrl(icon) {
-        var text = String(icon)
-        return text.indexOf(":") >= 0 ? text : Consts.favIconPath + text
-    }
 
     function __categoryChosen(index) {
         if (index < 0 || index >= model.length)
             return
         titleEdit.text = model[index].title
-        selectedIcon = __iconUrl(model[index].icon)
+        selectedIcon = model[index].icon
     }
 
     function __loadFavorite() {
         var favorite = FavoritesModel.getItem(currentIndex)
         var icon = favorite.icon !== undefined ? String(favorite.icon) : ""
-        var categoryIndex = Utils.findIf(model, function(category) { return root.__iconUrl(category.icon) === icon })
+        var categoryIndex = Utils.findIf(model, function(category) { return category.icon === icon })
         if (categoryIndex >= 0)
             categoryList.currentIndex = categoryIndex
         else if (icon !== "")
@@ -110,7 +104,7 @@ SidePanel {
                                     width: 24
                                     height: 24
                                     sourceSize: Qt.size(24, 24)
-                                    source: root.__iconUrl(modelData.icon)
+                                    source: modelData.icon
                                     color: categoryRow.current ? "white" : Consts.colorAccent
                                 }
 

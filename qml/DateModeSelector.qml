@@ -9,11 +9,11 @@ import "common/Utils.js" as Utils
 Item {
     id: root
 
-    // First day of the chosen start month (default: today).
+    /// First day of the chosen start month (default: today).
     property alias selectedDate: dateCombo.selectedDate
-    // Schedule mode of the chosen amortization item (default BaseCalc.Monthly).
+    /// Schedule mode of the chosen amortization item (default BaseCalc.Monthly).
     readonly property int selectedMode: modeCombo.currentItem ? modeCombo.currentItem.mode : BaseCalc.Monthly
-    // The mode as stored between runs; a stored value selects its item (default BaseCalc.Monthly).
+    /// The mode as stored between runs; a stored value selects its item (default BaseCalc.Monthly).
     property int selectedModeStored: BaseCalc.Monthly
 
     readonly property var __modes: [
@@ -28,9 +28,9 @@ Item {
             modeCombo.currentIndex = index
     }
 
-    width: parent ? parent.width : implicitWidth
     implicitWidth: column.implicitWidth + column.anchors.leftMargin + column.anchors.rightMargin
     implicitHeight: column.implicitHeight + column.anchors.topMargin
+    // Spans the width of the form column that holds it.
     Layout.fillWidth: true
 
     onSelectedModeStoredChanged: __selectStoredMode()

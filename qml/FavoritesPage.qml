@@ -11,7 +11,7 @@ import "common/Constants.js" as Consts
 Item {
     id: root
 
-    // Favorite to select; each change makes that row current (default 0).
+    /// Favorite to select; each change makes that row current (default 0).
     property int currentFavIndex: 0
 
     property string __mortgageTitle: ""

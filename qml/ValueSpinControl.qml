@@ -10,19 +10,19 @@ import "common/Constants.js" as Consts
 Item {
     id: root
 
-    // Rich-text title of the row (default "Title").
+    /// Rich-text title of the row (default "Title").
     property string title: "Title"
-    // The number; always kept inside minimum…maximum and never NaN (default 12345.67).
+    /// The number; always kept inside minimum…maximum and never NaN (default 12345.67).
     property real value: 12345.67
-    // Step of the minus and plus buttons (default 10).
+    /// Step of the minus and plus buttons (default 10).
     property real increment: 10
-    // Lowest accepted value (default 0).
+    /// Lowest accepted value (default 0).
     property real minimum: 0
-    // Highest accepted value (default 1000000).
+    /// Highest accepted value (default 1000000).
     property real maximum: 1000000
-    // Turns the raw number text into the shown text; unset shows currency with cents.
+    /// Turns the raw number text into the shown text; unset shows currency with cents.
     property var formatFunction
-    // Restricts what can be typed into the editor (default none).
+    /// Restricts what can be typed into the editor (default none).
     property alias validator: editor.validator
 
     readonly property bool __leftHanded: Consts.settings.leftHandled === true
@@ -31,7 +31,7 @@ Item {
 
     function __applyValue() {
         if (isNaN(value)) {
-            // Assigning a number that differs from NaN ends here: NaN never survives.
+            // NaN is never kept: back to the last usable number, which ends the recursion.
             value = __lastGoodValue
             return
         }
@@ -69,9 +69,9 @@ Item {
         value = parsed
     }
 
-    width: parent ? parent.width : implicitWidth
     implicitWidth: grid.implicitWidth + grid.anchors.leftMargin + grid.anchors.rightMargin
     implicitHeight: grid.implicitHeight + grid.anchors.topMargin + grid.anchors.bottomMargin
+    // Spans the width of the form column that holds it.
     Layout.fillWidth: true
 
     onValueChanged: __applyValue()

@@ -9,9 +9,27 @@ import "common/Constants.js" as Consts
 Window {
     id: window
 
-    // The last windowed, maximized or full-screen state: a window closed while
-    // minimized or while being hidden must not come back that way.
-    property int __restoredVisibility: Window.Windowed
+    // The geometry and state stored between runs, as last seen on screen: the size
+    // and place of the window while it was windowed, and the last windowed,
+    // maximized or full-screen state. A window being minimized, hidden or destroyed
+    // changes none of them, so it never comes back minimized, hidden or shrunk.
+    property int __savedX: x
+    property int __savedY: y
+    property int __savedWidth: width
+    property int __savedHeight: height
+    property int __savedVisibility: Window.Windowed
+    // True while the settings element reads the stored values, before the window is
+    // shown: what it reads is applied to the window at once.
+    property bool __restoring: true
+
+    function __noteGeometry() {
+        if (__restoring || visibility !== Window.Windowed)
+            return
+        __savedX = x
+        __savedY = y
+        __savedWidth = width
+        __savedHeight = height
+    }
 
     function __onAboutToQuit() {
         GAnalytics.endSession()
@@ -26,9 +44,19 @@ Window {
     minimumHeight: 600
     color: Consts.colorBackground
 
+    on__SavedXChanged: if (__restoring) x = __savedX
+    on__SavedYChanged: if (__restoring) y = __savedY
+    on__SavedWidthChanged: if (__restoring) width = Math.max(__savedWidth, minimumWidth)
+    on__SavedHeightChanged: if (__restoring) height = Math.max(__savedHeight, minimumHeight)
+    on__SavedVisibilityChanged: if (__restoring) visibility = __savedVisibility
+    onXChanged: __noteGeometry()
+    onYChanged: __noteGeometry()
+    onWidthChanged: __noteGeometry()
+    onHeightChanged: __noteGeometry()
     onVisibilityChanged: {
         if (visibility === Window.Windowed || visibility === Window.Maximized || visibility === Window.FullScreen)
-            __restoredVisibility = visibility
+            __savedVisibility = visibility
+        __noteGeometry()
     }
     Component.onCompleted: {
         Qt.application.aboutToQuit.connect(__onAboutToQuit)
@@ -36,18 +64,24 @@ Window {
         console.log("<0b4186ef> Screen size is",
                     Screen.width / Screen.pixelDensity, Screen.height / Screen.pixelDensity)
         GAnalytics.sendEvent("Common", "Application start")
-        visibility = __restoredVisibility
+        // The stored values were applied when the settings element completed; from
+        // now on the window's changes are noted (and no longer follow a binding).
+        __savedX = __savedX
+        __savedY = __savedY
+        __savedWidth = __savedWidth
+        __savedHeight = __savedHeight
+        __restoring = false
         splashIn.start()
     }
 
     Settings {
         id: geometry
 
-        property alias x: window.x
-        property alias y: window.y
-        property alias width: window.width
-        property alias height: window.height
-        property alias visibility: window.__restoredVisibility
+        property alias x: window.__savedX
+        property alias y: window.__savedY
+        property alias width: window.__savedWidth
+        property alias height: window.__savedHeight
+        property alias visibility: window.__savedVisibility
     }
 
     FontLoader {

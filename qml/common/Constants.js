@@ -30,14 +30,14 @@ var favIconPath = "qrc:/icons/favs/";
 
 // The default favorite categories; row 0 is the default choice.
 var stdFavModel = [
-    { title: qsTr("Home"), icon: "home.png" },
-    { title: qsTr("Airplane"), icon: "airplane.png" },
-    { title: qsTr("Car"), icon: "car.png" },
-    { title: qsTr("Credit Card"), icon: "creditcard.png" },
-    { title: qsTr("Education"), icon: "edu.png" },
-    { title: qsTr("Motorcycle"), icon: "moto.png" },
-    { title: qsTr("Other"), icon: "misc.png" },
-    { title: qsTr("Yacht"), icon: "boat.png" }
+    { title: qsTr("Home"), icon: favIconPath + "home.png" },
+    { title: qsTr("Airplane"), icon: favIconPath + "airplane.png" },
+    { title: qsTr("Car"), icon: favIconPath + "car.png" },
+    { title: qsTr("Credit Card"), icon: favIconPath + "creditcard.png" },
+    { title: qsTr("Education"), icon: favIconPath + "edu.png" },
+    { title: qsTr("Motorcycle"), icon: favIconPath + "moto.png" },
+    { title: qsTr("Other"), icon: favIconPath + "misc.png" },
+    { title: qsTr("Yacht"), icon: favIconPath + "boat.png" }
 ];
 
 // Download address of a newer version, once the version check has found one.

@@ -97,12 +97,13 @@ QuarvelServer::QuarvelServer(const ServiceOptions &options)
     m_server->set_read_timeout(readTimeoutSeconds, 0);
     m_server->set_write_timeout(readTimeoutSeconds, 0);
     m_server->set_keep_alive_timeout(readTimeoutSeconds);
-    m_server->set_keep_alive_max_count(100);
+    m_server->set_keep_alive_max_count(1000);
     m_server->set_tcp_nodelay(true);
     // Only SO_REUSEADDR: a second instance on the same port must fail, not share it.
-    m_server->set_socket_options([](socket_t sock) {
+    m_server->set_socket_options([this](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        m_listenSocket = sock;
     });
     installRoutes();
 }
@@ -111,9 +112,14 @@ QuarvelServer::~QuarvelServer() = default;
 
 int QuarvelServer::bind()
 {
-    if (m_options.port == 0)
-        return m_server->bind_to_any_port(m_options.bind);
-    return m_server->bind_to_port(m_options.bind, m_options.port) ? m_options.port : -1;
+    const int port = m_options.port == 0
+        ? m_server->bind_to_any_port(m_options.bind)
+        : (m_server->bind_to_port(m_options.bind, m_options.port) ? m_options.port : -1);
+    // The library listens with a backlog of 5: a burst of new connections overflows it and
+    // the client's retransmission adds 200 ms or more. Listening again only raises the backlog.
+    if (port > 0 && m_listenSocket >= 0)
+        ::listen(m_listenSocket, SOMAXCONN);
+    return port;
 }
 
 bool QuarvelServer::listen()

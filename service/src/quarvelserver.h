@@ -57,4 +57,5 @@ private:
     RateEngine m_rates;
     std::unique_ptr<HitStore> m_hits;
     std::unique_ptr<httplib::Server> m_server;
+    int m_listenSocket = -1;
 };

@@ -34,6 +34,12 @@ Item {
     }
 
     SignalSpy {
+        id: hitSpy
+        target: GAnalytics
+        signalName: "busyChanged"
+    }
+
+    SignalSpy {
         id: recalcSpy
         signalName: "rowCountChanged"
     }
@@ -385,7 +391,11 @@ Item {
             compare(child("headerSelector").selectedPage, 0)
             compare(child("detailsSelector").selectedPage, 0)
 
+            // The loan tab reports its screen view once it has settled visible.
+            tryCompare(GAnalytics, "isBusy", false, 10000)
+            hitSpy.clear()
             selectTab(1)
+            tryVerify(function() { return hitSpy.count > 0 }, 3000, "screen view posted")
             compare(child("headerSelector").selectedPage, 1)
             compare(child("detailsSelector").selectedPage, 1)
             verify(shows(child("headerSelector"), "Loan"))

@@ -1,4 +1,5 @@
 import QtQuick 2.2
+import QtQuick.Window 2.2
 import QtTest 1.0
 import "qrc:/qml/controls"
 
@@ -69,6 +70,13 @@ Item {
     TestCase {
         name: "Combo"
         when: windowShown
+
+        function init() {
+            // Tests in parallel share one display; the focus lives only in the active window.
+            var window = root.Window.window
+            window.requestActivate()
+            tryVerify(function() { return window.active }, 5000)
+        }
 
         function dropdown(combo) {
             // The combo's list moves to the top of the window when it first opens.

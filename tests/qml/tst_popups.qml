@@ -1,5 +1,6 @@
 import QtQuick 2.2
 import QtQuick.Controls 1.1
+import QtQuick.Window 2.2
 import QtTest 1.0
 import Ondrix 1.0
 import "qrc:/qml/controls"
@@ -164,6 +165,10 @@ Item {
         when: windowShown
 
         function init() {
+            // Tests in parallel share one display; the focus lives only in the active window.
+            var window = root.Window.window
+            window.requestActivate()
+            tryVerify(function() { return window.active }, 5000)
             pageInput.text = ""
             pageInput.forceActiveFocus()
             pageButton.clicks = 0
@@ -186,10 +191,21 @@ Item {
             return found
         }
 
+        // The row places the buttons shown at its next layout pass.
+        function buttonsLaidOut() {
+            var shown = ["ok", "remove", "yes", "cancel", "no"].map(button).filter(function(b) { return b.visible })
+            for (var i = 1; i < shown.length; ++i) {
+                if (shown[i - 1].x + shown[i - 1].width > shown[i].x)
+                    return false
+            }
+            return shown.length > 0
+        }
+
         function openBox(buttons, def) {
             messageBox.buttons = buttons
             messageBox.defaultButton = def
             messageBox.popup()
+            tryVerify(buttonsLaidOut)
             waitForRendering(messageBox)
         }
 

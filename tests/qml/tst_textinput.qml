@@ -1,5 +1,6 @@
 import QtQuick 2.2
 import QtQuick.Controls 1.1
+import QtQuick.Window 2.2
 import QtTest 1.0
 import Ondrix 1.0
 import "qrc:/qml/controls"
@@ -91,6 +92,10 @@ Item {
         when: windowShown
 
         function init() {
+            // Tests in parallel share one display; the focus lives only in the active window.
+            var window = root.Window.window
+            window.requestActivate()
+            tryVerify(function() { return window.active }, 5000)
             editable.text = ""
             nextEditable.text = "7"
             otherControl.forceActiveFocus()

@@ -200,12 +200,12 @@ Item {
             compare(Consts.stdFavModel.length, expected.length);
             for (var i = 0; i < expected.length; ++i) {
                 compare(Consts.stdFavModel[i].title, expected[i][0]);
-                compare(Consts.stdFavModel[i].icon, expected[i][1]);
+                compare(Consts.stdFavModel[i].icon, "qrc:/icons/favs/" + expected[i][1]);
             }
         }
 
         function test_favIconsExist() {
-            var names = Consts.stdFavModel.map(function (r) { return r.icon; }).concat(["case.png"]);
+            var names = Consts.stdFavModel.map(function (r) { return r.icon.substring(Consts.favIconPath.length); }).concat(["case.png"]);
             for (var i = 0; i < names.length; ++i) {
                 var image = Qt.createQmlObject("import QtQuick 2.2; Image {}", root);
                 image.source = Consts.favIconPath + names[i];

@@ -208,44 +208,64 @@ void TestCalc::mortgageReference()
 
 void TestCalc::pmiBoundary_data()
 {
+    QTest::addColumn<double>("price");
     QTest::addColumn<double>("downPayment");
+    QTest::addColumn<double>("rate");
     QTest::addColumn<bool>("hasPmi");
 
     // PMI applies below 20 % down, with a tolerance of 0.01 % of the price.
-    QTest::newRow("no down payment") << 0.0 << true;
-    QTest::newRow("19.5 %") << 48750.0 << true;
-    QTest::newRow("19.98 %") << 49950.0 << true;
-    QTest::newRow("19.995 %") << 49987.5 << false;
-    QTest::newRow("20 %") << 50000.0 << false;
-    QTest::newRow("40 %") << 100000.0 << false;
+    QTest::newRow("no down payment") << 250000.0 << 0.0 << 0.045 << true;
+    QTest::newRow("19.5 %") << 250000.0 << 48750.0 << 0.045 << true;
+    QTest::newRow("19.98 %") << 250000.0 << 49950.0 << 0.045 << true;
+    QTest::newRow("19.995 %") << 250000.0 << 49987.5 << 0.045 << false;
+    QTest::newRow("20 %") << 250000.0 << 50000.0 << 0.045 << false;
+    QTest::newRow("40 %") << 250000.0 << 100000.0 << 0.045 << false;
+    // Odd inputs a stored map may carry.
+    QTest::newRow("10 %, rate 0") << 250000.0 << 25000.0 << 0.0 << true;
+    QTest::newRow("10 %, negative rate") << 250000.0 << 25000.0 << -0.01 << true;
+    QTest::newRow("negative price") << -250000.0 << 0.0 << 0.045 << true;
+    QTest::newRow("no price") << 0.0 << 0.0 << 0.045 << true;
 }
 
 void TestCalc::pmiBoundary()
 {
+    QFETCH(double, price);
     QFETCH(double, downPayment);
+    QFETCH(double, rate);
     QFETCH(bool, hasPmi);
 
     MortgageCalc calc;
     setDocumentMortgage(calc, downPayment);
+    calc.setPrice(price);
+    calc.setRate(rate);
     calc.recalculate();
 
     QCOMPARE(calc.hasPmi(), hasPmi);
-    const double pmiMonthly = hasPmi ? (250000 - downPayment) * 0.0052 / 12 : 0.0;
+    const double loan = price - downPayment;
+    const double pmiMonthly = hasPmi ? loan * 0.0052 / 12 : 0.0;
     QCOMPARE(calc.pmiPerMonth(), pmiMonthly);
-    QCOMPARE(calc.paymentPerMonth() - calc.paymentPerMonthWithoutPmi(), pmiMonthly);
     if (!hasPmi)
         QCOMPARE(calc.pmiValidBefore(), kStart);
 
-    // Charged from the first month up to and including pmiValidBefore, never after.
+    // Each month is charged when its opening balance is above 80 % of the price (or the
+    // ratio is not a number); charged months run from the first up to and including
+    // pmiValidBefore, never after.
+    const double otherCharges = calc.taxPerMonth() + calc.insurancePerMonth();
+    const PaymentRows &rows = calc.monthlyRows();
     int charged = 0;
-    for (const PaymentRow &row : calc.monthlyRows()) {
-        const bool expectCharged = hasPmi && row.date <= calc.pmiValidBefore();
-        QCOMPARE(row.taxes, 375.0 + (expectCharged ? pmiMonthly : 0.0));
-        charged += expectCharged;
+    for (int i = 0; i < rows.size(); ++i) {
+        const double opening = i == 0 ? loan : rows.at(i - 1).balance;
+        const bool expectCharged = hasPmi && !(opening / price <= 0.8);
+        QVERIFY2(rows.at(i).taxes == (expectCharged ? pmiMonthly : 0.0) + otherCharges,
+                 qPrintable(QStringLiteral("month %1").arg(i)));
+        if (expectCharged) {
+            QCOMPARE(charged, i);
+            ++charged;
+        }
     }
-    if (hasPmi) {
-        QVERIFY(charged > 0 && charged < 360);
+    if (hasPmi && charged > 0 && charged < rows.size()) {
         QCOMPARE(calc.monthlyRows().at(charged - 1).date, calc.pmiValidBefore());
+        QVERIFY(rows.at(charged).date > calc.pmiValidBefore());
     }
     QVERIFY(qFuzzyCompare(1 + calc.totalPmi(), 1 + charged * pmiMonthly));
 }

@@ -9,6 +9,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -101,6 +102,7 @@ private:
     QQuickItem *item(const char *name) const;
     QObject *object(const char *name) const;
     void click(QQuickItem *target);
+    void activate();
     void runCheck(bool quiet);
     QString noticeText() const;
 
@@ -167,6 +169,13 @@ void TstMainWindow::click(QQuickItem *target)
     QVERIFY(target);
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+// Tests in parallel share one display; keys go to the active window only.
+void TstMainWindow::activate()
+{
+    m_window->requestActivate();
+    QTRY_VERIFY(m_window->isActive());
 }
 
 void TstMainWindow::runCheck(bool quiet)
@@ -322,6 +331,7 @@ void TstMainWindow::tiles()
     QVERIFY(!settingsTile->property("selected").toBool());
     QVERIFY(panel->isVisible());
     QTest::qWait(700);
+    activate();
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(!panel->isVisible());
     QVERIFY(m_mainPage->isEnabled());
@@ -335,8 +345,16 @@ void TstMainWindow::tiles()
 void TstMainWindow::geometryRestored()
 {
     m_window->resize(1100, 700);
-    QTRY_COMPARE(m_window->size(), QSize(1100, 700));
+    // Stored once the window system has confirmed the new size.
+    QTRY_COMPARE(m_window->property("__savedHeight").toInt(), 700);
+    QTRY_COMPARE(m_window->property("__savedWidth").toInt(), 1100);
     stop();
+    {
+        QSettings stored;
+        QCOMPARE(stored.value(QStringLiteral("width")).toInt(), 1100);
+        QCOMPARE(stored.value(QStringLiteral("height")).toInt(), 700);
+        QCOMPARE(stored.value(QStringLiteral("visibility")).toInt(), int(QWindow::Windowed));
+    }
     start();
     QCOMPARE(m_window->size(), QSize(1100, 700));
     QCOMPARE(m_window->visibility(), QWindow::Windowed);
@@ -369,6 +387,7 @@ void TstMainWindow::downloadOpensTheAddressAndQuits()
     QCOMPARE(box->property("title").toString(), QStringLiteral("Found a new version 1.1.0"));
     m_server->clear();
     QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
+    activate();
     QTest::keyClick(m_window, Qt::Key_Return);
     QTRY_COMPARE(m_urls.opened.size(), 1);
     QCOMPARE(m_urls.opened.first(), QUrl(QStringLiteral("https://pellimore.example/d")));

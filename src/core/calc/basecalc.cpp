@@ -13,7 +13,7 @@ namespace {
 class YearCursor
 {
 public:
-    /// The year of `date` (0 for a null date); januaryFirst() then tells its start.
+    /// The year of `date` (0 for a null date); startJd() then tells where it begins.
     int yearOf(const QDate &date)
     {
         // A null date's julian day lies below every span, so it never takes the fast path.

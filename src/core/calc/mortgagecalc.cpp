@@ -34,6 +34,8 @@ MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t)
     double taxSum = 0;
     double pmiSum = 0;
     const double otherCharges = t.insuranceMonthly + t.taxMonthly;
+    const bool pricePositive = t.price > 0;
+    bool stillFree = false;
     for (int i = 0; i < n; ++i) {
         const double interest = balance * t.monthlyRate;
         const double principal = t.payment - interest;
@@ -41,10 +43,15 @@ MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t)
         // charged. Without PMI the charge is 0 either way, so the test is skipped.
         double monthPmi = 0;
         if (t.pmiApplies) {
-            if (!(balance / t.price <= 0.8))
+            // Once a month is free, the opening balance cannot rise while it stays at or
+            // above 0 and the principal part does too, and rounded division by a positive
+            // price keeps that order: the following months are free without dividing.
+            const bool charged = !stillFree && !(balance / t.price <= 0.8);
+            if (charged)
                 monthPmi = t.pmiMonthly;
             else if (sums.firstFreeMonth < 0)
                 sums.firstFreeMonth = i;
+            stillFree = !charged && principal >= 0 && balance >= 0 && pricePositive;
         }
         balance -= principal;
         if (balance < 0)

@@ -30,7 +30,6 @@ Graphic::Graphic(QQuickItem *parent)
 {
     connect(m_painter.data(), &GraphicPainter::updateNeeded, this, &Graphic::requestRepaint,
             Qt::DirectConnection);
-    m_border = 0;
     m_bars.reset(new GraphicBars);
     m_painter->addItem(m_bars);
     m_curve.reset(new GraphicCurve);
