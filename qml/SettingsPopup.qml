@@ -122,7 +122,7 @@ SidePanel {
 
         Column {
             x: -10
-            width: parent.width + 10
+            width: currencyCombo.width + 10
             spacing: 10
 
             QC.Button {

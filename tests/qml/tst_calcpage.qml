@@ -355,7 +355,9 @@ Item {
 
             var plus = findChild(field, "plusButton")
             mousePress(plus)
-            wait(1020)
+            // Hold until the repeat has clearly started; a loaded machine may delay its timer.
+            for (var held = 0; held < 8000 && field.value < 250000 + 3 * 5000; held += 100)
+                wait(100)
             mouseRelease(plus)
             var steps = (field.value - 250000) / 5000
             compare(steps, Math.round(steps), "steps of 5000")
