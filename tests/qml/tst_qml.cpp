@@ -1,3 +1,4 @@
+#include "app/loanapplication.h"
 #include "app/startup.h"
 #include "ondrix.h"
 
@@ -38,6 +39,13 @@ private:
     QTemporaryDir m_config;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(quarvel, Setup)
+// The program's own application object, so that presses reach Tools as they do in the
+// program; the test library uses an application that already exists.
+int main(int argc, char **argv)
+{
+    LoanApplication app(argc, argv);
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "quarvel", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "tst_qml.moc"

@@ -115,13 +115,11 @@ Item {
             return findChild(control, "editableTextEditor")
         }
 
-        // A real click; when the runner's application object does not report presses
-        // (a plain QGuiApplication), the report the program's would send is given here.
+        // A real click, which the application object reports to Tools as a press.
         function pressOn(item, x, y) {
             var before = pressSpy.count
             mouseClick(item, x, y)
-            if (pressSpy.count === before)
-                Tools.mousePressed(item)
+            verify(pressSpy.count > before, "the press reaches Tools")
         }
 
         function startEditing(control) {
