@@ -48,6 +48,10 @@ Item {
                 newVersionBox.whatsnew = typeof reply.whatsnew === "string" ? reply.whatsnew : ""
                 newVersionBox.url = reply.url
                 Consts.applicationUpdateUrl = reply.url
+                // The user may have asked not to be told at start-up; a check they
+                // start themselves always answers.
+                if (quiet && newVersionBox.doNotShow)
+                    return
                 newVersionBox.popup()
             } else if (!quiet) {
                 Utils.messagePopup.showInfo(qsTr("Newer version not found. The latest version is %1.").arg(reply.version),
@@ -187,6 +191,7 @@ Item {
         buttons: "ok cancel"
         defaultButton: "ok"
         okButtonText: qsTr("Download")
+        doNotShowCheckVisible: true
 
         onAccepted: {
             GAnalytics.sendEvent("Common", "Open application update url")

@@ -117,6 +117,8 @@ Popup {
                 CheckBox {
                     id: doNotShowCheck
 
+                    objectName: "messageBoxDoNotShow"
+
                     text: root.doNotShowCheckText
                     visible: root.doNotShowCheckVisible
                 }

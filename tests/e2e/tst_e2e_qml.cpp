@@ -1,3 +1,4 @@
+#include "app/loanapplication.h"
 #include "app/startup.h"
 #include "ondrix.h"
 #include "scriptedserver.h"
@@ -151,6 +152,12 @@ private:
     QString m_url;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(quarvel_e2e, Setup)
+// The program's own application object, so that presses reach Tools as in the program.
+int main(int argc, char **argv)
+{
+    LoanApplication app(argc, argv);
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "quarvel_e2e", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "tst_e2e_qml.moc"

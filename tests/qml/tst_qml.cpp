@@ -24,6 +24,12 @@ public slots:
         if (qEnvironmentVariableIsEmpty("QUARVEL_KEEP_CONFIG")) {
             qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
         }
+        // Documents under test report usage and check versions; keep that off any
+        // service a developer has running on the default port.
+        if (qEnvironmentVariableIsEmpty("QUARVEL_ANALYTICS_URL"))
+            qputenv("QUARVEL_ANALYTICS_URL", "http://127.0.0.1:9");
+        if (qEnvironmentVariableIsEmpty("QUARVEL_SERVICE_URL"))
+            qputenv("QUARVEL_SERVICE_URL", "http://127.0.0.1:9");
         setApplicationIdentity();
         registerValueListInterpolator();
         registerOndrixTypes();

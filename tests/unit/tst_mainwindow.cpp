@@ -90,6 +90,7 @@ private slots:
     void failedChecksShowNothing_data();
     void failedChecksShowNothing();
     void newerVersionOffered();
+    void doNotShowSilencesOnlyTheStartupCheck();
     void tiles();
     void geometryRestored();
     void minimizedWindowReopensUnminimized();
@@ -295,6 +296,37 @@ void TstMainWindow::newerVersionOffered()
     QVERIFY(m_mainPage->isEnabled());
     QVERIFY(m_urls.opened.isEmpty());
     QCOMPARE(quit.count(), 0);
+}
+
+void TstMainWindow::doNotShowSilencesOnlyTheStartupCheck()
+{
+    auto *box = item("newVersionBox");
+    m_server->enqueue(ScriptedReply::json(versionReply("1.0.2", "https://pellimore.example/d")).matching("dversion"));
+    runCheck(true);
+    QTRY_VERIFY(box->isVisible());
+    auto *check = findItem(box, QStringLiteral("messageBoxDoNotShow"));
+    QVERIFY(check && check->isVisible());
+    click(check);
+    QTRY_VERIFY(box->property("doNotShow").toBool());
+    click(findItem(box, QStringLiteral("messageBoxButton_cancel")));
+    QTRY_VERIFY(!box->isVisible());
+
+    // At start-up the ticked box stays away, but the address is still known.
+    m_server->enqueue(ScriptedReply::json(versionReply("1.0.3", "https://pellimore.example/e")).matching("dversion"));
+    const int asked = m_server->requests().size();
+    runCheck(true);
+    QTRY_VERIFY(m_server->requests().size() > asked);
+    QTest::qWait(500);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(box->property("url").toString(), QStringLiteral("https://pellimore.example/e"));
+
+    // A check the user starts always answers.
+    m_server->enqueue(ScriptedReply::json(versionReply("1.0.3", "https://pellimore.example/e")).matching("dversion"));
+    runCheck(false);
+    QTRY_VERIFY(box->isVisible());
+    click(findItem(box, QStringLiteral("messageBoxButton_cancel")));
+    QTRY_VERIFY(!box->isVisible());
+    box->setProperty("doNotShow", false);
 }
 
 void TstMainWindow::tiles()
