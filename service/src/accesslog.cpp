@@ -6,19 +6,78 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace {
 
-std::mutex &logMutex()
+constexpr std::size_t maxLoggedPath = 256;
+constexpr std::size_t maxPendingBytes = 4 * 1024 * 1024;
+
+struct Writer
 {
-    static std::mutex mutex;
-    return mutex;
+    std::mutex mutex;
+    std::condition_variable wake;  // lines arrived, or stop
+    std::condition_variable space; // the backlog shrank
+    std::string pending;
+    std::thread thread;
+    bool running = false;
+    bool stopping = false;
+};
+
+Writer &writer()
+{
+    static Writer w;
+    return w;
 }
 
-constexpr std::size_t maxLoggedPath = 256;
+void put(const std::string &text)
+{
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
 
 } // namespace
+
+void AccessLog::startWriter()
+{
+    Writer &w = writer();
+    std::lock_guard<std::mutex> lock(w.mutex);
+    if (w.running)
+        return;
+    w.running = true;
+    w.stopping = false;
+    w.thread = std::thread([&w] {
+        std::unique_lock<std::mutex> lock(w.mutex);
+        for (;;) {
+            w.wake.wait(lock, [&w] { return w.stopping || !w.pending.empty(); });
+            if (w.pending.empty())
+                break; // stopping, nothing left
+            std::string batch;
+            batch.swap(w.pending);
+            w.space.notify_all();
+            lock.unlock();
+            put(batch);
+            lock.lock();
+        }
+    });
+}
+
+void AccessLog::stopWriter()
+{
+    Writer &w = writer();
+    {
+        std::lock_guard<std::mutex> lock(w.mutex);
+        if (!w.running)
+            return;
+        w.stopping = true;
+    }
+    w.wake.notify_all();
+    w.thread.join();
+    std::lock_guard<std::mutex> lock(w.mutex);
+    w.running = false;
+}
 
 std::string AccessLog::timestamp()
 {
@@ -88,7 +147,13 @@ void AccessLog::write(const char *level, const std::string &event, nlohmann::ord
 
 void AccessLog::emit(const std::string &line)
 {
-    std::lock_guard<std::mutex> lock(logMutex());
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fflush(stderr);
+    Writer &w = writer();
+    std::unique_lock<std::mutex> lock(w.mutex);
+    if (!w.running || w.stopping) {
+        put(line); // under the lock: whole lines even without the writer
+        return;
+    }
+    w.space.wait(lock, [&w] { return w.pending.size() < maxPendingBytes || w.stopping; });
+    w.pending += line;
+    w.wake.notify_one();
 }

@@ -78,6 +78,7 @@ int main(int argc, char *argv[])
                                    { "data", options.dataDir },
                                    { "hits", options.hitsFile } });
 
+    AccessLog::startWriter();
     std::atomic<bool> finished{ false };
     std::thread waiter([&] {
         for (int received = 0;; ++received) {
@@ -90,6 +91,7 @@ int main(int argc, char *argv[])
                 server->stop();
             } else {
                 AccessLog::error("stopped-at-once", { { "signal", signal } });
+                AccessLog::stopWriter();
                 std::_Exit(1);
             }
         }
@@ -104,8 +106,10 @@ int main(int argc, char *argv[])
         ::unlink(options.portFile.c_str());
     if (!served) {
         AccessLog::error("stopped", { { "reason", "listening failed" } });
+        AccessLog::stopWriter();
         return 1;
     }
     AccessLog::info("stopped");
+    AccessLog::stopWriter();
     return 0;
 }

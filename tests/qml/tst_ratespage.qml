@@ -107,8 +107,13 @@ Item {
         }
 
         function editText(item, text) {
-            mouseClick(item);
-            tryVerify(function () { return focusInside(item); }, 5000);
+            // On a loaded machine a closing drop-down may still take the first click.
+            for (var attempt = 0; attempt < 3 && !focusInside(item); ++attempt) {
+                mouseClick(item);
+                for (var waited = 0; waited < 3000 && !focusInside(item); waited += 50)
+                    wait(50);
+            }
+            verify(focusInside(item), "the field takes the focus");
             keyClick(Qt.Key_A, Qt.ControlModifier);
             keyClick(Qt.Key_Backspace);
             for (var i = 0; i < text.length; ++i)
