@@ -31,6 +31,10 @@ curl -fsS -H 'Content-Type: application/x-www-form-urlencoded' \
   --data-binary 'wg=desktop&cc=US&showRates=1&loanType=purchase&homePrice=$165000&downpayment=20&creditScore=740&product=1&zipCode=10001' \
   "$url/mortgage-rates/" | grep -q '"advertiser"' || { echo "run-wrk: the rates search gives no offers" >&2; exit 1; }
 
+# Warm up (threads, their memory, the log file) before anything is measured.
+wrk -t2 -c32 -d2s -s "$here/rates.lua" "$url/mortgage-rates/" >/dev/null
+wrk -t2 -c32 -d1s -s "$here/trivial.lua" "$url/downloads/dversion.txt" >/dev/null
+
 # CPU time the service has used so far, in microseconds (user + system).
 cpu_us() { awk -v hz="$(getconf CLK_TCK)" '{ printf "%d", ($14 + $15) * 1000000 / hz }' "/proc/$pid/stat"; }
 

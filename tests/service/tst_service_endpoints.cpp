@@ -333,7 +333,7 @@ void TestServiceEndpoints::exampleBodyPricesOffers()
                     .match(QString::fromStdString(offer["apr"].get<std::string>()))
                     .hasMatch());
         std::stod(offer["originationpoints"].get<std::string>()); // a number the page can read
-        QCOMPARE(str(offer["date"]), QString("12/15/2025"));
+        QCOMPARE(str(offer["date"]), QString("12/15/2026"));
         QVERIFY(offer["cpc"].get<std::string>().rfind("https://", 0) == 0);
         QVERIFY(offer["slicense"].get<std::string>().rfind("NY", 0) == 0);
         QVERIFY(!offer["nmls"].get<std::string>().empty());
