@@ -54,6 +54,7 @@ private slots:
     void initTestCase();
     void init();
     void clientIdStoredAndReused();
+    void clientIdInTheApplicationsStore();
     void hitFields_data();
     void hitFields();
     void liveCollectorAcceptsHits();
@@ -127,6 +128,21 @@ void TstGAnalytics::clientIdStoredAndReused()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY2(file.readAll().contains("GAnalytics-cid=" + sentIds[0].toUtf8()), qPrintable(settingsFile));
     m_clientId = sentIds[0];
+}
+
+// The id follows the application's identity, like every other stored setting,
+// rather than a store named apart from it.
+void TstGAnalytics::clientIdInTheApplicationsStore()
+{
+    const QString name = QCoreApplication::applicationName();
+    const auto restore = qScopeGuard([name] { QCoreApplication::setApplicationName(name); });
+    QCoreApplication::setApplicationName(QStringLiteral("Quarvel Store Probe"));
+    QVERIFY(!QSettings().contains(QStringLiteral("GAnalytics-cid")));
+
+    GAnalytics client(nullptr, kTrackingId);
+    const QString stored = QSettings().value(QStringLiteral("GAnalytics-cid")).toString();
+    QVERIFY(!stored.isEmpty());
+    QVERIFY(stored != m_clientId);
 }
 
 void TstGAnalytics::hitFields_data()

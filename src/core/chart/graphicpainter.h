@@ -18,7 +18,6 @@ public:
 
     /// Appends a layer, drawn over the ones added before it.
     void addItem(const QSharedPointer<GraphicItem> &item);
-    const QList<QSharedPointer<GraphicItem>> &items() const { return m_items; }
 
     /// Draws every layer into the same rectangle, in order.
     void paint(QPainter *painter, const QRectF &rect);

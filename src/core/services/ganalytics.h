@@ -44,9 +44,9 @@ public:
         }
 
         if (m_clientId.isEmpty()) {
-            // One id per user, made on the first start and reused ever after.
-            QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                               QStringLiteral("Velmora LLC"), QStringLiteral("Quarvel"));
+            // One id per user, made on the first start and reused ever after; kept in
+            // the application's one settings store, beside every other stored setting.
+            QSettings settings;
             const QString key = QStringLiteral("GAnalytics-cid");
             if (settings.value(key).toString().isEmpty())
                 settings.setValue(key, QUuid::createUuid().toString());
