@@ -1,21 +1,17 @@
 #include "geotable.h"
 
+#include "datafile.h"
+
 #include <arpa/inet.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 GeoTable GeoTable::load(const std::string &path, const std::string &defaultPostal)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path, defaultPostal);
+    return parse(readDataFile(path), path, defaultPostal);
 }
 
 GeoTable GeoTable::parse(std::string_view text, const std::string &origin,

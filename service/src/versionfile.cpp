@@ -1,20 +1,15 @@
 #include "versionfile.h"
 
-#include <fstream>
+#include "datafile.h"
+
 #include <regex>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 VersionFile VersionFile::load(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    return parse(readDataFile(path), path);
 }
 
 VersionFile VersionFile::parse(const std::string &text, const std::string &origin)

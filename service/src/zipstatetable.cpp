@@ -1,18 +1,14 @@
 #include "zipstatetable.h"
 
-#include <fstream>
+#include "datafile.h"
+
 #include <regex>
 #include <sstream>
 #include <stdexcept>
 
 ZipStateTable ZipStateTable::load(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    return parse(readDataFile(path), path);
 }
 
 ZipStateTable ZipStateTable::parse(std::string_view text, const std::string &origin)

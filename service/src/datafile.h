@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+/// The whole content of a data file; throws std::runtime_error naming the file
+/// when it cannot be read.
+std::string readDataFile(const std::string &path);
