@@ -20,12 +20,18 @@ SidePanel {
     /// Icon that will be stored (default the first category's icon).
     property string selectedIcon: model.length > 0 ? model[0].icon : ""
 
+    // Title of the category chosen last; a title still equal to it was not typed.
+    property string __categoryTitle: model.length > 0 ? model[0].title : ""
+
     signal accepted(int newFavIndex)
 
     function __categoryChosen(index) {
         if (index < 0 || index >= model.length)
             return
-        titleEdit.text = model[index].title
+        // Choosing an icon keeps a title of the user's own.
+        if (titleEdit.text === "" || titleEdit.text === __categoryTitle)
+            titleEdit.text = model[index].title
+        __categoryTitle = model[index].title
         selectedIcon = model[index].icon
     }
 

@@ -176,7 +176,13 @@ Item {
                                 maximum: 99
                                 increment: 0.5
                                 formatFunction: root.__percentText
-                                validator: IntValidator { bottom: 0; top: 99 }
+                                // Whatever the buttons produce can be typed: halves and finer.
+                                validator: DoubleValidator {
+                                    bottom: 0
+                                    top: 99
+                                    decimals: 3
+                                    notation: DoubleValidator.StandardNotation
+                                }
                             }
 
                             ValueSpinControl {

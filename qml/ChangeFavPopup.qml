@@ -20,12 +20,18 @@ SidePanel {
     /// The new icon (default the first category's icon).
     property string selectedIcon: model.length > 0 ? model[0].icon : ""
 
+    // Title of the category chosen last; a title still equal to it was not typed.
+    property string __categoryTitle: model.length > 0 ? model[0].title : ""
+
     signal accepted()
 
     function __categoryChosen(index) {
         if (index < 0 || index >= model.length)
             return
-        titleEdit.text = model[index].title
+        // Choosing an icon keeps a title of the user's own.
+        if (titleEdit.text === "" || titleEdit.text === __categoryTitle)
+            titleEdit.text = model[index].title
+        __categoryTitle = model[index].title
         selectedIcon = model[index].icon
     }
 
@@ -35,8 +41,11 @@ SidePanel {
         var categoryIndex = Utils.findIf(model, function(category) { return category.icon === icon })
         if (categoryIndex >= 0)
             categoryList.currentIndex = categoryIndex
-        else if (icon !== "")
-            selectedIcon = icon // an icon no category offers stays unless the user picks one
+        // The row may be current already and then reports no change: set the icon here.
+        // An icon no category offers stays unless the user picks one.
+        var row = model[Math.max(categoryList.currentIndex, 0)]
+        selectedIcon = icon !== "" ? icon : (row ? row.icon : "")
+        __categoryTitle = categoryIndex >= 0 ? model[categoryIndex].title : ""
         titleEdit.text = favorite.title !== undefined ? String(favorite.title) : ""
     }
 

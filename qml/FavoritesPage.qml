@@ -19,17 +19,26 @@ Item {
 
     signal switchToCalc()
 
+    function __showTitle() {
+        var favorite = FavoritesModel.getItem(favList.currentIndex)
+        var title = favorite.title !== undefined ? String(favorite.title) : ""
+        if (favorite.type === "mortgage")
+            __mortgageTitle = title
+        else if (favorite.type === "loan")
+            __loanTitle = title
+    }
+
     function __showCurrent() {
         var index = favList.currentIndex
         var favorite = FavoritesModel.getItem(index)
-        var title = favorite.title !== undefined ? String(favorite.title) : ""
+        __showTitle()
         if (favorite.type === "mortgage") {
             favMortgageCalc.loadFromMap(favorite)
-            __mortgageTitle = title
+            mortgageDetails.jumpToTop()
             detailsSelector.selectedPage = 1
         } else if (favorite.type === "loan") {
             favLoanCalc.loadFromMap(favorite)
-            __loanTitle = title
+            loanDetails.jumpToTop()
             detailsSelector.selectedPage = 2
         } else {
             detailsSelector.selectedPage = 0
@@ -66,6 +75,14 @@ Item {
 
     ShowEventHelper {
         onShow: GAnalytics.sendAppview2("Favorites")
+    }
+
+    // A renamed favorite's heading follows its stored title.
+    Connections {
+        target: FavoritesModel
+        function onDataChanged() {
+            root.__showTitle()
+        }
     }
 
     RowLayout {
@@ -234,6 +251,8 @@ Item {
                     }
 
                     MortgageDetailsPage {
+                        id: mortgageDetails
+                        objectName: "mortgageDetails"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         calc: favMortgageCalc
@@ -259,6 +278,8 @@ Item {
                     }
 
                     LoanDetailsPage {
+                        id: loanDetails
+                        objectName: "loanDetails"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         calc: favLoanCalc

@@ -19,13 +19,36 @@ Item {
         return typeof url === "string" && /^https?:\/\/[^\s]+$/i.test(url)
     }
 
+    /// Hands the address of a newer version to the system and quits; when no program
+    /// takes it, shows it to be copied and stays open.
+    function downloadNewVersion(url) {
+        if (__isWebAddress(url) && Qt.openUrlExternally(url)) {
+            Qt.quit()
+            return
+        }
+        console.warn("<3f6b0a93> Update address not opened:", url)
+        downloadAddressBox.selectableText = String(url)
+        downloadAddressBox.popup()
+    }
+
     function checkNewVersion(quiet) {
         var request = new XMLHttpRequest()
+        // A check the user started always answers, a failure too.
+        function fail(reason) {
+            if (!quiet)
+                Utils.messagePopup.showError(reason, qsTr("Could not check for updates"))
+        }
         request.onreadystatechange = function() {
             if (request.readyState !== XMLHttpRequest.DONE)
                 return
+            if (request.status === 0) {
+                console.warn("<ad85b41d> HTTP error: no answer")
+                fail(qsTr("The update service did not answer."))
+                return
+            }
             if (request.status !== 200) {
                 console.warn("<ad85b41d> HTTP error:", request.status, request.statusText)
+                fail(qsTr("The update service answered with error %1.").arg(request.status))
                 return
             }
             var reply
@@ -33,15 +56,18 @@ Item {
                 reply = JSON.parse(request.responseText)
             } catch (e) {
                 console.warn("<7d1e2c40> Version reply is not JSON:", e.message)
+                fail(qsTr("The update service gave an answer that could not be read."))
                 return
             }
             if (!reply || typeof reply.version !== "string") {
                 console.warn("<7d1e2c40> Version reply has no version")
+                fail(qsTr("The update service gave an answer that could not be read."))
                 return
             }
             if (Tools.isVersionAGreaterB(reply.version, Qt.application.version)) {
                 if (!__isWebAddress(reply.url)) {
                     console.warn("<3f6b0a92> Update address refused:", reply.url)
+                    fail(qsTr("The download address it offered is not a web address."))
                     return
                 }
                 newVersionBox.version = reply.version
@@ -195,10 +221,18 @@ Item {
 
         onAccepted: {
             GAnalytics.sendEvent("Common", "Open application update url")
-            if (root.__isWebAddress(url))
-                Qt.openUrlExternally(url)
-            Qt.quit()
+            root.downloadNewVersion(url)
         }
+    }
+
+    MessageBox {
+        id: downloadAddressBox
+
+        objectName: "downloadAddressBox"
+        title: qsTr("Could not open a web browser")
+        description: qsTr("To download the new version, open this address in a web browser:")
+        buttons: "ok"
+        defaultButton: "ok"
     }
 
     Loader {
@@ -218,6 +252,10 @@ Item {
 
         function onCheckForNewVersion() {
             root.checkNewVersion(false)
+        }
+
+        function onDownloadNewVersion() {
+            root.downloadNewVersion(String(Consts.applicationUpdateUrl))
         }
     }
 }

@@ -19,6 +19,12 @@ Item {
             __toTop.start();
     }
 
+    /// Shows the top of the page at once, for a calculation shown afresh.
+    function jumpToTop() {
+        __toTop.stop();
+        __flick.contentY = 0;
+    }
+
     function __month(date) {
         if (!date || isNaN(date.getTime()))
             return "";

@@ -22,6 +22,9 @@ FocusScope {
     property int productType: RatesModel.Year30
     /// Postal code of the property (default empty).
     property alias zipCode: zipField.text
+    /// Smallest and largest loan (the amount less the down payment) the service prices.
+    readonly property double minLoan: 25000
+    readonly property double maxLoan: 5000000
 
     readonly property var __percentItems: {
         var items = [];
@@ -56,6 +59,14 @@ FocusScope {
             __showError(qsTr("Loan amount required"));
             return;
         }
+        var loan = loanAmount * (100 - percentDown) / 100;
+        if (!(loan >= minLoan && loan <= maxLoan)) {
+            amountField.showRequirement(true);
+            __showError(qsTr("The loan amount less the down payment must lie between %1 and %2")
+                        .arg(Tools.toLocaleCurrencyString("en-US", minLoan, false))
+                        .arg(Tools.toLocaleCurrencyString("en-US", maxLoan, false)));
+            return;
+        }
         if (Utils.strIsEmpty(zipField.text)) {
             zipField.showRequirement(true);
             __showError(qsTr("ZIP code required"));
@@ -76,22 +87,19 @@ FocusScope {
         return value > 0 ? String(value) : "";
     }
 
+    // Digits with at most one decimal point, whatever the locale: no exponent, no groups.
     function __parseAmount(text) {
-        if (Utils.strIsEmpty(text))
+        if (Utils.strIsEmpty(text) || !/^[0-9]*\.?[0-9]*$/.test(text))
             return 0;
-        var value;
-        try {
-            value = Number.fromLocaleString(Qt.locale(), text);
-        } catch (e) {
-            value = parseFloat(text);
-        }
+        var value = Number(text);
         return isFinite(value) && value > 0 ? value : 0;
     }
 
+    // The search and every offer are in US dollars, whatever the currency setting.
     function __formatAmount(text) {
         if (Utils.strIsEmpty(text))
             return "";
-        return Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, __parseAmount(text));
+        return Tools.toLocaleCurrencyString("en-US", __parseAmount(text));
     }
 
     function __selectValue(combo, value) {
@@ -155,7 +163,7 @@ FocusScope {
                 anchors.rightMargin: 20
                 horizPadding: 8
                 formatFunction: root.__formatAmount
-                validator: DoubleValidator { bottom: 1 }
+                validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
 
                 onTextChanged: {
                     var value = root.__parseAmount(text);

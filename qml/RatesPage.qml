@@ -24,9 +24,16 @@ Item {
             return;
         __lookupPending = true;
         var request = new XMLHttpRequest();
+        // A lookup that never answers must not block every later one.
+        lookupTimer.request = request;
+        lookupTimer.restart();
         request.onreadystatechange = function () {
             if (request.readyState !== XMLHttpRequest.DONE)
                 return;
+            if (lookupTimer.request === request) {
+                lookupTimer.stop();
+                lookupTimer.request = null;
+            }
             __lookupPending = false;
             if (request.status === 200)
                 __takePostalCode(request.responseText);
@@ -141,12 +148,32 @@ Item {
         category: "purchaseAndRefinanceForm"
     }
 
+    Timer {
+        id: lookupTimer
+
+        // The lookup on its way.
+        property var request: null
+
+        objectName: "lookupTimer"
+        interval: 10000
+        onTriggered: {
+            console.warn("<feed0dbd> Postal code lookup timed out after", interval, "ms");
+            // Aborting finishes the request: its handler reports the failure.
+            var stuck = request;
+            if (stuck)
+                stuck.abort();
+            request = null;
+            root.__lookupPending = false;
+        }
+    }
+
     RatesModel {
         id: ratesModel
 
         onSearchError: {
             console.debug(message);
-            root.__showError(qsTr("You must ensure that form is filled properly"),
+            // The service's own words name the faulty field.
+            root.__showError(qsTr("You must ensure that form is filled properly") + "<br>" + root.__escape(message),
                              qsTr("Can't retrieve mortgage rates"));
         }
         onNetworkError: {
@@ -296,7 +323,7 @@ Item {
                 }
             }
 
-            Text {
+            TextCtl {
                 id: notice
 
                 objectName: "providerNotice"

@@ -18,6 +18,8 @@ SidePanel {
 
     /// The user asked to look for a newer version now.
     signal checkForNewVersion()
+    /// The user asked to download the newer version found.
+    signal downloadNewVersion()
 
     function __openMail(subject) {
         var address = String(Endpoints.supportEmail);
@@ -26,14 +28,6 @@ SidePanel {
             return;
         }
         Qt.openUrlExternally("mailto:" + address + "?subject=" + encodeURIComponent(subject));
-    }
-
-    function __openUpdate() {
-        var url = String(Consts.applicationUpdateUrl);
-        if (/^https?:\/\/[^\s]+$/i.test(url))
-            Qt.openUrlExternally(url);
-        else
-            console.warn("<2a6c0e92> Update address not opened, not a web address:", url);
     }
 
     title: qsTr("Settings")
@@ -175,8 +169,7 @@ SidePanel {
                 onClicked: {
                     root.close();
                     GAnalytics.sendEvent("Settings", "Open application update url");
-                    root.__openUpdate();
-                    Qt.quit();
+                    root.downloadNewVersion();
                 }
             }
         }

@@ -205,10 +205,11 @@ Rectangle {
                     value: 0
                 }
 
+                // Rows above the first target row, if any, start at once.
                 PauseAnimation {
-                    duration: 20 * (__populate.ViewTransition.index
-                                    - (__populate.ViewTransition.targetIndexes.length > 0
-                                       ? __populate.ViewTransition.targetIndexes[0] : 0))
+                    duration: Math.max(0, 20 * (__populate.ViewTransition.index
+                                                - (__populate.ViewTransition.targetIndexes.length > 0
+                                                   ? __populate.ViewTransition.targetIndexes[0] : 0)))
                 }
 
                 NumberAnimation {

@@ -103,6 +103,9 @@ Item {
             Layout.column: root.__leftHanded ? 2 : 0
             Layout.fillWidth: true
             textFormat: Text.RichText
+            // Mirrored with the row: a title longer than its column then runs into the
+            // space before the value, never into the row's outer margin.
+            horizontalAlignment: root.__leftHanded ? Text.AlignRight : Text.AlignLeft
             elide: Text.ElideRight
             text: root.title
         }

@@ -10,8 +10,8 @@ ComboBoxBase {
 
     /// First year offered; default 1999.
     property int startYear: 1999
-    /// Last year offered; default 2028.
-    property int endYear: 2028
+    /// Last year offered; default 30 years after the current one.
+    property int endYear: new Date().getFullYear() + 30
     /// The chosen date; default now.
     property date selectedDate: new Date()
 

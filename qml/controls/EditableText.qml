@@ -65,7 +65,9 @@ FocusScope {
 
     onActiveFocusChanged: {
         if (activeFocus) {
-            if (!__editing)
+            // Focus merely given back (a popup closed, the form was enabled again) must not
+            // reopen a finished edit with its text selected.
+            if (!__editing && Tools.focusGivenByUser())
                 __open()
         } else if (__editing) {
             __accept()

@@ -26,6 +26,9 @@ Popup {
     property string okButtonText: qsTr("Ok")
     /// Text of the "cancel" button; default "Cancel".
     property string cancelButtonText: qsTr("Cancel")
+    /// Plain text under the message that the user can select and copy; hidden while
+    /// empty; default "".
+    property string selectableText: ""
 
     // The fixed row of buttons; `buttons` only decides which are shown.
     readonly property var __buttonIds: ["ok", "remove", "yes", "cancel", "no"]
@@ -114,6 +117,23 @@ Popup {
                     wrapMode: Text.Wrap
                 }
 
+                TextEdit {
+                    objectName: "messageBoxSelectableText"
+                    width: parent.width
+                    visible: root.selectableText !== ""
+                    text: root.selectableText
+                    textFormat: TextEdit.PlainText
+                    readOnly: true
+                    selectByMouse: true
+                    selectByKeyboard: true
+                    activeFocusOnTab: true
+                    wrapMode: TextEdit.WrapAnywhere
+                    color: Consts.colorAccent
+                    selectionColor: Consts.colorAccent
+                    font.pixelSize: Consts.baseFontPointSize
+                    font.family: Consts.fontBase ? Consts.fontBase : ""
+                }
+
                 CheckBox {
                     id: doNotShowCheck
 
@@ -121,6 +141,7 @@ Popup {
 
                     text: root.doNotShowCheckText
                     visible: root.doNotShowCheckVisible
+                    style: W8CheckBoxStyle {}
                 }
             }
 

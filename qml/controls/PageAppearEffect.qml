@@ -49,9 +49,13 @@ Item {
 
     implicitWidth: content ? content.implicitWidth : 0
     implicitHeight: content ? content.implicitHeight * __heightFactor : 0
-    visible: !__collapsed
+    // A layout gives no room to a hidden item: while its gap closes, a collapsing
+    // block stays in the layout and only draws nothing.
+    visible: !__collapsed || __heightFactor > 0
+    opacity: __collapsed ? 0 : 1
     Layout.minimumWidth: content ? content.Layout.minimumWidth : 0
-    Layout.minimumHeight: content ? content.Layout.minimumHeight : 0
+    // The content's minimum would hold the gap open at once: it grows with the height.
+    Layout.minimumHeight: content ? content.Layout.minimumHeight * __heightFactor : 0
 
     Behavior on __heightFactor {
         enabled: root.__completed

@@ -56,6 +56,7 @@ struct ScriptedReply
     QByteArray body;
     int delayMs = 0;   ///< answer this long after the request arrived
     bool hold = false; ///< keep the answer back until releaseHeld(); never, if not released
+    bool drop = false; ///< close the connection instead of answering
     QByteArray match;  ///< when set, only a request containing these bytes takes this reply
 
     static ScriptedReply json(const QByteArray &body, int status = 200, const QByteArray &reason = "OK")
@@ -80,6 +81,14 @@ struct ScriptedReply
     {
         ScriptedReply reply;
         reply.hold = true;
+        return reply;
+    }
+
+    /// Accepts the request and closes the connection without answering.
+    static ScriptedReply dropped()
+    {
+        ScriptedReply reply;
+        reply.drop = true;
         return reply;
     }
 
@@ -150,6 +159,8 @@ public:
     QVector<RecordedRequest> requests() const { return m_requests; }
     int requestCount() const { return m_requests.size(); }
     void clear() { m_requests.clear(); }
+    /// Forgets the replies not used yet.
+    void clearScript() { m_script.clear(); }
 
     /// Runs the event loop until `count` requests arrived in all.
     bool waitForRequests(int count, int timeoutMs = 30000)
@@ -256,6 +267,10 @@ private:
             return;
         }
 
+        if (reply.drop) {
+            connection->socket->abort();
+            return;
+        }
         connection->busy = true;
         connection->pending = reply.toBytes();
         if (reply.hold) {

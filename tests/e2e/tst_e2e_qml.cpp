@@ -63,11 +63,12 @@ public:
     {
     }
 
-    /// The next request whose bytes contain `match` gets this reply instead of the service's.
-    Q_INVOKABLE void enqueueReply(const QString &match, int status, const QString &body)
+    /// The next request whose bytes contain `match` gets this reply instead of the service's,
+    /// `delayMs` later than it arrived.
+    Q_INVOKABLE void enqueueReply(const QString &match, int status, const QString &body, int delayMs = 0)
     {
         ScriptedReply reply = ScriptedReply::json(body.toUtf8(), status, status == 200 ? "OK" : "Scripted");
-        m_server->enqueue(reply.matching(match.toUtf8()));
+        m_server->enqueue(reply.matching(match.toUtf8()).delayed(delayMs));
     }
 
     /// How many requests arrived whose request line and headers contain `match`.

@@ -240,10 +240,14 @@ Item {
             compare(field.value, 19.5)
             verify(shows(field, "19.500%"), visibleTexts(field))
 
-            // Typed input takes whole numbers only: the point is refused.
-            typeInto("downPaymentField", "2.5")
-            compare(field.value, 25)
-            verify(shows(field, "25.000%"), visibleTexts(field))
+            // Typed input takes what the buttons produce, and down to the shown thousandths.
+            typeInto("downPaymentField", "20.5")
+            compare(field.value, 20.5)
+            verify(shows(field, "20.500%"), visibleTexts(field))
+            compare(mortgage.downPayment, 51250)
+            typeInto("downPaymentField", "7.1255")
+            compare(field.value, 7.125)
+            verify(shows(field, "7.125%"), visibleTexts(field))
         }
 
         function test_buttonsStopAtBounds_data() {
@@ -386,6 +390,39 @@ Item {
 
             Consts.settings.leftHandled = false
             tryVerify(function() { return title.mapToItem(field, 0, 0).x < plus.mapToItem(field, 0, 0).x })
+        }
+
+        // Every title is drawn inside its row, between the row's 20-pixel margins and
+        // clear of the value, with either hand.
+        function test_titlesStayInTheirRows_data() {
+            return [
+                { tag: "right-handed", left: false },
+                { tag: "left-handed", left: true }
+            ]
+        }
+
+        function test_titlesStayInTheirRows(data) {
+            Consts.settings.leftHandled = data.left
+            createPage()
+            var names = ["priceField", "downPaymentField", "mortgageRateField", "mortgageTermField",
+                         "taxesField", "insuranceField", "pmiField", "loanField", "loanRateField", "loanTermField"]
+            for (var i = 0; i < names.length; ++i) {
+                if (names[i] === "loanField")
+                    selectTab(1)
+                var row = child(names[i])
+                waitForRendering(row)
+                var title = findChild(row, "title")
+                var editor = findChild(row, "editor")
+                // Where the text is drawn, also when it is wider than its box.
+                var box = title.mapToItem(row, 0, 0).x
+                var left = title.horizontalAlignment === Text.AlignRight ? box + title.width - title.contentWidth : box
+                var right = left + title.contentWidth
+                var tag = names[i] + ": title from " + left + " to " + right + " in a row of " + row.width
+                verify(left >= 20 - 0.5, tag)
+                verify(right <= row.width - 20 + 0.5, tag)
+                var editorLeft = editor.mapToItem(row, 0, 0).x
+                verify(data.left ? left >= editorLeft + editor.width : right <= editorLeft, tag + ", editor at " + editorLeft)
+            }
         }
 
         function test_tabSwitchMovesEverythingToTheLoan() {

@@ -219,7 +219,14 @@ Item {
             compare(months.currentIndex, 5)
             compare(years.currentIndex, 14)
             compare(months.model.count, 12)
-            compare(years.model.count, 30)
+            // From 1999 to 30 years ahead, so that a long loan starting late can be set.
+            var lastYear = new Date().getFullYear() + 30
+            compare(years.model.count, lastYear - 1999 + 1)
+            compare(years.model.get(years.model.count - 1).text, String(lastYear))
+            dateCombo.selectedDate = new Date(lastYear, 2, 1)
+            compare(years.currentIndex, lastYear - 1999)
+            compare(findChild(dateCombo, "comboText").text, "Mar, " + lastYear)
+            dateCombo.selectedDate = new Date(2013, 5, 15)
             compare(months.model.get(7).text, "Aug")
 
             mouseClick(dateCombo)
@@ -264,9 +271,10 @@ Item {
         }
 
         function test_dateOutsideTheYears() {
-            dateCombo.selectedDate = new Date(2040, 2, 1)
-            compare(dateCombo.text, "Mar, 2040")
-            compare(findChild(root.parent, "yearSpinner").currentIndex, 29, "the nearest year")
+            var beyond = new Date().getFullYear() + 31
+            dateCombo.selectedDate = new Date(beyond, 2, 1)
+            compare(dateCombo.text, "Mar, " + beyond)
+            compare(findChild(root.parent, "yearSpinner").currentIndex, beyond - 1 - 1999, "the nearest year")
             dateCombo.selectedDate = new Date(1990, 2, 1)
             compare(findChild(root.parent, "yearSpinner").currentIndex, 0)
         }

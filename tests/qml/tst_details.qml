@@ -259,6 +259,51 @@ Item {
             compare(payment.subTitleShown, false);
         }
 
+        // Samples the height the layout gives the block every frame until `done`.
+        function heightsUntil(block, done) {
+            var heights = [block.height];
+            for (var waited = 0; waited < 5000 && !done(); waited += 16) {
+                wait(16);
+                heights.push(block.height);
+            }
+            verify(done(), heights.join());
+            return heights;
+        }
+
+        function between(heights, low, high) {
+            return heights.filter(function(h) { return h > low && h < high; }).length;
+        }
+
+        // The PMI block grows into its place when PMI starts and shrinks away when it ends.
+        function test_pmiTurnedOnAndOffAtRunTime() {
+            var holder = createMortgage(90000);
+            var page = holder.page;
+            var block = findChild(page, "pmiBlock");
+            var panel = findChild(page, "pmiPanel");
+            wait(500);
+            compare(block.height, 0);
+
+            holder.calc.downPayment = 30000;
+            tryVerify(function() { return holder.calc.hasPmi; });
+            verify(block.visible, "visible at once");
+            var full = panel.implicitHeight;
+            verify(full > 40);
+            var grown = heightsUntil(block, function() { return block.height === full; });
+            verify(between(grown, 0, full) >= 2, "grows through in-between heights: " + grown.join());
+            tryVerify(function() {
+                return shownBlocks(page).join() === "pmiBlock,paymentPanel,totalsPanel,payoffPanel,table";
+            }, 5000, shownBlocks(page).join());
+
+            holder.calc.downPayment = 90000;
+            tryVerify(function() { return !holder.calc.hasPmi; });
+            compare(block.opacity, 0, "nothing drawn at once");
+            // Once collapsed the block is hidden, and a layout no longer sets its height.
+            var shrunk = heightsUntil(block, function() { return !block.visible; });
+            verify(between(shrunk, 0, full) >= 2, "shrinks through in-between heights: " + shrunk.join());
+            compare(block.implicitHeight, 0);
+            compare(shownBlocks(page).join(), "paymentPanel,totalsPanel,payoffPanel,table");
+        }
+
         function test_chartFollowsTheCalculation() {
             var holder = createMortgage(30000);
             var chart = findChild(holder.page, "chart");

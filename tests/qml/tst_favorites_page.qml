@@ -149,12 +149,34 @@ Item {
             mouseClick(item)
         }
 
-        // Every user action that reports to the analytics client posts one hit at once.
-        function expectHit(action, what) {
+        function hitFields(body) {
+            var fields = {}
+            var pairs = body.split("&")
+            for (var i = 0; i < pairs.length; ++i) {
+                var eq = pairs[i].indexOf("=")
+                fields[decodeURIComponent(pairs[i].slice(0, eq))] = decodeURIComponent(pairs[i].slice(eq + 1))
+            }
+            return fields
+        }
+
+        // Every user action that reports to the analytics client posts its hit at once:
+        // an event (category, action, no label) or a screen view.
+        function expectHit(action, expected) {
             tryCompare(GAnalytics, "isBusy", false, 10000)
             var before = hitSpy.count
+            var received = analytics.hits().length
             action()
+            var what = JSON.stringify(expected)
             verify(hitSpy.count > before, "hit posted for " + what)
+            tryVerify(function() { return analytics.hits().length > received }, 10000, "hit received for " + what)
+            var hits = analytics.hits().slice(received).map(hitFields)
+            var match = hits.filter(function(hit) {
+                if (expected.screen !== undefined)
+                    return hit.t === "appview" && hit.cd === expected.screen
+                return hit.t === "event" && hit.ec === expected.category && hit.ea === expected.action
+                        && hit.el === undefined
+            })
+            compare(match.length, 1, what + " among " + JSON.stringify(hits))
         }
 
         // Waits until a side panel has slid in and its buttons stay where they are.
@@ -211,15 +233,20 @@ Item {
             compare(child(page, "detailsSelector").selectedPage, 0)
 
             switchSpy.target = page
-            expectHit(function() { mouseClick(child(page, "switchToCalcButton")) }, "switch to calc")
+            expectHit(function() { mouseClick(child(page, "switchToCalcButton")) },
+                      { category: "FavPage", action: "Switch to calc" })
             compare(switchSpy.count, 1)
         }
 
         function test_pageViewWhenShown() {
             tryCompare(GAnalytics, "isBusy", false, 10000)
-            var before = hitSpy.count
+            var received = analytics.hits().length
             createPage()
-            tryVerify(function() { return hitSpy.count > before }, 3000, "screen view posted")
+            tryVerify(function() {
+                return analytics.hits().slice(received).map(hitFields).some(function(hit) {
+                    return hit.t === "appview" && hit.cd === "Favorites"
+                })
+            }, 3000, "screen view posted")
         }
 
         function test_addChangeRemoveEndToEnd() {
@@ -229,7 +256,7 @@ Item {
             acceptedSpy.target = popup
 
             // Add: pick "Car", then give it a title of its own.
-            expectHit(function() { popup.popup() }, "add panel opens")
+            expectHit(function() { popup.popup() }, { screen: "Favorites (add)" })
             waitForPanel(popup, child(popup, "addButton"))
             var titleEdit = child(popup, "titleEdit")
             compare(titleEdit.text, "Home")
@@ -240,7 +267,8 @@ Item {
             typeText("Dream house")
             compare(popup.selectedCategory, "Dream house")
             compare(popup.selectedIcon, Consts.favIconPath + "car.png")
-            expectHit(function() { mouseClick(child(popup, "addButton")) }, "favorite added")
+            expectHit(function() { mouseClick(child(popup, "addButton")) },
+                      { category: "Favorites", action: "New favorite added" })
             compare(acceptedSpy.count, 1)
             compare(acceptedSpy.signalArguments[0][0], 0)
             page.currentFavIndex = acceptedSpy.signalArguments[0][0]
@@ -275,7 +303,10 @@ Item {
 
             // Change: a double click opens the panel with the favorite's own title.
             var changePopup = child(page, "changePopup")
-            expectHit(function() { mouseDoubleClickSequence(first) }, "edit favorite")
+            expectHit(function() { mouseDoubleClickSequence(first) }, { category: "FavPage", action: "Edit favorite" })
+            tryVerify(function() {
+                return analytics.hits().map(hitFields).some(function(hit) { return hit.cd === "Favorites (change)" })
+            }, 10000, "change panel view")
             tryCompare(changePopup, "visible", true)
             waitForPanel(changePopup, child(changePopup, "changeButton"))
             var changeTitle = child(changePopup, "titleEdit")
@@ -283,14 +314,15 @@ Item {
             compare(child(changePopup, "categoryList").currentIndex, 2)
             compare(changePopup.selectedIcon, Consts.favIconPath + "car.png")
             clickRow(child(changePopup, "categoryList"), 4)
-            compare(changeTitle.text, "Education")
+            compare(changeTitle.text, "Dream house", "a title of the user's own stays")
             mouseClick(changeTitle)
             keyClick(Qt.Key_A, Qt.ControlModifier)
             typeText("Beach house")
             // Return does nothing in this panel.
             keyClick(Qt.Key_Return)
             verify(changePopup.visible)
-            expectHit(function() { mouseClick(child(changePopup, "changeButton")) }, "change favorite")
+            expectHit(function() { mouseClick(child(changePopup, "changeButton")) },
+                      { category: "ChangeFav", action: "Change favorite" })
             tryCompare(changePopup, "visible", false)
             compare(FavoritesModel.rowCount, 1)
             compare(FavoritesModel.getItem(0).title, "Beach house")
@@ -316,7 +348,8 @@ Item {
             compare(FavoritesModel.rowCount, 1)
             mouseClick(child(page, "removeButton"))
             tryCompare(box, "visible", true)
-            expectHit(function() { mouseClick(child(box, "messageBoxButton_remove")) }, "delete favorite")
+            expectHit(function() { mouseClick(child(box, "messageBoxButton_remove")) },
+                      { category: "FavPage", action: "Delete favorite" })
             compare(FavoritesModel.rowCount, 0)
             compare(Number(favStore.value("size")), 0)
             tryCompare(box, "visible", false)
@@ -366,6 +399,25 @@ Item {
             verify(description.text.indexOf("$") < 0, description.text)
         }
 
+        // The details show the selected favorite from the top, under its stored title.
+        function test_detailsFollowTheSelectedFavorite() {
+            addFavorite("Cottage", "home.png", houseCalc)
+            addFavorite("Flat", "misc.png", houseCalc)
+            createPage()
+            var flick = child(child(page, "mortgageDetails"), "flickable")
+            tryVerify(function() { return flick.contentHeight > flick.height + 300 }, 5000)
+            flick.contentY = 300
+            page.currentFavIndex = 1
+            compare(child(page, "mortgageHeader").text, "Flat (mortgage)")
+            compare(flick.contentY, 0)
+
+            FavoritesModel.changeItem(1, "Town flat", Consts.favIconPath + "misc.png")
+            compare(child(page, "mortgageHeader").text, "Town flat (mortgage)")
+            FavoritesModel.changeItem(0, "Old cottage", Consts.favIconPath + "home.png")
+            compare(child(page, "mortgageHeader").text, "Town flat (mortgage)",
+                    "renaming another favorite leaves the heading alone")
+        }
+
         function test_removalFollowsTheListView() {
             addFavorite("Cottage", "home.png", houseCalc)
             addFavorite("Sports car", "car.png", carCalc)
@@ -412,6 +464,53 @@ Item {
             keyClick(Qt.Key_Escape)
             tryCompare(changePopup, "visible", false)
             compare(FavoritesModel.getItem(0).icon, Consts.favIconPath + "case.png")
+        }
+
+        // Each opening shows and stores the icon of the favorite being changed, even when
+        // its category row is the one already current.
+        function test_changePanelTwiceInARow() {
+            addFavorite("Briefcase", "case.png", carCalc)
+            addFavorite("Cottage", "home.png", houseCalc)
+            createPage()
+            var changePopup = child(page, "changePopup")
+            var list = child(changePopup, "categoryList")
+            var titleEdit = child(changePopup, "titleEdit")
+            function open(index) {
+                changePopup.currentIndex = index
+                changePopup.popup()
+                tryCompare(changePopup, "visible", true)
+                waitForPanel(changePopup, child(changePopup, "changeButton"))
+            }
+            function change() {
+                mouseClick(child(changePopup, "changeButton"))
+                tryCompare(changePopup, "visible", false)
+            }
+
+            open(0)
+            keyClick(Qt.Key_Escape)
+            tryCompare(changePopup, "visible", false)
+            open(1)
+            compare(list.currentIndex, 0)
+            compare(changePopup.selectedIcon, Consts.favIconPath + "home.png")
+            change()
+            compare(FavoritesModel.getItem(1).icon, Consts.favIconPath + "home.png")
+            compare(FavoritesModel.getItem(1).title, "Cottage")
+
+            // Only an empty title or one still equal to the category's name follows the icon.
+            open(1)
+            clickRow(list, 2)
+            compare(titleEdit.text, "Cottage")
+            compare(changePopup.selectedIcon, Consts.favIconPath + "car.png")
+            mouseClick(titleEdit)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Backspace)
+            clickRow(list, 5)
+            compare(titleEdit.text, "Motorcycle")
+            clickRow(list, 1)
+            compare(titleEdit.text, "Airplane")
+            change()
+            compare(FavoritesModel.getItem(1).icon, Consts.favIconPath + "airplane.png")
+            compare(FavoritesModel.getItem(1).title, "Airplane")
         }
     }
 }

@@ -279,13 +279,17 @@ Item {
         function test_collapseVertically() {
             compare(collapsing.implicitHeight, 60)
             collapsing.contentVisible = false
-            verify(!collapsing.visible, "invisible at once")
+            compare(collapsing.opacity, 0, "nothing drawn at once")
             verify(collapsing.implicitHeight > 0, "the height follows over the animation")
+            wait(100)
+            verify(collapsing.height > 0 && collapsing.height < 60, "the layout closes the gap gradually")
             tryCompare(collapsing, "implicitHeight", 0, 5000)
+            verify(!collapsing.visible, "invisible once collapsed")
             verify(collapsing.completelyInvisible)
 
             collapsing.contentVisible = true
             verify(collapsing.visible, "visible at once")
+            compare(collapsing.opacity, 1)
             verify(!collapsing.content.visible, "the snapshot shows first")
             verify(collapsing.implicitHeight < 60)
             tryCompare(collapsing, "implicitHeight", 60, 5000)

@@ -1,6 +1,7 @@
 #include "app/loanapplication.h"
 #include "app/startup.h"
 #include "ondrix.h"
+#include "scriptedserver.h"
 
 #include <QDir>
 #include <QLocale>
@@ -8,8 +9,32 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QQmlError>
 #include <QTemporaryDir>
 #include <QtQuickTest>
+#include <QtTest>
+
+#include <cstdio>
+
+// The usage reports the documents send, as the analytics service received them.
+class AnalyticsRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScriptedServer server;
+
+    /// The bodies of the hits received so far, oldest first.
+    Q_INVOKABLE QStringList hits() const
+    {
+        QStringList bodies;
+        for (const RecordedRequest &request : server.requests()) {
+            if (request.method == "POST")
+                bodies << QString::fromUtf8(request.body);
+        }
+        return bodies;
+    }
+};
 
 // Every document test runs with the program's module, resources and locale, and
 // with its stored settings in a private folder that is removed afterwards.
@@ -26,8 +51,8 @@ public slots:
         }
         // Documents under test report usage and check versions; keep that off any
         // service a developer has running on the default port.
-        if (qEnvironmentVariableIsEmpty("QUARVEL_ANALYTICS_URL"))
-            qputenv("QUARVEL_ANALYTICS_URL", "http://127.0.0.1:9");
+        if (qEnvironmentVariableIsEmpty("QUARVEL_ANALYTICS_URL") && m_analytics.server.listen())
+            qputenv("QUARVEL_ANALYTICS_URL", m_analytics.server.url().toUtf8());
         if (qEnvironmentVariableIsEmpty("QUARVEL_SERVICE_URL"))
             qputenv("QUARVEL_SERVICE_URL", "http://127.0.0.1:9");
         setApplicationIdentity();
@@ -39,10 +64,30 @@ public slots:
     {
         engine->rootContext()->setContextProperty(QStringLiteral("testSourceDir"),
                                                   QStringLiteral(QUICK_TEST_SOURCE_DIR));
+        engine->rootContext()->setContextProperty(QStringLiteral("analytics"), &m_analytics);
+        connect(engine, &QQmlEngine::warnings, this, &Setup::failOnWarnings);
     }
+
+    // A warning of the engine (a failed binding, a script error, a refused value) is a
+    // fault of the documents: it fails the test that caused it.
+    void failOnWarnings(const QList<QQmlError> &warnings)
+    {
+        for (const QQmlError &warning : warnings) {
+            const QByteArray text = "QML warning: " + warning.toString().toUtf8();
+            if (QTest::currentTestFunction())
+                QTest::qFail(text.constData(), __FILE__, __LINE__);
+            else
+                m_outsideTests << text;
+        }
+    }
+
+public:
+    // Warnings that came while no test function ran, as when a document loads.
+    QList<QByteArray> m_outsideTests;
 
 private:
     QTemporaryDir m_config;
+    AnalyticsRecorder m_analytics;
 };
 
 // The program's own application object, so that presses reach Tools as they do in the
@@ -51,7 +96,10 @@ int main(int argc, char **argv)
 {
     LoanApplication app(argc, argv);
     Setup setup;
-    return quick_test_main_with_setup(argc, argv, "quarvel", QUICK_TEST_SOURCE_DIR, &setup);
+    const int failed = quick_test_main_with_setup(argc, argv, "quarvel", QUICK_TEST_SOURCE_DIR, &setup);
+    for (const QByteArray &warning : qAsConst(setup.m_outsideTests))
+        fprintf(stderr, "FAIL!  : %s (outside any test function)\n", warning.constData());
+    return failed ? failed : (setup.m_outsideTests.isEmpty() ? 0 : 1);
 }
 
 #include "tst_qml.moc"

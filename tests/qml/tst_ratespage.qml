@@ -240,6 +240,35 @@ Item {
             searchSpy.destroy();
         }
 
+        // Amounts the service would refuse are refused before anything is sent.
+        function test_loanLimits_data() {
+            return [
+                { tag: "below", amount: "31000", searched: false },
+                { tag: "lowest", amount: "31250", searched: true },
+                { tag: "highest", amount: "6250000", searched: true },
+                { tag: "above", amount: "6250001", searched: false }
+            ];
+        }
+
+        function test_loanLimits(data) {
+            createPage();
+            var form = child("purchaseForm");
+            var searchSpy = Qt.createQmlObject("import QtTest 1.0; SignalSpy { signalName: 'search' }", root);
+            searchSpy.target = form;
+            form.zipCode = "10001";
+            editText(field(form, "amountField"), data.amount);
+            keyClick(Qt.Key_Return);
+            compare(searchSpy.count, data.searched ? 1 : 0);
+            if (!data.searched) {
+                tryCompare(popup, "visible", true);
+                compare(popup.state, "error");
+                compare(popupText(), "The loan amount less the down payment must lie between $25,000 and $5,000,000");
+                verify(focusInside(field(form, "amountField")), "the amount opens for editing");
+                keyClick(Qt.Key_Escape);
+            }
+            searchSpy.destroy();
+        }
+
         function test_zipCodeField_data() {
             return [
                 { tag: "five digits", typed: "10001", zip: "10001" },
@@ -266,11 +295,19 @@ Item {
                 { tag: "cents", typed: "99999.5", amount: 99999.5, shown: "$99,999.50" },
                 { tag: "below one", typed: "0.5", amount: 0.5, shown: "$0.50" },
                 { tag: "zero", typed: "0", amount: 0, shown: "" },
-                { tag: "letters refused", typed: "12x3", amount: 123, shown: "$123.00" }
+                { tag: "letters refused", typed: "12x3", amount: 123, shown: "$123.00" },
+                { tag: "exponent refused", typed: "1e9", amount: 19, shown: "$19.00" },
+                { tag: "one decimal point", typed: "1.2.5", amount: 1.25, shown: "$1.25" },
+                { tag: "group separator refused", typed: "1,500", amount: 1500, shown: "$1,500.00" },
+                // The search and the offers are in dollars whatever the currency setting.
+                { tag: "dollars under yen", currency: "ja", typed: "165000", amount: 165000, shown: "$165,000.00" },
+                { tag: "dollars under euro", currency: "fr", typed: "1234.5", amount: 1234.5, shown: "$1,234.50" }
             ];
         }
 
         function test_amountField(data) {
+            if (data.currency)
+                Consts.settings.currencyLocale = data.currency;
             createPage();
             var form = child("purchaseForm");
             var amount = field(form, "amountField");

@@ -13,6 +13,8 @@ Item {
     height: 600
 
     Column {
+        id: column
+
         x: 20
         y: 20
         spacing: 20
@@ -191,6 +193,37 @@ Item {
             keyClick(Qt.Key_Tab)
             compare(nextEditable.text, "", "an intermediate value is kept as well")
             verify(!editor(nextEditable).visible)
+        }
+
+        // Only the user opens an editor by focus: focus given back by a closing popup or
+        // a form enabled again after a search leaves a finished edit closed.
+        function test_focusGivenBackKeepsTheEditClosed_data() {
+            return [
+                { tag: "popup closed", giveBack: function() {
+                    otherControl.forceActiveFocus()
+                    Tools.setFocus(editable)
+                } },
+                { tag: "enabled again", giveBack: function() {
+                    column.enabled = false
+                    column.enabled = true
+                } },
+            ]
+        }
+
+        function test_focusGivenBackKeepsTheEditClosed(data) {
+            startEditing(editable)
+            keyClick(Qt.Key_5)
+            keyClick(Qt.Key_Return)
+            verify(editable.activeFocus)
+            data.giveBack()
+            verify(editable.activeFocus, "the focus is back")
+            verify(!editor(editable).visible, "the editor stays closed")
+            keyClick(Qt.Key_9)
+            compare(editable.text, "5", "the next key does not overwrite the value")
+            keyClick(Qt.Key_Backtab)
+            keyClick(Qt.Key_Tab)
+            verify(editor(editable).visible, "Tab still opens it")
+            keyClick(Qt.Key_Escape)
         }
 
         function test_outsideChangeWhileEditing() {

@@ -136,6 +136,7 @@ private slots:
     void debounce();
     void mapLoadRecalculatesOnce();
     void negativeLatency();
+    void latencyChangeRestartsPendingRecalculation();
     void equalAssignmentsEmitNothing();
     void currentModelFollowsMode_data();
     void currentModelFollowsMode();
@@ -535,6 +536,12 @@ void TestCalc::mapRoundTrip()
     QCOMPARE(copy.downPayment(), 0.0);
     QCOMPARE(copy.term(), 0);
     QCOMPARE(copy.mode(), BaseCalc::Annual);
+    // So does a mode no version writes, also after another mode.
+    for (int unknown : {7, -1, 2}) {
+        copy.setMode(BaseCalc::Monthly);
+        copy.loadFromMap({{"mode", unknown}, {"price", 100000.0}});
+        QCOMPARE(copy.mode(), BaseCalc::Annual);
+    }
 
     // The loan amount travels as "price".
     LoanCalc loan;
@@ -598,6 +605,25 @@ void TestCalc::negativeLatency()
     setDocumentLoan(calc);
     QTRY_COMPARE(recalculations.count(), 1);
     QVERIFY(nearCents(calc.monthlyPaymentWithPmi(), 1147.49));
+}
+
+void TestCalc::latencyChangeRestartsPendingRecalculation()
+{
+    LoanCalc calc;
+    calc.setLatency(60000);
+    QSignalSpy recalculations(calc.monthlyModel(), &PaymentModel::rowCountChanged);
+    setDocumentLoan(calc);
+    QTest::qWait(50);
+    QCOMPARE(recalculations.count(), 0);
+    // The pending recalculation now waits the new, shorter interval, not the old one.
+    calc.setLatency(20);
+    QTRY_COMPARE_WITH_TIMEOUT(recalculations.count(), 1, 2000);
+    // A longer one postpones it in turn.
+    calc.setLatency(60000);
+    calc.setRate(0.06);
+    calc.setLatency(30000);
+    QTest::qWait(200);
+    QCOMPARE(recalculations.count(), 1);
 }
 
 void TestCalc::equalAssignmentsEmitNothing()

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -85,11 +86,13 @@ private slots:
     void cleanupTestCase();
 
     void startsWithSplashThenMainPage();
+    void everyTextInTheProgramFont();
     void quietCheckShowsNothingForTheSameVersion();
     void checkFromSettingsReportsNoNewerVersion();
-    void failedChecksShowNothing_data();
-    void failedChecksShowNothing();
+    void failedChecks_data();
+    void failedChecks();
     void newerVersionOffered();
+    void downloadWithoutBrowserShowsTheAddress();
     void doNotShowSilencesOnlyTheStartupCheck();
     void tiles();
     void geometryRestored();
@@ -218,6 +221,35 @@ void TstMainWindow::startsWithSplashThenMainPage()
                              10000);
 }
 
+// Every text item of every page, panel and box, shown or not yet, uses the loaded font.
+void TstMainWindow::everyTextInTheProgramFont()
+{
+    const QString family = m_window->findChild<QObject *>(QStringLiteral("fontLoader"))->property("name").toString();
+    QMap<QString, int> textsPerPage;
+    QStringList wrong;
+    std::function<void(QQuickItem *, const QString &)> walk = [&](QQuickItem *item, QString page) {
+        if (item->objectName().endsWith(QLatin1String("Page")))
+            page = item->objectName();
+        if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
+            ++textsPerPage[page];
+            const QString itemFamily = item->property("font").value<QFont>().family();
+            if (itemFamily != family) {
+                QString path;
+                for (QQuickItem *p = item; p && path.count(QLatin1Char('/')) < 4; p = p->parentItem())
+                    path += (p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName()) + '/';
+                wrong << QStringLiteral("%1: \"%2\" in %3 (%4)")
+                             .arg(page, item->property("text").toString().left(40), itemFamily, path);
+            }
+        }
+        for (QQuickItem *child : item->childItems())
+            walk(child, page);
+    };
+    walk(m_window->contentItem(), QStringLiteral("window"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    for (const char *page : {"calcPage", "favoritesPage", "ratesPage", "window"})
+        QVERIFY2(textsPerPage.value(QLatin1String(page)) > 0, page);
+}
+
 void TstMainWindow::quietCheckShowsNothingForTheSameVersion()
 {
     bool asked = false;
@@ -242,36 +274,60 @@ void TstMainWindow::checkFromSettingsReportsNoNewerVersion()
     QTRY_VERIFY(!item("messagePopup")->isVisible());
 }
 
-void TstMainWindow::failedChecksShowNothing_data()
+void TstMainWindow::failedChecks_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("server error") << 500 << QByteArray("{}") << QStringLiteral("<ad85b41d> HTTP error: 500 Internal Server Error");
-    QTest::newRow("not found") << 404 << QByteArray("") << QStringLiteral("<ad85b41d> HTTP error: 404");
-    QTest::newRow("not JSON") << 200 << QByteArray("<html>") << QStringLiteral("Version reply is not JSON");
-    QTest::newRow("no version") << 200 << QByteArray("{\"url\": \"https://x.example\"}") << QStringLiteral("Version reply has no version");
-    QTest::newRow("file address") << 200 << versionReply("9.0.0", "file:///etc/passwd") << QStringLiteral("Update address refused");
-    QTest::newRow("script address") << 200 << versionReply("9.0.0", "javascript:alert(1)") << QStringLiteral("Update address refused");
+    const QString unread = QStringLiteral("The update service gave an answer that could not be read.");
+    QTest::newRow("server error") << 500 << QByteArray("{}") << QStringLiteral("<ad85b41d> HTTP error: 500 Internal Server Error")
+                                  << QStringLiteral("The update service answered with error 500.");
+    QTest::newRow("not found") << 404 << QByteArray("") << QStringLiteral("<ad85b41d> HTTP error: 404")
+                               << QStringLiteral("The update service answered with error 404.");
+    QTest::newRow("not JSON") << 200 << QByteArray("<html>") << QStringLiteral("Version reply is not JSON") << unread;
+    QTest::newRow("no version") << 200 << QByteArray("{\"url\": \"https://x.example\"}") << QStringLiteral("Version reply has no version")
+                                << unread;
+    QTest::newRow("file address") << 200 << versionReply("9.0.0", "file:///etc/passwd") << QStringLiteral("Update address refused")
+                                  << QStringLiteral("The download address it offered is not a web address.");
+    QTest::newRow("script address") << 200 << versionReply("9.0.0", "javascript:alert(1)") << QStringLiteral("Update address refused")
+                                    << QStringLiteral("The download address it offered is not a web address.");
+    // The scripted server closes the connection without a word.
+    QTest::newRow("no answer") << -1 << QByteArray() << QStringLiteral("<ad85b41d> HTTP error: no answer")
+                               << QStringLiteral("The update service did not answer.");
 }
 
-void TstMainWindow::failedChecksShowNothing()
+// The start-up check stays quiet; a check the user starts always answers.
+void TstMainWindow::failedChecks()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     QFETCH(QString, log);
+    QFETCH(QString, reason);
 
-    const QByteArray reason = status == 500 ? "Internal Server Error" : status == 404 ? "Not Found" : "OK";
+    const QByteArray reasonPhrase = status == 500 ? "Internal Server Error" : status == 404 ? "Not Found" : "OK";
     for (bool quiet : {true, false}) {
         g_messages.clear();
-        m_server->enqueue(ScriptedReply::json(body, status, reason).matching("dversion"));
+        // The network layer sends a request again once when a kept-alive connection drops.
+        if (status < 0) {
+            m_server->enqueue(ScriptedReply::dropped().matching("dversion"));
+            m_server->enqueue(ScriptedReply::dropped().matching("dversion"));
+        } else
+            m_server->enqueue(ScriptedReply::json(body, status, reasonPhrase).matching("dversion"));
         runCheck(quiet);
         QTRY_VERIFY(logged(log));
         QTest::qWait(100);
+        m_server->clearScript();
         QVERIFY(!item("newVersionBox")->isVisible());
-        QVERIFY(noticeText().isEmpty());
         QVERIFY(m_urls.opened.isEmpty());
+        if (quiet) {
+            QVERIFY(noticeText().isEmpty());
+        } else {
+            QCOMPARE(noticeText(), QStringLiteral("<b>Could not check for updates</b><br><br>") + reason);
+            QMetaObject::invokeMethod(item("messagePopup"), "close");
+            QTRY_VERIFY(!item("messagePopup")->isVisible());
+        }
     }
 }
 
@@ -295,6 +351,34 @@ void TstMainWindow::newerVersionOffered()
     QTRY_VERIFY(!box->isVisible());
     QVERIFY(m_mainPage->isEnabled());
     QVERIFY(m_urls.opened.isEmpty());
+    QCOMPARE(quit.count(), 0);
+}
+
+// With no program to take the address, it is shown to be copied and the program stays.
+void TstMainWindow::downloadWithoutBrowserShowsTheAddress()
+{
+    m_server->enqueue(ScriptedReply::json(versionReply("1.0.4", "https://pellimore.example/f")).matching("dversion"));
+    runCheck(false);
+    auto *box = item("newVersionBox");
+    QTRY_VERIFY(box->isVisible());
+    // A handler that cannot be called: opening the address fails as with no browser.
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "missingSlot");
+    QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
+    click(findItem(box, QStringLiteral("messageBoxButton_ok")));
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+    auto *addressBox = item("downloadAddressBox");
+    QTRY_VERIFY(addressBox->isVisible());
+    QTRY_VERIFY(!box->isVisible());
+    QCOMPARE(quit.count(), 0);
+    QVERIFY(m_urls.opened.isEmpty());
+    auto *address = findItem(addressBox, QStringLiteral("messageBoxSelectableText"));
+    QVERIFY(address && address->isVisible());
+    QCOMPARE(address->property("text").toString(), QStringLiteral("https://pellimore.example/f"));
+    QVERIFY(address->property("readOnly").toBool());
+    QVERIFY(address->property("selectByMouse").toBool());
+    click(findItem(addressBox, QStringLiteral("messageBoxButton_ok")));
+    QTRY_VERIFY(!addressBox->isVisible());
+    QVERIFY(m_mainPage->isEnabled());
     QCOMPARE(quit.count(), 0);
 }
 

@@ -238,7 +238,10 @@ void TstRatesModel::failures_data()
     QTest::newRow("not JSON") << ScriptedReply::text("<html>busy</html>") << false
                               << "Reply parsing error"
                               << R"(^<3f045d19> Reply parsing error ".+" "<html>busy</html>"$)";
-    QTest::newRow("JSON object") << ScriptedReply::json(R"({"error": "zipCode is not a US postal code"})")
+    QTest::newRow("service error") << ScriptedReply::json(R"({"error": "zipCode is not a US postal code"})")
+                                   << false << "zipCode is not a US postal code"
+                                   << "^<17c4efe2> Error in JSON$";
+    QTest::newRow("JSON object") << ScriptedReply::json(R"({"offers": []})")
                                  << false << "Error in server reply"
                                  << "^<17c4efe2> Error in JSON$";
     QTest::newRow("status 500") << ScriptedReply::json("[]", 500, "Internal Server Error") << true
@@ -266,14 +269,18 @@ void TstRatesModel::failures()
     QVERIFY(searchAndWait(model));
     QCOMPARE(model.rowCount(), 2);
 
-    // The failure must leave the offers on show and the ARM flag as it was.
+    // The failure clears the offers, which answered an earlier search, and leaves the ARM flag.
     model.setProductType(RatesModel::Year15);
     m_server.enqueue(reply);
     QSignalSpy networkError(&model, &RatesModel::networkError);
     QSignalSpy searchError(&model, &RatesModel::searchError);
     QSignalSpy rowCountChanged(&model, &RatesModel::rowCountChanged);
     bool busyAtSignal = true;
-    auto checkBusy = [&model, &busyAtSignal] { busyAtSignal = model.busy(); };
+    int rowsAtSignal = -1;
+    auto checkBusy = [&model, &busyAtSignal, &rowsAtSignal] {
+        busyAtSignal = model.busy();
+        rowsAtSignal = model.rowCount();
+    };
     connect(&model, &RatesModel::networkError, this, checkBusy);
     connect(&model, &RatesModel::searchError, this, checkBusy);
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(log));
@@ -284,8 +291,9 @@ void TstRatesModel::failures()
     const QString sent = (network ? networkError : searchError).first().first().toString();
     QCOMPARE(sent, message.contains(QLatin1String("%1")) ? message.arg(m_server.port()) : message);
     QVERIFY(!busyAtSignal);
-    QCOMPARE(model.rowCount(), 2);
-    QCOMPARE(rowCountChanged.count(), 0);
+    QCOMPARE(rowsAtSignal, 0);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(rowCountChanged.count(), 1);
     QVERIFY(model.isArmMode());
 }
 

@@ -105,7 +105,9 @@ void BaseCalc::setTerm(int term)
 
 void BaseCalc::loadFromMap(const QVariantMap &map)
 {
-    setMode(static_cast<Mode>(map.value(QStringLiteral("mode")).toInt()));
+    // A mode no version wrote (a damaged or foreign store) loads as the default.
+    const int mode = map.value(QStringLiteral("mode")).toInt();
+    setMode(mode == Monthly ? Monthly : Annual);
     setStartDate(QDate::fromString(map.value(QStringLiteral("startDate")).toString(), Qt::ISODate));
     setRate(map.value(QStringLiteral("rate")).toDouble());
     setTerm(map.value(QStringLiteral("term")).toInt());

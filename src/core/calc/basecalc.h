@@ -44,7 +44,8 @@ class BaseCalc : public QObject
     Q_PROPERTY(PaymentModel *currentModel READ currentModel NOTIFY currentModelChanged)
 
 public:
-    enum Mode {
+    // A fixed underlying type: any integer QML or a stored map hands in is a defined value.
+    enum Mode : int {
         Annual = 0,
         Monthly = 1,
     };

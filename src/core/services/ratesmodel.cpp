@@ -176,6 +176,7 @@ void RatesModel::handleReply(QNetworkReply *reply)
                                     ? tr("No reply within %1 ms").arg(Endpoints::instance()->ratesTimeoutMs())
                                     : reply->errorString();
         qCritical().nospace() << "<7f8ab567> Search request error " << message;
+        clearResults();
         emit networkError(message);
         return;
     }
@@ -189,6 +190,7 @@ void RatesModel::handleReply(QNetworkReply *reply)
                                     .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
                                     .trimmed();
         qCritical().nospace() << "<7f8ab567> Search request error " << message;
+        clearResults();
         emit networkError(message);
         return;
     }
@@ -203,9 +205,13 @@ void RatesModel::handleReply(QNetworkReply *reply)
         failure = tr("Reply parsing error");
     } else if (!document.isArray()) {
         qCritical() << "<17c4efe2> Error in JSON";
-        failure = tr("Error in server reply");
+        // The service names the faulty field in its error object.
+        const QJsonValue error = document.object().value(QLatin1String("error"));
+        failure = error.isString() && !error.toString().trimmed().isEmpty() ? error.toString().trimmed()
+                                                                          : tr("Error in server reply");
     }
     if (!failure.isEmpty()) {
+        clearResults();
         emit searchError(failure);
         return;
     }
@@ -217,6 +223,17 @@ void RatesModel::handleReply(QNetworkReply *reply)
     }
     beginResetModel();
     m_results = document.array();
+    endResetModel();
+    emit rowCountChanged();
+}
+
+// Offers of an earlier search must not pass for the answer to a failed one.
+void RatesModel::clearResults()
+{
+    if (m_results.isEmpty())
+        return;
+    beginResetModel();
+    m_results = QJsonArray();
     endResetModel();
     emit rowCountChanged();
 }

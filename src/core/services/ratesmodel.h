@@ -19,13 +19,14 @@ class RatesModel : public QAbstractListModel
     Q_PROPERTY(bool isArmMode READ isArmMode NOTIFY armModeChanged)
 
 public:
-    enum Mode { PurchaseMode = 0, RefinanceMode = 1 };
+    // Fixed underlying types: QML may hand any integer to setMode and rowData.
+    enum Mode : int { PurchaseMode = 0, RefinanceMode = 1 };
     Q_ENUM(Mode)
 
-    enum ProductType { Year30 = 1, Year20 = 2, Year15 = 3, Year10 = 4, ARM51 = 5, ARM71 = 6, ARM31 = 7 };
+    enum ProductType : int { Year30 = 1, Year20 = 2, Year15 = 3, Year10 = 4, ARM51 = 5, ARM71 = 6, ARM31 = 7 };
     Q_ENUM(ProductType)
 
-    enum Roles {
+    enum Roles : int {
         AdvertiserRole = Qt::UserRole + 1,
         ImageUrlRole,
         PaymentPerMonthRole,
@@ -64,9 +65,10 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 signals:
-    /// The service answered, but not with a usable list of offers.
+    /// The service answered, but not with a usable list of offers; `message` is the
+    /// service's own when it sent one. The offers shown before are cleared first.
     void searchError(const QString &message);
-    /// The request failed at network or HTTP level.
+    /// The request failed at network or HTTP level; the offers shown before are cleared first.
     void networkError(const QString &message);
     void busyChanged();
     void rowCountChanged();
@@ -76,6 +78,7 @@ private:
     QByteArray requestBody() const;
     void handleReply(QNetworkReply *reply);
     void setBusy(bool busy);
+    void clearResults();
 
     Mode m_mode = PurchaseMode;
     double m_loanAmount = 0;

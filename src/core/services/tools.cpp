@@ -3,6 +3,7 @@
 #include "app/loanapplication.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQuickWindow>
@@ -28,6 +29,7 @@ Tools::Tools(QObject *parent)
     if (auto app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::focusWindowChanged, this, &Tools::trackWindow);
         trackWindow(QGuiApplication::focusWindow());
+        app->installEventFilter(this);
     }
     if (auto app = qobject_cast<LoanApplication *>(QCoreApplication::instance()))
         connect(app, &LoanApplication::mousePressed, this, &Tools::mousePressed);
@@ -138,6 +140,28 @@ void Tools::setFocus(QQuickItem *item)
         if (p->flags() & QQuickItem::ItemIsFocusScope)
             p->setFocus(true, Qt::OtherFocusReason);
     }
+}
+
+bool Tools::focusGivenByUser() const
+{
+    switch (m_focusReason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Tools::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt Quick sends the focus-in event before it reports the new active focus, so the
+    // documents see the reason of the change they are told about.
+    if (event->type() == QEvent::FocusIn && qobject_cast<QQuickItem *>(watched))
+        m_focusReason = static_cast<QFocusEvent *>(event)->reason();
+    return QObject::eventFilter(watched, event);
 }
 
 void Tools::untrackWindow()

@@ -39,6 +39,12 @@ public:
     Q_INVOKABLE bool isVersionAGreaterB(const QString &a, const QString &b) const;
     /// Gives `item` the active focus, through every focus scope around it.
     Q_INVOKABLE void setFocus(QQuickItem *item);
+    /// True when the latest focus change came from the user (Tab, Backtab, a click or a
+    /// shortcut), false when focus was only given back, for example after a popup closed.
+    Q_INVOKABLE bool focusGivenByUser() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void focusedItemChanged();
@@ -50,6 +56,7 @@ private:
     void untrackWindow();
 
     QWindow *m_window = nullptr;
+    Qt::FocusReason m_focusReason = Qt::OtherFocusReason;
     QMetaObject::Connection m_destroyedConnection;
     QMetaObject::Connection m_focusConnection;
 };

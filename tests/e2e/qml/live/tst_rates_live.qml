@@ -181,6 +181,27 @@ Item {
             tryCompare(form(), "zipCode", "10001", 10000);
         }
 
+        // A lookup that never answers times out; the next visit asks again.
+        function test_lookupTimesOut() {
+            createPage();
+            editText(child(form(), "zipField"), "");
+            var timer = child(page, "lookupTimer");
+            compare(timer.interval, 10000);
+            timer.interval = 500;
+            server.enqueueReply("GET /geoip.php", 200, "{\"postalCode\": \"99999\"}", 60000);
+            var lookups = server.requestCount("GET /geoip.php");
+            page.activate();
+            verify(page.__lookupPending);
+            tryCompare(popup, "visible", true, 10000);
+            compare(popupText(), "Can't obtain postal code.\nCheck your internet connection.");
+            verify(!page.__lookupPending);
+            compare(form().zipCode, "");
+
+            page.activate();
+            tryCompare(form(), "zipCode", "10001", 10000);
+            compare(server.requestCount("GET /geoip.php"), lookups + 2);
+        }
+
         function test_purchaseSearch() {
             createPage();
             var before = searchesSent();
@@ -265,15 +286,41 @@ Item {
             popup.close();
             tryCompare(popup, "visible", false);
 
-            // Four digits pass the field; the service answers with an error object.
+            // Four digits pass the field; the service answers with an error object that
+            // names the field, and the offers of the earlier search go.
             editText(child(form(), "zipField"), "1000");
             searchWith(form());
             tryCompare(popup, "visible", true);
             compare(popup.state, "error");
             compare(popupText(), "<b>Can't retrieve mortgage rates</b><br><br>"
-                                 + "You must ensure that form is filled properly");
-            compare(list().count, count, "the last result stays");
+                                 + "You must ensure that form is filled properly<br>zipCode must be five digits");
+            compare(list().count, 0);
+            verify(child(page, "emptyText").visible);
             editText(child(form(), "zipField"), "10001");
+        }
+
+        // Return searches from the last field; after a search the field stays closed, so
+        // the next Return searches again. Only while a search runs is Search disabled.
+        function test_twoKeyboardSearchesInARow() {
+            createPage();
+            var zip = child(form(), "zipField");
+            var button = child(form(), "searchButton");
+            var bar = child(page, "busyBar");
+            editText(zip, "10001");
+            var before = searchesSent();
+            for (var n = 1; n <= 2; ++n) {
+                server.enqueueReply("POST /mortgage-rates/", 200,
+                                    JSON.stringify([{ advertiser: "Lender " + n, estpayment: "1,000" }]), 800);
+                keyClick(Qt.Key_Return);
+                tryCompare(bar, "visible", true);
+                verify(!button.enabled, "no second search while one runs");
+                tryCompare(bar, "visible", false, 30000);
+                verify(button.enabled);
+                compare(searchesSent(), before + n);
+                compare(list().count, 1);
+                verify(focusInside(zip), "the focus is back in the field");
+                verify(!child(zip, "editableTextEditor").visible, "the field is not edited again");
+            }
         }
 
         function test_httpErrorReply() {
