@@ -55,7 +55,7 @@ Item {
 
         function test_formatFunction() {
             var f = formatterComponent.createObject(root, { value: 10 });
-            var display = Qt.createQmlObject("import QtQuick 2.2; Text { property var fmt; text: fmt(12345) }", root);
+            var display = Qt.createQmlObject("import QtQuick 2.2; Text { property var fmt; text: fmt ? fmt(12345) : \"\" }", root);
             display.fmt = f.formatFunction;
             compare(display.text, "$10.00", "ignores its argument");
             f.value = 42.5;
