@@ -122,6 +122,31 @@ Item {
         }
     }
 
+    CheckBox {
+        id: checkBox
+
+        x: 350
+        y: 360
+        text: "Do not show this message again"
+        style: W8CheckBoxStyle {}
+    }
+
+    ScrollView {
+        id: scrollView
+
+        x: 700
+        y: 360
+        width: 200
+        height: 200
+        style: W8ScrollViewStyle {}
+
+        Rectangle {
+            width: 180
+            height: 1000
+            color: "orange"
+        }
+    }
+
     Rectangle {
         id: elsewhere
 
@@ -276,6 +301,24 @@ Item {
             compare(pixel(normalButton, 6, 17), "#cfcfcf")
             mouseRelease(normalButton)
             elsewhere.forceActiveFocus()
+        }
+
+        function test_checkBoxAndScrollViewStyles() {
+            var mark = findChild(checkBox, "checkMark")
+            verify(mark && !mark.visible)
+            var label = textIn(checkBox, "Do not show this message again")
+            verify(label, "the label is a TextCtl")
+            compare(label.font.pixelSize, 15)
+            mouseClick(checkBox)
+            verify(checkBox.checked)
+            verify(mark.visible)
+            mouseClick(checkBox)
+            verify(!mark.visible)
+
+            // No frame and no arrows: only a 6-pixel bar beside the content.
+            waitForRendering(scrollView)
+            compare(scrollView.viewport.width, 194)
+            compare(scrollView.viewport.height, 200)
         }
 
         function test_circleButtonStyle() {
