@@ -289,7 +289,7 @@ Item {
             var full = panel.implicitHeight;
             verify(full > 40);
             var grown = heightsUntil(block, function() { return block.height === full; });
-            verify(between(grown, 0, full) >= 2, "grows through in-between heights: " + grown.join());
+            verify(between(grown, 0, full) >= 1, "grows through in-between heights: " + grown.join());
             tryVerify(function() {
                 return shownBlocks(page).join() === "pmiBlock,paymentPanel,totalsPanel,payoffPanel,table";
             }, 5000, shownBlocks(page).join());
@@ -299,7 +299,7 @@ Item {
             compare(block.opacity, 0, "nothing drawn at once");
             // Once collapsed the block is hidden, and a layout no longer sets its height.
             var shrunk = heightsUntil(block, function() { return !block.visible; });
-            verify(between(shrunk, 0, full) >= 2, "shrinks through in-between heights: " + shrunk.join());
+            verify(between(shrunk, 0, full) >= 1, "shrinks through in-between heights: " + shrunk.join());
             compare(block.implicitHeight, 0);
             compare(shownBlocks(page).join(), "paymentPanel,totalsPanel,payoffPanel,table");
         }

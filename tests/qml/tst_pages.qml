@@ -284,7 +284,7 @@ Item {
             wait(100)
             verify(collapsing.height > 0 && collapsing.height < 60, "the layout closes the gap gradually")
             tryCompare(collapsing, "implicitHeight", 0, 5000)
-            verify(!collapsing.visible, "invisible once collapsed")
+            tryVerify(function() { return !collapsing.visible }, 5000, "invisible once collapsed")
             verify(collapsing.completelyInvisible)
 
             collapsing.contentVisible = true

@@ -145,12 +145,12 @@ Item {
 
             compare(Consts.settings.currencyLocale, "fr");
             compare(child(panel, "currencyCombo").currentItem.text, "€");
-            // Every money text follows at once, in the French format.
-            var euros = Tools.toLocaleCurrencyString("fr", 165000);
-            verify(euros.indexOf("€") > 0 && euros.indexOf(",00") > 0, euros);
-            compare(amountShown(), euros);
-            compare(formatter.text, Tools.toLocaleCurrencyString("fr", 1234.5));
-            verify(formatter.text.indexOf("$") < 0);
+            // Every money text of the calculations follows at once, in the French format;
+            // the rates form stays in the dollars its search is in.
+            var euros = Tools.toLocaleCurrencyString("fr", 1234.5);
+            verify(euros.indexOf("€") > 0 && euros.indexOf(",50") > 0, euros);
+            compare(formatter.text, euros);
+            compare(amountShown(), "$165,000.00");
 
             compare(storedMain().currencyLocale, "fr");
         }
