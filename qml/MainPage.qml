@@ -4,6 +4,7 @@ import Qt.labs.settings 1.0
 import Ondrix 1.0
 import "controls"
 import "common/Constants.js" as Consts
+import "common/Links.js" as Links
 import "common/Utils.js" as Utils
 
 // The frame of every page: the column of tiles on the left and the selected page
@@ -14,15 +15,10 @@ Item {
     /// Index of the shown page: 0 calculator, 1 favorites, 2 rates; default 0.
     property int selectedPage: 0
 
-    // Only an address on the web is ever handed to the system to open.
-    function __isWebAddress(url) {
-        return typeof url === "string" && /^https?:\/\/[^\s]+$/i.test(url)
-    }
-
     /// Hands the address of a newer version to the system and quits; when no program
     /// takes it, shows it to be copied and stays open.
     function downloadNewVersion(url) {
-        if (__isWebAddress(url) && Qt.openUrlExternally(url)) {
+        if (Links.openWebLink(url)) {
             Qt.quit()
             return
         }
@@ -65,7 +61,7 @@ Item {
                 return
             }
             if (Tools.isVersionAGreaterB(reply.version, Qt.application.version)) {
-                if (!__isWebAddress(reply.url)) {
+                if (!Links.isWebAddress(reply.url)) {
                     console.warn("<3f6b0a92> Update address refused:", reply.url)
                     fail(qsTr("The download address it offered is not a web address."))
                     return

@@ -4,6 +4,7 @@ import QtQuick.Controls.Styles 1.1
 import Ondrix 1.0
 import "controls"
 import "common/Constants.js" as Consts
+import "common/Links.js" as Links
 import "common/Utils.js" as Utils
 
 // The preferences panel: currency of the money texts, handedness, support mail,
@@ -20,15 +21,6 @@ SidePanel {
     signal checkForNewVersion()
     /// The user asked to download the newer version found.
     signal downloadNewVersion()
-
-    function __openMail(subject) {
-        var address = String(Endpoints.supportEmail);
-        if (!/^[^\s@:?\/]+@[^\s@:?\/]+$/.test(address)) {
-            console.warn("<2a6c0e91> Support address not usable:", address);
-            return;
-        }
-        Qt.openUrlExternally("mailto:" + address + "?subject=" + encodeURIComponent(subject));
-    }
 
     title: qsTr("Settings")
 
@@ -124,7 +116,7 @@ SidePanel {
                 text: qsTr("Feature Request")
                 style: linkStyle
                 onClicked: {
-                    root.__openMail("Feature request");
+                    Links.openMail(Endpoints.supportEmail, "Feature request");
                     GAnalytics.sendEvent("Settings", "Feature request");
                 }
             }
@@ -134,7 +126,7 @@ SidePanel {
                 text: qsTr("Report a Problem")
                 style: linkStyle
                 onClicked: {
-                    root.__openMail("Report a problem");
+                    Links.openMail(Endpoints.supportEmail, "Report a problem");
                     GAnalytics.sendEvent("Settings", "Report a problem");
                 }
             }
