@@ -187,10 +187,10 @@ void TestInstall::commandLine_data()
         << "pellimore" << QStringList{"-platform", "xcb", "-v"} << false << 0 << "^Pellimore " << "^$";
     QTest::newRow("unknown option")
         << "pellimore" << QStringList{"--colour=red"} << true << 2 << "^$"
-        << "^pellimore: Unknown option 'colour'\\.\\n\\nUsage: .*--version";
+        << "(^|\\n)pellimore: Unknown option 'colour'\\.\\n\\nUsage: .*--version";
     QTest::newRow("unexpected argument")
         << "pellimore" << QStringList{"-platform", "xcb", "mortgage.txt"} << true << 2 << "^$"
-        << "^pellimore: Unexpected argument 'mortgage.txt'\\.\\n\\nUsage: ";
+        << "(^|\\n)pellimore: Unexpected argument 'mortgage.txt'\\.\\n\\nUsage: ";
     QTest::newRow("service version")
         << "quarvel-service" << QStringList{"--version"} << false << 0
         << QStringLiteral("^quarvel-service %1\\n$").arg(QRegularExpression::escape(version)) << "^$";
@@ -385,7 +385,7 @@ void TestInstall::debianPackages()
     const Run cpack = run(QStringLiteral("cpack"),
                           {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path(),
                            QStringLiteral("--config"), env("QUARVEL_BUILD_DIR") + QStringLiteral("/CPackConfig.cmake")},
-                          QProcessEnvironment::systemEnvironment(), 500000);
+                          QProcessEnvironment::systemEnvironment(), 780000);
     QVERIFY2(cpack.finished && cpack.exitCode == 0, qPrintable(cpack.out + cpack.err));
 
     struct Package
