@@ -138,8 +138,8 @@ std::string ServiceOptions::defaultDataDir()
         const std::size_t slash = exe.rfind('/');
         const std::string folder = exe.substr(0, slash);
         // Installed: PREFIX/bin/quarvel-service with its data in PREFIX/share/quarvel-service.
-        const std::string installed = folder + "/../share/quarvel-service";
-        if (isDirectory(installed))
+        char installed[PATH_MAX];
+        if (realpath((folder + "/../share/quarvel-service").c_str(), installed) && isDirectory(installed))
             return installed;
         const std::string beside = folder + "/data";
         if (isDirectory(beside))
