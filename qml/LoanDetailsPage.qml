@@ -77,6 +77,11 @@ Item {
                 rightText: __totalPayment.text
             }
 
+            ExtraPaymentsPanel {
+                Layout.fillWidth: true
+                calc: root.calc
+            }
+
             CollapsingPanel {
                 objectName: "payoffPanel"
                 Layout.fillWidth: true

@@ -204,6 +204,11 @@ Item {
                 }
             }
 
+            ExtraPaymentsPanel {
+                Layout.fillWidth: true
+                calc: root.calc
+            }
+
             CollapsingPanel {
                 objectName: "payoffPanel"
                 Layout.fillWidth: true
