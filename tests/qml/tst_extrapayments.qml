@@ -152,6 +152,11 @@ Item {
             if (data.field === "extraOnceField") {
                 compare(calc.extraOnceDate.getFullYear(), 2030);
                 compare(calc.extraOnceDate.getMonth(), 5);
+                // Without an amount the month is not kept.
+                typeInto(panel, data.field, "0");
+                verify(isNaN(calc.extraOnceDate.getTime()));
+                tryCompare(calc, "paymentsSaved", 0, 3000);
+                compare(header(panel, "subTitle"), "None");
             }
         }
 
