@@ -132,6 +132,19 @@ void setInputs(BaseCalc &calc, const Inputs &in)
     }
 }
 
+// A loan or a mortgage of these inputs, calculated.
+std::unique_ptr<BaseCalc> calculated(const Inputs &in)
+{
+    std::unique_ptr<BaseCalc> calc;
+    if (in.isLoan())
+        calc = std::make_unique<LoanCalc>();
+    else
+        calc = std::make_unique<MortgageCalc>();
+    setInputs(*calc, in);
+    calc->recalculate();
+    return calc;
+}
+
 // Everything a calculation shows: its properties and both schedules.
 QVariantMap snapshot(const BaseCalc &calc)
 {
@@ -291,13 +304,7 @@ void TstExtraPayments::againstReference()
     else
         QVERIFY(ref.rows.size() < n);
 
-    std::unique_ptr<BaseCalc> calc;
-    if (in.isLoan())
-        calc = std::make_unique<LoanCalc>();
-    else
-        calc = std::make_unique<MortgageCalc>();
-    setInputs(*calc, in);
-    calc->recalculate();
+    std::unique_ptr<BaseCalc> calc = calculated(in);
 
     const PaymentRows &rows = calc->monthlyRows();
     QCOMPARE(rows.size(), ref.rows.size());
@@ -369,13 +376,7 @@ void TstExtraPayments::againstReference()
 void TstExtraPayments::clearedExtrasRestoreEveryFigure()
 {
     for (const Inputs &in : {Inputs{150000, -1, 15, 0, 0, 0, {}}, Inputs{250000, 25000, 30, 0, 0, 0, {}}}) {
-        std::unique_ptr<BaseCalc> calc;
-        if (in.isLoan())
-            calc = std::make_unique<LoanCalc>();
-        else
-            calc = std::make_unique<MortgageCalc>();
-        setInputs(*calc, in);
-        calc->recalculate();
+        std::unique_ptr<BaseCalc> calc = calculated(in);
         const QVariantMap before = snapshot(*calc);
         QCOMPARE(before.value("paymentsSaved").toInt(), 0);
         QCOMPARE(before.value("interestSaved").toDouble(), 0.0);
@@ -443,13 +444,7 @@ void TstExtraPayments::savingsSignalledAfterTheOtherResults()
         {Inputs{150000, -1, 15, 0, 0, 0, {}}, "totalInterestChanged"},
         {Inputs{250000, 50000, 30, 0, 0, 0, {}}, "totalPaymentChanged"}};
     for (const auto &c : cases) {
-        std::unique_ptr<BaseCalc> calc;
-        if (c.first.isLoan())
-            calc = std::make_unique<LoanCalc>();
-        else
-            calc = std::make_unique<MortgageCalc>();
-        setInputs(*calc, c.first);
-        calc->recalculate();
+        std::unique_ptr<BaseCalc> calc = calculated(c.first);
 
         SignalOrder order;
         order.watch(calc.get());

@@ -105,11 +105,16 @@ public:
             return principal > openingBalance ? openingBalance : principal;
         }
 
-        /// A balance under half a cent after a payment is paid with it: the principal
-        /// takes the remainder and the balance becomes 0. True when the loan is paid off.
-        static bool settle(double &principal, double &balance)
+        /// Takes the month's principal off the opening balance, never below 0. With
+        /// extras a balance under half a cent is paid with it too: the principal takes
+        /// the remainder and the balance becomes 0. True when the loan is paid off.
+        template<bool WithExtras>
+        static bool payDown(double &principal, double &balance)
         {
-            if (!(balance < 0.005))
+            balance -= principal;
+            if (balance < 0)
+                balance = 0;
+            if (!WithExtras || !(balance < 0.005))
                 return false;
             principal += balance;
             balance = 0;

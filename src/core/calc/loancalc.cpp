@@ -25,12 +25,7 @@ LoanSums fillLoanRows(PaymentRow *out, int n, double loan, double r, double paym
         double principal = payment - interest;
         if constexpr (WithExtras)
             principal = extras.principal(i, principal, balance);
-        balance -= principal;
-        if (balance < 0)
-            balance = 0;
-        bool paidOff = false;
-        if constexpr (WithExtras)
-            paidOff = BaseCalc::ExtraPlan::settle(principal, balance);
+        const bool paidOff = BaseCalc::ExtraPlan::payDown<WithExtras>(principal, balance);
         PaymentRow &row = out[i];
         row.interest = interest;
         row.principal = principal;

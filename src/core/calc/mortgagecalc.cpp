@@ -65,12 +65,7 @@ MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t,
                 sums.firstFreeMonth = i;
             stillFree = !charged && principal >= 0 && balance >= 0 && pricePositive;
         }
-        balance -= principal;
-        if (balance < 0)
-            balance = 0;
-        bool paidOff = false;
-        if constexpr (WithExtras)
-            paidOff = BaseCalc::ExtraPlan::settle(principal, balance);
+        const bool paidOff = BaseCalc::ExtraPlan::payDown<WithExtras>(principal, balance);
         PaymentRow &row = out[i];
         row.interest = interest;
         row.principal = principal;
