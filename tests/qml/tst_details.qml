@@ -291,7 +291,7 @@ Item {
             var grown = heightsUntil(block, function() { return block.height === full; });
             verify(between(grown, 0, full) >= 1, "grows through in-between heights: " + grown.join());
             tryVerify(function() {
-                return shownBlocks(page).join() === "pmiBlock,paymentPanel,totalsPanel,payoffPanel,table";
+                return shownBlocks(page).join() === "pmiBlock,paymentPanel,totalsPanel,extraPanel,payoffPanel,table";
             }, 5000, shownBlocks(page).join());
 
             holder.calc.downPayment = 90000;
@@ -301,7 +301,7 @@ Item {
             var shrunk = heightsUntil(block, function() { return !block.visible; });
             verify(between(shrunk, 0, full) >= 1, "shrinks through in-between heights: " + shrunk.join());
             compare(block.implicitHeight, 0);
-            compare(shownBlocks(page).join(), "paymentPanel,totalsPanel,payoffPanel,table");
+            compare(shownBlocks(page).join(), "paymentPanel,totalsPanel,extraPanel,payoffPanel,table");
         }
 
         function test_chartFollowsTheCalculation() {
