@@ -349,12 +349,13 @@ Item {
                 Button {
                     id: addButton
                     objectName: "addToFavButton"
-                    activeFocusOnTab: false
+                    Accessible.name: qsTr("Add to favorites")
                     iconSource: "qrc:/icons/btn_add_to_fav.png"
                     style: W8CircleButtonStyle {
                         iconSize: Qt.size(30, 30)
                     }
                     onClicked: root.__addToFavorites()
+                    Keys.onReturnPressed: clicked()
                 }
             }
 

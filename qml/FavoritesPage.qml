@@ -120,10 +120,17 @@ Item {
                     visible: FavoritesModel.rowCount > 0
                     boundsBehavior: Flickable.DragOverBounds
                     model: FavoritesModel
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.List
+                    Accessible.name: qsTr("Favorites")
                     onCurrentItemChanged: root.__showCurrent()
 
                     delegate: ListViewItem {
                         id: favRow
+
+                        accessibleName: (model.title !== undefined ? model.title : "") + ", "
+                                        + root.__descriptionText(model.price, model.term, model.payment, "black")
+                                              .replace(/<[^>]*>/g, " ").replace(/\s+/g, " ").trim()
 
                         onDoubleClicked: {
                             GAnalytics.sendEvent("FavPage", "Edit favorite")
@@ -271,13 +278,14 @@ Item {
                 objectName: "removeButton"
                 anchors.top: parent.top
                 anchors.right: parent.right
-                activeFocusOnTab: false
                 visible: favList.currentIndex >= 0 && FavoritesModel.rowCount > 0
+                Accessible.name: qsTr("Remove from favorites")
                 iconSource: "qrc:/icons/btn_remove_from_fav.png"
                 style: W8CircleButtonStyle {
                     iconSize: Qt.size(30, 30)
                 }
                 onClicked: removeBox.popup()
+                Keys.onReturnPressed: clicked()
             }
         }
     }
