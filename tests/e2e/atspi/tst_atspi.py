@@ -70,6 +70,7 @@ def check_tree(frame, where):
                  if c is not None and showing(c)]
         check(names.count((role, obj.name)) == 1, "%s: siblings share %s" % (where, path))
     check(count > 0, "%s: interactive objects found" % where)
+    print("%s: %d interactive objects, each named" % (where, count), flush=True)
 
 
 def find(frame, role, name, timeout=10.0):
@@ -142,8 +143,9 @@ def main():
             end = time.time() + 5
             while text_of(price) == before and time.time() < end:
                 time.sleep(0.1)
-            check(text_of(price) != before, "press on plus changed the home price: %s -> %s"
-                  % (before, text_of(price)))
+            after = text_of(price)
+            check(after != before, "press on plus changed the home price: %s -> %s" % (before, after))
+            print("home price %s -> %s after a press on %r" % (before, after, plus.name), flush=True)
 
         for tile, where in (("Favorites", "favorites"), ("Mortgage rates", "rates")):
             obj = find(frame, "page tab", tile)
