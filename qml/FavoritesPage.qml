@@ -123,6 +123,17 @@ Item {
                     activeFocusOnTab: true
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("Favorites")
+                    // Return or F2 on a favorite changes it, as a double click does.
+                    Keys.onReturnPressed: {
+                        if (currentItem)
+                            currentItem.doubleClicked()
+                    }
+                    Keys.onPressed: {
+                        if (event.key === Qt.Key_F2 && currentItem) {
+                            currentItem.doubleClicked()
+                            event.accepted = true
+                        }
+                    }
                     onCurrentItemChanged: root.__showCurrent()
 
                     delegate: ListViewItem {

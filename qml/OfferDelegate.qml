@@ -35,6 +35,8 @@ ListViewItem {
 
     selectable: hasLink
     cursorShape: hasLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+    accessibleName: qsTr("%1, APR %2%, rate %3%, $%4 a month").arg(String(row.item.advertiser))
+                        .arg(String(row.item.arp)).arg(String(row.item.rate)).arg(String(row.item.paymentPerMonth))
     onClicked: if (hasLink) Links.openWebLink(row.item.link)
 
     opacity: 0

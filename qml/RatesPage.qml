@@ -153,6 +153,13 @@ Item {
                     boundsBehavior: Flickable.DragAndOvershootBounds
                     currentIndex: -1
                     model: ratesModel
+                    activeFocusOnTab: count > 0
+                    Accessible.role: Accessible.List
+                    Accessible.name: qsTr("Offers")
+                    Keys.onReturnPressed: {
+                        if (currentItem)
+                            currentItem.click()
+                    }
                     delegate: OfferDelegate {
                         resetTime: root.__resetTime
                         armMode: ratesModel.isArmMode

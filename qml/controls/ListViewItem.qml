@@ -30,7 +30,8 @@ Item {
     signal clicked()
     signal doubleClicked()
 
-    function __click() {
+    /// Makes the row current, when it can be, and reports a click, as a click on it does.
+    function click() {
         if (root.selectable && root.view)
             root.view.currentIndex = root.index
         root.clicked()
@@ -43,13 +44,13 @@ Item {
     Accessible.name: accessibleName
     Accessible.selectable: selectable
     Accessible.selected: current
-    Accessible.onPressAction: __click()
+    Accessible.onPressAction: click()
 
     MouseArea {
         id: mouseArea
 
         anchors.fill: parent
-        onClicked: root.__click()
+        onClicked: root.click()
         onDoubleClicked: root.doubleClicked()
     }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.2
+import QtQuick.Window 2.2
 import QtTest 1.1
 import Ondrix 1.0
 import "qrc:/qml"
@@ -156,6 +157,160 @@ Item {
             verify(payment.indexOf("$") === 0, payment)
             var node = find(accessibility.tree(panel), "StaticText", payment)
             verify(node !== null, payment + " readable")
+        }
+
+        // The focused object as a screen reader announces it: role and name.
+        function focusedNode() {
+            // Holders of the focused control report focus too; the control comes last.
+            var nodes = accessibility.windowTree(main)
+            var found = "nothing"
+            for (var i = 0; i < nodes.length; ++i) {
+                if (nodes[i].focused && !nodes[i].invisible)
+                    found = nodes[i].role + " " + nodes[i].name
+            }
+            return found
+        }
+
+        function tabChain(count) {
+            var chain = []
+            for (var i = 0; i < count; ++i) {
+                if (i > 0)
+                    keyClick(Qt.Key_Tab)
+                chain.push(focusedNode())
+            }
+            return chain
+        }
+
+        function test_tabOrder_data() {
+            var tiles = ["PageTab Calculator", "PageTab Favorites", "PageTab Mortgage rates", "PageTab Settings"]
+            var calc = ["PageTab MORTGAGE", "PageTab LOAN"]
+            var fields = ["Home price", "Downpayment", "Rate", "Term", "Taxes", "Insurance", "PMI"]
+            for (var i = 0; i < fields.length; ++i) {
+                var lower = fields[i].toLowerCase()
+                calc.push("EditableText " + fields[i], "Button Decrease " + lower, "Button Increase " + lower)
+            }
+            calc.push("ComboBox Start date", "ComboBox Amortization", "Button Add to favorites",
+                      "Button Monthly payment", "Button Total of 360 payments")
+            return [
+                { tag: "calculator", page: 0, order: tiles.concat(calc) },
+                { tag: "favorites", page: 1, order: tiles.concat(["Button Switch to calculator"]) },
+                { tag: "rates", page: 2, order: tiles.concat(["PageTab PURCHASE", "PageTab REFINANCE",
+                                                              "EditableText Loan amount", "ComboBox Percent down",
+                                                              "ComboBox Credit score", "ComboBox Product type",
+                                                              "EditableText ZIP code", "Button Search Mortgage Rates"]) }
+            ]
+        }
+
+        // Tab visits every control of the shown page once, in reading order, then
+        // starts again; Shift+Tab walks back.
+        function test_tabOrder(data) {
+            showPage(data.page)
+            child("tileCalc").forceActiveFocus()
+            var chain = tabChain(data.order.length + 1)
+            compare(chain.slice(0, data.order.length), data.order)
+            compare(chain[data.order.length], data.order[0], "the chain closes")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            compare(focusedNode(), data.order[data.order.length - 1])
+        }
+
+        // While a side panel is open Tab stays inside it, and Escape gives the focus
+        // back to the control that opened it.
+        function test_tabStaysInPanel() {
+            var tile = child("tileSettings")
+            tile.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            var popup = child("settingsLoader").item
+            var panel = findChild(popup, "sidePanel")
+            tryVerify(function() { return panel.anchors.rightMargin === 0 }, 5000)
+            var names = []
+            for (var i = 0; i < 12; ++i) {
+                keyClick(Qt.Key_Tab)
+                var focused = root.Window.activeFocusItem
+                var inside = false
+                for (var it = focused; it; it = it.parent)
+                    inside = inside || it === panel
+                verify(inside, "focus inside the panel, not on " + focused)
+                names.push(focusedNode())
+            }
+            verify(names.indexOf("ComboBox Currency") >= 0, names.join(", "))
+            verify(names.indexOf("Button Back") >= 0, names.join(", "))
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return tile.activeFocus }, 3000, "focus back on the Settings tile")
+        }
+
+        function test_chartSummary() {
+            var chart = child("chart")
+            var node = find(accessibility.tree(chart), "Graphic", "Payoff chart")
+            verify(node !== null)
+            compare(node.description, "Yearly principal, interest and taxes, balance from $200,000 to $0 over 30 years")
+        }
+
+        // Ctrl+1 … Ctrl+4 open the pages and the settings panel.
+        function test_pageShortcuts() {
+            child("tileCalc").forceActiveFocus()
+            keyClick(Qt.Key_2, Qt.ControlModifier)
+            compare(main.selectedPage, 1)
+            keyClick(Qt.Key_3, Qt.ControlModifier)
+            compare(main.selectedPage, 2)
+            keyClick(Qt.Key_1, Qt.ControlModifier)
+            compare(main.selectedPage, 0)
+            keyClick(Qt.Key_4, Qt.ControlModifier)
+            tryVerify(function() { var p = child("settingsLoader").item; return p && p.visible }, 3000)
+            keyClick(Qt.Key_Escape)
+        }
+
+        // A favorite row reads its title and payment; Return on it opens the change
+        // panel, a dialog with the title field, and Escape brings the focus back.
+        function test_favoriteRowAndChangePanel() {
+            var index = FavoritesModel.addCalc("Lake house", Consts.favIconPath + "home.png", child("mortgageCalc"))
+            try {
+                showPage(1)
+                var list = child("favList")
+                list.currentIndex = index
+                list.forceActiveFocus()
+                var nodes = accessibility.windowTree(main)
+                checkTree(nodes)
+                var rows = nodes.filter(function(n) { return n.role === "ListItem" && !n.invisible })
+                compare(rows.length, 1)
+                compare(rows[0].name, "Lake house, $250,000.00 / 30 years / $1,388.37/mo")
+                verify(rows[0].selected)
+                verify(find(nodes, "Button", "Remove from favorites") !== null)
+
+                keyClick(Qt.Key_Return)
+                var popup = child("changePopup")
+                tryVerify(function() { return findChild(popup, "sidePanel").anchors.rightMargin === 0 }, 5000)
+                nodes = accessibility.windowTree(main)
+                checkTree(nodes)
+                verify(find(nodes, "Dialog", "Change favorite") !== null)
+                verify(find(nodes, "EditableText", "Title") !== null)
+                verify(find(nodes, "List", "Category") !== null)
+                keyClick(Qt.Key_Escape)
+                tryVerify(function() { return list.activeFocus }, 3000, "focus back on the list")
+            } finally {
+                FavoritesModel.deleteItem(index)
+            }
+        }
+
+        // A drop-down is a list named after its box; arrows move, Return chooses and
+        // Escape closes it with the focus back on the box.
+        function test_dropdownByKeyboard() {
+            var combo = child("mortgageDateMode")
+            var box = findChild(combo, "modeCombo")
+            box.forceActiveFocus()
+            var before = box.currentIndex
+            keyClick(Qt.Key_Space)
+            wait(300)
+            var nodes = accessibility.windowTree(main)
+            verify(find(nodes, "List", "Amortization") !== null, "the open list")
+            keyClick(before === 0 ? Qt.Key_Down : Qt.Key_Up)
+            keyClick(Qt.Key_Return)
+            tryVerify(function() { return box.currentIndex !== before }, 3000)
+            tryVerify(function() { return box.activeFocus }, 3000, "focus back on the box")
+            keyClick(Qt.Key_Space)
+            wait(300)
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return box.activeFocus }, 3000, "focus back after Escape")
+            box.currentIndex = before
         }
     }
 }
