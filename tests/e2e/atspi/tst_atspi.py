@@ -95,7 +95,97 @@ def press(obj):
     action.doAction(index)
 
 
-def main():
+def focused(frame):
+    """The focused control: holders of the focus report it too, the control comes last."""
+    found = None
+    for obj, _ in walk(frame):
+        try:
+            if obj.getState().contains(pyatspi.STATE_FOCUSED):
+                found = obj
+        except Exception:
+            pass
+    return found
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), check=True)
+    time.sleep(0.4)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+    time.sleep(0.3)
+
+
+def tab_to(frame, role, name=None, limit=60):
+    """Tab until a control of the role (and name, when given) has the focus; False when
+    the chain never reaches one."""
+    for _ in range(limit):
+        obj = focused(frame)
+        if obj is not None and obj.getRoleName() == role and name in (None, obj.name):
+            return True
+        keys("Tab")
+    return check(False, "Tab reaches %s %r (last: %s)" % (role, name, describe(focused(frame))))
+
+
+def describe(obj):
+    return "nothing" if obj is None else "%s %r" % (obj.getRoleName(), obj.name)
+
+
+def keyboard_only(frame, program, config):
+    """A mortgage computed, kept as a favorite and renamed without the mouse."""
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                            capture_output=True, text=True).stdout.split()
+    if not check(window, "the program's window"):
+        return
+    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
+    time.sleep(0.5)
+
+    if tab_to(frame, "text", "Home price"):
+        keys("ctrl+a")
+        type_text("300000")
+        keys("Return")
+    if tab_to(frame, "text", "Rate"):
+        keys("ctrl+a")
+        type_text("6")
+        keys("Return")
+    if not tab_to(frame, "push button", "Add to favorites"):
+        return
+    keys("space")
+    if not check(find(frame, "dialog", "Add to favorites") is not None, "the add panel opens"):
+        return
+    time.sleep(1.0)
+    keys("ctrl+a")
+    type_text("Keyboard house")
+    keys("Return")
+    time.sleep(1.5)
+
+    keys("ctrl+2")
+    time.sleep(1.5)
+    # The list hands the focus to its current row.
+    if not tab_to(frame, "list item"):
+        return
+    check(focused(frame).name.startswith("Keyboard house, $300,000.00"), "the new favorite's row has the focus: %s"
+          % describe(focused(frame)))
+    keys("F2")
+    if not check(find(frame, "dialog", "Change favorite") is not None, "the change panel opens"):
+        return
+    time.sleep(1.0)
+    keys("ctrl+a")
+    type_text("Renamed by keys")
+    if tab_to(frame, "push button", "Change"):
+        keys("space")
+    time.sleep(1.5)
+
+    store = os.path.join(config, "Velmora LLC", "Quarvel.conf")
+    text = open(store, encoding="utf-8").read() if os.path.exists(store) else ""
+    if not check("title=Renamed by keys" in text, "the store holds the renamed favorite"):
+        print(text, flush=True)
+    check("price=300000" in text, "the store holds the price typed")
+    print("keyboard only: favorite stored and renamed" if not failures else "keyboard only: failed", flush=True)
+
+
+def main(mode):
     tmp = tempfile.mkdtemp()
     service, port = start_service(tmp)
     env = dict(os.environ)
@@ -126,6 +216,9 @@ def main():
         if not check(calc_tile is not None, "the main page's Calculator tile"):
             return
         time.sleep(1.5)
+        if mode == "keyboard":
+            keyboard_only(frame, program, env["XDG_CONFIG_HOME"])
+            return
         check_tree(frame, "calculator")
 
         # The payment as the user reads it: the defaults' principal and interest plus
@@ -173,6 +266,6 @@ def main():
         shutil.rmtree(tmp, ignore_errors=True)
 
 
-main()
+main(sys.argv[1] if len(sys.argv) > 1 else "tree")
 print("%d failure(s)" % len(failures))
 sys.exit(1 if failures else 0)
