@@ -21,6 +21,8 @@ Rectangle {
     property alias collapsingEnabled: __header.collapsingEnabled
     /// Duration of opening and closing, in ms; default 200.
     property int animationDuration: 200
+    /// Whether only the header opens and closes the panel, so that the detail block takes clicks of its own; default false.
+    property bool contentInteractive: false
 
     // The state a panel is created in shows at once; only later changes animate.
     property bool __completed: false
@@ -132,6 +134,7 @@ Rectangle {
     MouseArea {
         id: __mouse
 
+<<<<<<< HEAD
         anchors.fill: parent
         onClicked: root.__toggle()
     }
@@ -145,6 +148,16 @@ Rectangle {
         border.width: 2
         border.color: Consts.colorAccent
         visible: root.activeFocus
+=======
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: root.contentInteractive ? __header.height : parent.height
+        onClicked: {
+            if (root.collapsingEnabled)
+                root.collapsed = !root.collapsed;
+        }
+>>>>>>> main
     }
 
     Rectangle {

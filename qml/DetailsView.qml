@@ -79,6 +79,11 @@ Item {
                 model: __sections
             }
 
+            ExtraPaymentsPanel {
+                Layout.fillWidth: true
+                calc: root.calc
+            }
+
             CollapsingPanel {
                 objectName: "payoffPanel"
                 Layout.fillWidth: true
