@@ -134,8 +134,10 @@ Rectangle {
     MouseArea {
         id: __mouse
 
-<<<<<<< HEAD
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: root.contentInteractive ? __header.height : parent.height
         onClicked: root.__toggle()
     }
 
@@ -148,16 +150,6 @@ Rectangle {
         border.width: 2
         border.color: Consts.colorAccent
         visible: root.activeFocus
-=======
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: root.contentInteractive ? __header.height : parent.height
-        onClicked: {
-            if (root.collapsingEnabled)
-                root.collapsed = !root.collapsed;
-        }
->>>>>>> main
     }
 
     Rectangle {
