@@ -190,7 +190,7 @@ Item {
                 calc.push("EditableText " + fields[i], "Button Decrease " + lower, "Button Increase " + lower)
             }
             calc.push("ComboBox Start date", "ComboBox Amortization", "Button Add to favorites",
-                      "Button Monthly payment", "Button Total of 360 payments")
+                      "Button Monthly payment", "Button Total of 360 payments", "Button Extra payments")
             return [
                 { tag: "calculator", page: 0, order: tiles.concat(calc) },
                 { tag: "favorites", page: 1, order: tiles.concat(["Button Switch to calculator"]) },
