@@ -312,5 +312,21 @@ Item {
             tryVerify(function() { return box.activeFocus }, 3000, "focus back after Escape")
             box.currentIndex = before
         }
+
+        function test_extraPaymentsPanel() {
+            var panel = child("extraPanel")
+            panel.collapsed = false
+            wait(500)
+            var nodes = accessibility.windowTree(main)
+            checkTree(nodes)
+            var header = find(nodes, "Button", "Extra payments")
+            verify(header.checked, "an open panel reads as expanded")
+            compare(header.description, "Expanded")
+            var names = ["Every month", "Every year", "One time"]
+            for (var i = 0; i < names.length; ++i)
+                verify(find(nodes, "EditableText", names[i]) !== null, names[i])
+            verify(find(nodes, "ComboBox", "One time in") !== null)
+            panel.collapsed = true
+        }
     }
 }
