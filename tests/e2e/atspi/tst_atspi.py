@@ -194,8 +194,21 @@ def main(mode):
         env["QUARVEL_%s_URL" % key] = url
     env["XDG_CONFIG_HOME"] = os.path.join(tmp, "config")
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    program = subprocess.Popen([os.environ["QUARVEL_PROGRAM_BIN"]], env=env,
-                               stdout=open(os.path.join(tmp, "program.log"), "wb"), stderr=subprocess.STDOUT)
+    program = None
+    for attempt in range(3):
+        # The X server must answer before the program is started on it.
+        for _ in range(100):
+            if subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0:
+                break
+            time.sleep(0.1)
+        program = subprocess.Popen([os.environ["QUARVEL_PROGRAM_BIN"]], env=env,
+                                   stdout=open(os.path.join(tmp, "program.log"), "wb"), stderr=subprocess.STDOUT)
+        time.sleep(3)
+        if program.poll() is None:
+            break
+        print("the program ended at once (%s); display answers: %s" % (
+            program.returncode, subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0),
+            flush=True)
     try:
         frame = None
         end = time.time() + 60
