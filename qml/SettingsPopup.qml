@@ -20,6 +20,12 @@ SidePanel {
     /// The user asked to look for a newer version now.
     signal checkForNewVersion()
 
+    // Starts a mail to the support address; the subject is also the reported action.
+    function __mailSupport(subject) {
+        Links.openMail(Endpoints.supportEmail, subject);
+        GAnalytics.sendEvent("Settings", subject);
+    }
+
     title: qsTr("Settings")
 
     onPopupOpened: {
@@ -113,20 +119,14 @@ SidePanel {
                 objectName: "featureRequestButton"
                 text: qsTr("Feature Request")
                 style: linkStyle
-                onClicked: {
-                    Links.openMail(Endpoints.supportEmail, "Feature request");
-                    GAnalytics.sendEvent("Settings", "Feature request");
-                }
+                onClicked: root.__mailSupport("Feature request")
             }
 
             QC.Button {
                 objectName: "reportProblemButton"
                 text: qsTr("Report a Problem")
                 style: linkStyle
-                onClicked: {
-                    Links.openMail(Endpoints.supportEmail, "Report a problem");
-                    GAnalytics.sendEvent("Settings", "Report a problem");
-                }
+                onClicked: root.__mailSupport("Report a problem")
             }
 
             Delimiter {}
