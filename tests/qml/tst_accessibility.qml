@@ -4,6 +4,7 @@ import QtTest 1.1
 import Ondrix 1.0
 import "qrc:/qml"
 import "qrc:/qml/common/Constants.js" as Consts
+import "../common/TestHelpers.js" as H
 
 // What a screen reader finds in each page, panel and popup, read through the
 // accessibility interfaces, and the order Tab walks the controls in.
@@ -37,9 +38,7 @@ Item {
         }
 
         function child(name) {
-            var found = findChild(main, name)
-            verify(found !== null, "found " + name)
-            return found
+            return H.child(testCase, main, name)
         }
 
         function showPage(index) {
