@@ -346,6 +346,11 @@ Item {
                     }
                 }
 
+                ExportButton {
+                    objectName: "calcExport"
+                    calc: pageControl.selectedPage === 0 ? mortgageCalc : loanCalc
+                }
+
                 Button {
                     id: addButton
                     objectName: "addToFavButton"

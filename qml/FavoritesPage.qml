@@ -227,7 +227,7 @@ Item {
                             objectName: "mortgageHeader"
                             anchors.left: parent.left
                             anchors.right: parent.right
-                            anchors.rightMargin: removeButton.implicitWidth + 20
+                            anchors.rightMargin: removeButton.implicitWidth + favExport.implicitWidth + 30
                             elide: Text.ElideRight
                             text: qsTr("%1 (mortgage)").arg(root.__mortgageTitle)
                         }
@@ -252,7 +252,7 @@ Item {
                             objectName: "loanHeader"
                             anchors.left: parent.left
                             anchors.right: parent.right
-                            anchors.rightMargin: removeButton.implicitWidth + 20
+                            anchors.rightMargin: removeButton.implicitWidth + favExport.implicitWidth + 30
                             elide: Text.ElideRight
                             text: qsTr("%1 (loan)").arg(root.__loanTitle)
                         }
@@ -264,6 +264,17 @@ Item {
                         calc: favLoanCalc
                     }
                 }
+            }
+
+            ExportButton {
+                id: favExport
+                objectName: "favExport"
+                anchors.top: parent.top
+                anchors.right: removeButton.left
+                anchors.rightMargin: 10
+                visible: removeButton.visible && detailsSelector.selectedPage > 0
+                calc: detailsSelector.selectedPage === 1 ? favMortgageCalc : favLoanCalc
+                title: detailsSelector.selectedPage === 1 ? root.__mortgageTitle : root.__loanTitle
             }
 
             Button {

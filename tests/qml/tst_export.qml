@@ -1,0 +1,148 @@
+import QtQuick 2.2
+import QtTest 1.1
+import Ondrix 1.0
+import "qrc:/qml"
+
+Item {
+    id: root
+
+    width: 800
+    height: 600
+
+    MortgageCalc {
+        id: mortgage
+
+        latency: 0
+        price: 300000
+        downPayment: 60000
+        rate: 0.045
+        term: 30
+        tax: 0.012
+        insurance: 1200
+        startDate: new Date(2026, 0, 1)
+        mode: BaseCalc.Monthly
+    }
+
+    ExportButton {
+        id: exportButton
+
+        x: 700
+        y: 10
+        calc: mortgage
+        title: "Lake house"
+    }
+
+    SignalSpy {
+        id: exportedSpy
+
+        target: exportButton
+        signalName: "exported"
+    }
+
+    TestCase {
+        name: "Export"
+        when: windowShown
+
+        readonly property var menu: findChild(exportButton, "exportMenu")
+        readonly property var dialog: findChild(exportButton, "exportDialog")
+        readonly property var failure: findChild(exportButton, "exportFailure")
+
+        function texts(item, out) {
+            if (item.visible === false)
+                return out
+            if (item.text !== undefined && item.text !== "")
+                out.push(String(item.text))
+            for (var i = 0; i < item.children.length; ++i)
+                texts(item.children[i], out)
+            return out
+        }
+
+        function openMenu() {
+            mouseClick(findChild(exportButton, "exportButton"))
+            tryVerify(function() { return menu.visible })
+            wait(200) // the unfolding
+        }
+
+        function chooseRow(index) {
+            openMenu()
+            mouseClick(findChild(menu, "dropdownRow" + index))
+            tryVerify(function() { return !menu.visible })
+        }
+
+        function init() {
+            exportedSpy.clear()
+            tryVerify(function() { return mortgage.monthlyModel.rowCount === 360 })
+        }
+
+        function cleanup() {
+            if (dialog.visible)
+                dialog.close()
+            if (failure.visible)
+                failure.close()
+            tryVerify(function() { return !failure.visible })
+        }
+
+        function test_menuRows() {
+            openMenu()
+            compare(texts(findChild(menu, "dropdownListView"), []),
+                    ["Save as CSV…", "Save as PDF…", "Copy table"])
+            // Every row fits: nothing elided.
+            for (var i = 0; i < 3; ++i) {
+                var row = findChild(menu, "dropdownRow" + i)
+                verify(row.implicitWidth <= row.width, "row " + i)
+            }
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !menu.visible })
+            compare(exportedSpy.count, 0)
+        }
+
+        function test_copyTable() {
+            chooseRow(2)
+            compare(exportedSpy.count, 1)
+            compare(exportedSpy.signalArguments[0][0], "table")
+            // The choice is not kept: the same row works again.
+            chooseRow(2)
+            compare(exportedSpy.count, 2)
+        }
+
+        function test_saveOpensDialog_data() {
+            return [
+                { tag: "csv", row: 0, title: "Save as CSV", suffix: ".csv" },
+                { tag: "pdf", row: 1, title: "Save as PDF", suffix: ".pdf" }
+            ]
+        }
+
+        function test_saveOpensDialog(data) {
+            chooseRow(data.row)
+            tryVerify(function() { return dialog.visible })
+            compare(dialog.title, data.title)
+            compare(dialog.selectExisting, false)
+            verify(String(dialog.folder).indexOf("file://") === 0)
+            var month = Qt.formatDate(new Date(), "yyyy-MM")
+            var name = "Lake house-" + month + data.suffix
+            // Qt Quick's own dialog (no platform dialog under the test's X server)
+            // shows the suggested name in its path field.
+            var shown = texts(dialog.contentItem, [])
+            verify(shown.some(function(t) { return t.indexOf("/" + name) > 0 }), shown.join(" | "))
+            compare(exportedSpy.count, 0)
+        }
+
+        function test_unwritableFolder_data() {
+            return [
+                { tag: "csv", format: "csv" },
+                { tag: "pdf", format: "pdf" }
+            ]
+        }
+
+        function test_unwritableFolder(data) {
+            // A "folder" that is a file: no one, root included, can write into it.
+            var file = "file://" + testSourceDir + "/tst_export.qml/plan." + data.format
+            verify(!exportButton.saveTo(data.format, file))
+            tryVerify(function() { return failure.visible })
+            var description = findChild(failure, "messageBoxDescription").text
+            verify(description.indexOf("plan." + data.format) >= 0, description)
+            verify(description.indexOf("Not a directory") >= 0, description)
+            compare(exportedSpy.count, 0)
+        }
+    }
+}
