@@ -19,6 +19,8 @@ Item {
 
     // The format the file dialog is open for: "csv" or "pdf".
     property string __format: "csv"
+    // The path field of Qt Quick's own file dialog, once found.
+    property var __pathField: null
 
     /// After a file was written ("csv", "pdf") or the table copied ("table", no file).
     signal exported(string format, url file)
@@ -77,13 +79,23 @@ Item {
     }
 
     // Qt Quick's own dialog has no property for a file name: where it is the one
-    // shown, its path field gets the suggested name, also after a change of folder.
-    // The platform's dialogs start with an empty name.
+    // shown, its path field gets the suggested name whenever the dialog sets it to
+    // a bare folder (on opening, after a change of folder). The platform's dialogs
+    // start with an empty name.
     function __prefillName() {
+        if (!__pathField) {
+            __pathField = __findField(__dialog.contentItem, __path(__dialog.folder).replace(/\/$/, ""))
+            if (!__pathField)
+                return
+            __pathField.textChanged.connect(__applyName)
+        }
+        __applyName()
+    }
+
+    function __applyName() {
         var folder = __path(__dialog.folder).replace(/\/$/, "")
-        var field = __findField(__dialog.contentItem, folder)
-        if (field)
-            field.text = folder + "/" + __exporter.suggestedFileName(__format)
+        if (__dialog.visible && String(__pathField.text).replace(/\/$/, "") === folder)
+            __pathField.text = folder + "/" + __exporter.suggestedFileName(__format)
     }
 
     function __findField(item, text) {
