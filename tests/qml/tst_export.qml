@@ -32,6 +32,25 @@ Item {
         title: "Lake house"
     }
 
+    LoanCalc {
+        id: loan
+
+        latency: 0
+        principal: 20000
+        rate: 0.06
+        term: 5
+        startDate: new Date(2026, 2, 1)
+    }
+
+    Component {
+        id: favoritesComponent
+
+        FavoritesPage {
+            width: 984
+            height: 560
+        }
+    }
+
     SignalSpy {
         id: exportedSpy
 
@@ -60,7 +79,10 @@ Item {
         function openMenu() {
             mouseClick(findChild(exportButton, "exportButton"))
             tryVerify(function() { return menu.visible })
-            wait(200) // the unfolding
+            // Unfolded: the box has grown around the whole list.
+            var box = findChild(menu, "dropdownBox")
+            var list = findChild(menu, "dropdownListView")
+            tryVerify(function() { return box.height >= list.height + 2 * box.border.width - 0.5 })
         }
 
         function chooseRow(index) {
@@ -143,6 +165,37 @@ Item {
             verify(description.indexOf("plan." + data.format) >= 0, description)
             verify(description.indexOf("Not a directory") >= 0, description)
             compare(exportedSpy.count, 0)
+        }
+    }
+
+    TestCase {
+        name: "ExportOnFavorites"
+        when: windowShown
+
+        function cleanup() {
+            while (FavoritesModel.rowCount > 0)
+                FavoritesModel.deleteItem(0)
+        }
+
+        // The button exports the favorite shown, under its title.
+        function test_followsSelection() {
+            FavoritesModel.addCalc("Home, \"A\"", "qrc:/icons/favs/home.png", mortgage)
+            FavoritesModel.addCalc("Car", "qrc:/icons/favs/car.png", loan)
+            var page = createTemporaryObject(favoritesComponent, root)
+            var button = findChild(page, "favExport")
+            var rows = [
+                { index: 0, calc: "favMortgageCalc", title: "Home, \"A\"" },
+                { index: 1, calc: "favLoanCalc", title: "Car" }
+            ]
+            for (var i = 0; i < rows.length; ++i) {
+                page.currentFavIndex = rows[i].index
+                tryVerify(function() { return button.visible })
+                compare(button.calc.objectName, rows[i].calc)
+                compare(button.title, rows[i].title)
+            }
+            FavoritesModel.deleteItem(1)
+            FavoritesModel.deleteItem(0)
+            tryVerify(function() { return !button.visible })
         }
     }
 }
