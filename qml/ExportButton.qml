@@ -21,9 +21,29 @@ Item {
     property string __format: "csv"
     // The path field of Qt Quick's own file dialog, once found.
     property var __pathField: null
+    // The save waiting for an answer about replacing a file.
+    property string __pendingFormat: ""
+    property url __pendingTarget
 
     /// After a file was written ("csv", "pdf") or the table copied ("table", no file).
     signal exported(string format, url file)
+
+    /// What a name chosen in the file dialog leads to: the suffix added where it
+    /// is missing, a question before an existing file is replaced (the platform's
+    /// dialogs ask themselves, Qt Quick's does not), then saveTo().
+    function saveChosen(format, file) {
+        var target = __exporter.completeFileUrl(file, format)
+        var ownDialog = __dialog.contentItem ? true : false
+        if (__exporter.fileExists(target) && (ownDialog || String(target) !== String(file))) {
+            __pendingFormat = format
+            __pendingTarget = target
+            __replaceBox.description = qsTr("<b>%1</b> already exists in %2. Do you want to replace it?")
+                    .arg(__escape(__fileName(target))).arg(__escape(__folderName(target)))
+            __replaceBox.popup()
+            return
+        }
+        saveTo(format, target)
+    }
 
     /// Writes the calculation as `format` ("csv" or "pdf") to `file`; on failure
     /// the message box names the file and the reason. True on success.
@@ -176,7 +196,17 @@ Item {
             if (visible)
                 Qt.callLater(root.__prefillName)
         }
-        onAccepted: root.saveTo(root.__format, fileUrl)
+        onAccepted: root.saveChosen(root.__format, fileUrl)
+    }
+
+    MessageBox {
+        id: __replaceBox
+
+        objectName: "exportReplace"
+        title: qsTr("Replace the file?")
+        buttons: "yes no"
+        defaultButton: "no"
+        onAccepted: root.saveTo(root.__pendingFormat, root.__pendingTarget)
     }
 
     MessageBox {

@@ -102,6 +102,10 @@ Item {
             if (failure.visible)
                 failure.close()
             tryVerify(function() { return !failure.visible })
+            var replace = findChild(exportButton, "exportReplace")
+            if (replace.visible)
+                replace.close()
+            tryVerify(function() { return !replace.visible })
         }
 
         function test_menuRows() {
@@ -147,6 +151,24 @@ Item {
             var shown = texts(dialog.contentItem, [])
             verify(shown.some(function(t) { return t.indexOf("/" + name) > 0 }), shown.join(" | "))
             compare(exportedSpy.count, 0)
+        }
+
+        function test_replaceAsks() {
+            verify(dialog.contentItem, "Qt Quick's own file dialog")
+            var replace = findChild(exportButton, "exportReplace")
+            // An existing file: nothing is written before the answer, and "No" keeps it.
+            exportButton.saveChosen("csv", "file://" + testSourceDir + "/tst_export.qml")
+            tryVerify(function() { return replace.visible })
+            verify(findChild(replace, "messageBoxDescription").text.indexOf("tst_export.qml") >= 0)
+            mouseClick(findChild(replace, "messageBoxButton_no"))
+            tryVerify(function() { return !replace.visible })
+            compare(exportedSpy.count, 0)
+            verify(!failure.visible)
+            // A new name goes straight to the save (here one that fails).
+            exportButton.saveChosen("pdf", "file://" + testSourceDir + "/tst_export.qml/plan")
+            verify(!replace.visible)
+            tryVerify(function() { return failure.visible })
+            verify(findChild(failure, "messageBoxDescription").text.indexOf("plan.pdf") >= 0)
         }
 
         function test_unwritableFolder_data() {

@@ -119,6 +119,11 @@ QUrl Exporter::completeFileUrl(const QUrl &file, const QString &suffix) const
     return file;
 }
 
+bool Exporter::fileExists(const QUrl &file) const
+{
+    return file.isLocalFile() && QFileInfo::exists(file.toLocalFile());
+}
+
 bool Exporter::saveCsv(const QUrl &file)
 {
     if (!m_calc) {

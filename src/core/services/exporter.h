@@ -42,6 +42,9 @@ public:
     /// `file` with `suffix` added when it has none; a folder gets the suggested name.
     Q_INVOKABLE QUrl completeFileUrl(const QUrl &file, const QString &suffix) const;
 
+    /// Whether `file` names something that is there already.
+    Q_INVOKABLE bool fileExists(const QUrl &file) const;
+
     Q_INVOKABLE bool saveCsv(const QUrl &file);
     Q_INVOKABLE bool savePdf(const QUrl &file);
     /// Puts the schedule on the clipboard as tab-separated text; false without rows.
