@@ -147,6 +147,7 @@ private slots:
     void pdf_data();
     void pdf();
     void pdfChart();
+    void pdfListsExtras();
     void unwritableTarget_data();
     void unwritableTarget();
     void failedSaveKeepsOldFile();
@@ -404,6 +405,42 @@ void TstExport::pdfChart()
     // White above the bar and between bars.
     QCOMPARE(page.pixelColor(int(x), int(top - 4 * pixel)), QColor(Qt::white));
     QVERIFY(near(page.pixelColor(int(x + barWidth / 2 + 2 * pixel), int(bottom - 2)), Qt::white, 8));
+}
+
+void TstExport::pdfListsExtras()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+    const auto calc = makeCalc(QStringLiteral("mortgage"), BaseCalc::Monthly);
+    Exporter exporter;
+    exporter.setCalc(calc.get());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    const auto pdfText = [&]() {
+        calc->recalculate();
+        if (!exporter.savePdf(QUrl::fromLocalFile(path)))
+            return QString();
+        return run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    };
+    const QString plain = pdfText();
+    QVERIFY(!plain.isEmpty());
+    QVERIFY(!plain.contains(QStringLiteral("Extra")));
+
+    // Read by name: calculations without extra payments have no such properties.
+    const int before = calc->monthlyModel()->rowCount();
+    if (!calc->setProperty("extraMonthly", 200.0))
+        QSKIP("this build's calculations have no extra payments");
+    QVERIFY(calc->setProperty("extraOnce", 5000.0));
+    QVERIFY(calc->setProperty("extraOnceDate", QDate(2030, 3, 1)));
+    const QString text = pdfText();
+    QVERIFY(calc->monthlyModel()->rowCount() < before);
+    QVERIFY(text.contains(QStringLiteral("Extra every month")));
+    QVERIFY(text.contains(Tools::currencyText(QStringLiteral("en-US"), 200)));
+    QVERIFY(text.contains(QStringLiteral("%1 in Mar, 2030").arg(Tools::currencyText(QStringLiteral("en-US"), 5000))));
+    QVERIFY(!text.contains(QStringLiteral("Extra every year")));
+    QVERIFY(text.contains(QStringLiteral("Interest saved by extras")));
+    QVERIFY(text.contains(Tools::currencyText(QStringLiteral("en-US"), calc->property("interestSaved").toDouble())));
+    QVERIFY(text.contains(QLocale().toString(calc->lastPaymentDate(), QStringLiteral("MMM, yyyy"))));
 }
 
 void TstExport::unwritableTarget_data()
