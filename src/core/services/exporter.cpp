@@ -15,6 +15,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <functional>
+
 namespace {
 
 // Characters the platform does not allow in a file name.
@@ -131,7 +133,7 @@ bool Exporter::saveCsv(const QUrl &file)
         return false;
     }
     const QByteArray data = ScheduleTable(*m_calc).toCsv().toUtf8();
-    return save(file, &data);
+    return save(file, [&data](QIODevice *out, QString *) { return out->write(data) == data.size(); });
 }
 
 bool Exporter::savePdf(const QUrl &file)
@@ -140,10 +142,16 @@ bool Exporter::savePdf(const QUrl &file)
         setErrorString(tr("There is no calculation to save."));
         return false;
     }
-    return save(file, nullptr);
+    PdfReport report(*m_calc, m_title, m_currencyLocale, QDate::currentDate());
+    return save(file, [&report](QIODevice *out, QString *error) {
+        if (report.write(out))
+            return true;
+        *error = report.errorString();
+        return false;
+    });
 }
 
-bool Exporter::save(const QUrl &file, const QByteArray *data)
+bool Exporter::save(const QUrl &file, const std::function<bool(QIODevice *, QString *)> &write)
 {
     if (!file.isLocalFile()) {
         setErrorString(tr("Only files on this computer can be written."));
@@ -158,15 +166,12 @@ bool Exporter::save(const QUrl &file, const QByteArray *data)
         setErrorString(out.errorString());
         return false;
     }
-    if (data) {
-        out.write(*data);
-    } else {
-        PdfReport report(*m_calc, m_title, m_currencyLocale, QDate::currentDate());
-        if (!report.write(&out)) {
-            out.cancelWriting();
-            setErrorString(report.errorString());
-            return false;
-        }
+    // A failed write shows in the commit too (QSaveFile keeps the first error).
+    QString error;
+    if (!write(&out, &error) && !error.isEmpty()) {
+        out.cancelWriting();
+        setErrorString(error);
+        return false;
     }
     if (!out.commit()) {
         qWarning() << "<3b9e61d5> Export not written:" << path << out.errorString();

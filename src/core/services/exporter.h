@@ -5,7 +5,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class BaseCalc;
+class QIODevice;
 
 /// Takes the calculation of a details page away: the schedule as a CSV file or on
 /// the clipboard as tab-separated text, or a PDF report. Files are written through
@@ -60,7 +63,9 @@ signals:
     void errorStringChanged();
 
 private:
-    bool save(const QUrl &file, const QByteArray *data);
+    /// Runs `write` on a temporary file that replaces `file` only when all went well;
+    /// `write` may give a reason of its own for a failure.
+    bool save(const QUrl &file, const std::function<bool(QIODevice *, QString *)> &write);
     void setErrorString(const QString &error);
 
     QPointer<BaseCalc> m_calc;

@@ -29,6 +29,11 @@ constexpr double kHeaderHeight = 24;
 constexpr double kCaptionHeight = 20;
 constexpr double kFooterHeight = 24;
 constexpr double kLineHeight = 17;
+// Page 1: title, favorite's title and date of export, then the two columns of lines.
+constexpr double kTitleBlockHeight = 78;
+// Between the columns and the chart's heading, and from that heading to the chart.
+constexpr double kChartGap = 28;
+constexpr double kChartHeadingGap = 6;
 constexpr double kChartHeight = 200;
 // The chart is drawn in the screen's pixels (1/96 inch), so its gaps, lines and
 // markers keep their proportions.
@@ -107,7 +112,8 @@ void PdfReport::layOut()
 
     // Title block, then inputs and results side by side, then the chart.
     const int lines = qMax(inputLines().size(), resultLines().size()) + 1;
-    const double top = m_content.top() + 78 + lines * kLineHeight + 28 + kLineHeight + 6;
+    const double top = m_content.top() + kTitleBlockHeight + lines * kLineHeight + kChartGap
+                       + kLineHeight + kChartHeadingGap;
     m_chart = QRectF(m_content.left(), top, m_content.width(), kChartHeight);
 }
 
@@ -320,7 +326,8 @@ void PdfReport::drawChart(QPainter &p) const
     font.setBold(true);
     p.setFont(font);
     p.setPen(kAccent);
-    const QRectF heading(m_chart.left(), m_chart.top() - kLineHeight - 6, m_chart.width(), kLineHeight);
+    const QRectF heading(m_chart.left(), m_chart.top() - kLineHeight - kChartHeadingGap, m_chart.width(),
+                         kLineHeight);
     p.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, tr("Payoff date"));
     font.setBold(false);
     p.setFont(font);
@@ -357,14 +364,15 @@ void PdfReport::drawChart(QPainter &p) const
     const struct {
         QString text;
         QColor color;
-    } keys[] = {{tr("Principal"), QColor(QStringLiteral("#9CDE55"))},
-                {tr("Interest"), QColor(QStringLiteral("#FFCE25"))},
-                {tr("Taxes"), QColor(QStringLiteral("#A09AFF"))},
-                {tr("Balance"), QColor(QStringLiteral("#FF7171"))}};
+        bool shown;
+    } keys[] = {{tr("Principal"), QColor(QStringLiteral("#9CDE55")), true},
+                {tr("Interest"), QColor(QStringLiteral("#FFCE25")), true},
+                {tr("Taxes"), QColor(QStringLiteral("#A09AFF")), m_table.hasTaxes()},
+                {tr("Balance"), QColor(QStringLiteral("#FF7171")), true}};
     double x = m_chart.left();
     const double y = m_chart.bottom() + 4;
     for (const auto &key : keys) {
-        if (key.text == tr("Taxes") && !m_table.hasTaxes())
+        if (!key.shown)
             continue;
         p.fillRect(QRectF(x, y + 3, 10, 8), key.color);
         p.setPen(kGrayText);
