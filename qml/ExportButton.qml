@@ -5,6 +5,7 @@ import Ondrix 1.0
 import "controls"
 import "styles"
 import "common/Constants.js" as Consts
+import "common/Links.js" as Links
 import "common/Utils.js" as Utils
 
 // The "Export" button of a details page's header and its menu: the calculation
@@ -38,7 +39,7 @@ Item {
             __pendingFormat = format
             __pendingTarget = target
             __replaceBox.description = qsTr("<b>%1</b> already exists in %2. Do you want to replace it?")
-                    .arg(__escape(__fileName(target))).arg(__escape(__folderName(target)))
+                    .arg(Links.escapeHtml(__fileName(target))).arg(Links.escapeHtml(__folderName(target)))
             __replaceBox.popup()
             return
         }
@@ -55,8 +56,8 @@ Item {
             return true
         }
         __failure.description = qsTr("<b>%1</b> could not be saved in %2.<br><br>%3")
-                .arg(__escape(__fileName(target))).arg(__escape(__folderName(target)))
-                .arg(__escape(__exporter.errorString))
+                .arg(Links.escapeHtml(__fileName(target))).arg(Links.escapeHtml(__folderName(target)))
+                .arg(Links.escapeHtml(__exporter.errorString))
         __failure.popup()
         return false
     }
@@ -92,10 +93,6 @@ Item {
         var path = __path(file)
         var slash = path.lastIndexOf("/")
         return slash > 0 ? path.substring(0, slash) : "/"
-    }
-
-    function __escape(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
 
     // Qt Quick's own dialog has no property for a file name: where it is the one
