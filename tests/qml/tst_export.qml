@@ -2,6 +2,7 @@ import QtQuick 2.2
 import QtTest 1.1
 import Ondrix 1.0
 import "qrc:/qml"
+import "../common/TestHelpers.js" as H
 
 Item {
     id: root
@@ -66,6 +67,7 @@ Item {
         readonly property var dialog: findChild(exportButton, "exportDialog")
         readonly property var failure: findChild(exportButton, "exportFailure")
 
+        // Texts of every visible item with a text below `item`, fields included.
         function texts(item, out) {
             if (item.visible === false)
                 return out
@@ -77,7 +79,7 @@ Item {
         }
 
         function openMenu() {
-            mouseClick(findChild(exportButton, "exportButton"))
+            mouseClick(H.child(this, exportButton, "exportButton"))
             tryVerify(function() { return menu.visible })
             // Unfolded: the box has grown around the whole list.
             var box = findChild(menu, "dropdownBox")
@@ -87,7 +89,7 @@ Item {
 
         function chooseRow(index) {
             openMenu()
-            mouseClick(findChild(menu, "dropdownRow" + index))
+            mouseClick(H.child(this, menu, "dropdownRow" + index))
             tryVerify(function() { return !menu.visible })
         }
 
@@ -110,7 +112,7 @@ Item {
 
         function test_menuRows() {
             openMenu()
-            compare(texts(findChild(menu, "dropdownListView"), []),
+            compare(H.visibleTexts(H.child(this, menu, "dropdownListView")),
                     ["Save as CSV…", "Save as PDF…", "Copy table"])
             // Every row fits: nothing elided.
             for (var i = 0; i < 3; ++i) {
