@@ -322,6 +322,11 @@ Item {
                     }
                 }
 
+                ExportButton {
+                    objectName: "calcExport"
+                    calc: pageControl.selectedPage === 0 ? mortgageCalc : loanCalc
+                }
+
                 Button {
                     id: addButton
                     objectName: "addToFavButton"

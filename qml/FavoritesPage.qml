@@ -236,16 +236,27 @@ Item {
                 TitledDetails {
                     title: qsTr("%1 (mortgage)").arg(root.__mortgageTitle)
                     titleName: "mortgageHeader"
-                    titleMargin: removeButton.implicitWidth + 20
+                    titleMargin: removeButton.implicitWidth + favExport.implicitWidth + 30
                     details: MortgageDetailsPage { calc: favMortgageCalc }
                 }
 
                 TitledDetails {
                     title: qsTr("%1 (loan)").arg(root.__loanTitle)
                     titleName: "loanHeader"
-                    titleMargin: removeButton.implicitWidth + 20
+                    titleMargin: removeButton.implicitWidth + favExport.implicitWidth + 30
                     details: LoanDetailsPage { calc: favLoanCalc }
                 }
+            }
+
+            ExportButton {
+                id: favExport
+                objectName: "favExport"
+                anchors.top: parent.top
+                anchors.right: removeButton.left
+                anchors.rightMargin: 10
+                visible: removeButton.visible && detailsSelector.selectedPage > 0
+                calc: detailsSelector.selectedPage === 1 ? favMortgageCalc : favLoanCalc
+                title: detailsSelector.selectedPage === 1 ? root.__mortgageTitle : root.__loanTitle
             }
 
             Button {
