@@ -7,6 +7,7 @@
 #include "calc/valuelists.h"
 #include "chart/graphic.h"
 #include "services/endpoints.h"
+#include "services/favoritescomparison.h"
 #include "services/favoritesmodel.h"
 #include "services/ganalytics.h"
 #include "services/ratesmodel.h"
@@ -55,6 +56,9 @@ void registerOndrixTypes()
                                              return new GAnalytics(QCoreApplication::instance(),
                                                                    Endpoints::instance()->trackingId());
                                          });
+
+    // Beside the table: the comparison of favorites.
+    qmlRegisterType<FavoritesComparison>(kModule, kMajor, kMinor, "FavoritesComparison");
 
     // Not part of the module's table: the build's hosts and identifiers.
     qmlRegisterSingletonType<Endpoints>(kModule, kMajor, kMinor, "Endpoints",
