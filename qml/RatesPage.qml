@@ -1,8 +1,10 @@
 import QtQuick 2.2
 import QtQuick.Layouts 1.1
+import QtQuick.Controls 1.1 as QC
 import Qt.labs.settings 1.0 as Labs
 import Ondrix 1.0
 import "controls"
+import "styles"
 import "common/Constants.js" as Consts
 import "common/Utils.js" as Utils
 
@@ -17,6 +19,10 @@ Item {
     property bool __lookupPending: false
     // When the rows of the latest result list arrived; rows made soon after fade in.
     property double __resetTime: 0
+
+    /// An offer to work out in the calculator: the searched home price and percent
+    /// down, the offer's rate in percent and its product's term in years.
+    signal calculateOffer(double homePrice, int percentDown, double ratePercent, int termYears)
 
     // Looks up the user's postal code while the form has none.
     function activate() {
@@ -125,7 +131,21 @@ Item {
                     + "brokers, some of which paid for a link to their own web site.")
                 .replace(/%([1-7])/g, function (match, n) {
                     return [site, site, site, mail, site, site, criteria][n - 1];
-                });
+                })
+                + "<br>" + qsTr("Cost over N years: points (as money on the loan) + fees + the interest "
+                                + "of the first 12 \u00d7 N payments; an ARM pays its start rate for the "
+                                + "fixed years, then the index plus margin as far as its caps allow.");
+    }
+
+    function __offerToCalculator(offerRow) {
+        var rate = parseFloat(ratesModel.rowData(offerRow, RatesModel.RateRole));
+        if (!isFinite(rate) || ratesModel.resultTermYears <= 0 || !(ratesModel.resultHomePrice > 0)) {
+            console.warn("<9b7d2e64> Offer without a usable rate or term:", offerRow);
+            return;
+        }
+        GAnalytics.sendEvent("Rates", "Offer to calculator");
+        calculateOffer(ratesModel.resultHomePrice, ratesModel.resultPercentDown, rate,
+                       ratesModel.resultTermYears);
     }
 
     implicitWidth: layout.implicitWidth
@@ -141,8 +161,18 @@ Item {
         category: "purchaseAndRefinanceForm"
     }
 
+    Labs.Settings {
+        property alias keepYears: costBar.keepYears
+        property alias sortByCost: costBar.sortByCost
+
+        category: "ratesResults"
+    }
+
     RatesModel {
         id: ratesModel
+
+        keepYears: costBar.keepYears
+        sortByCost: costBar.sortByCost
 
         onSearchError: {
             console.debug(message);
@@ -243,6 +273,13 @@ Item {
             spacing: 20
 
             HeaderText { text: qsTr("Search results") }
+
+            RatesCostBar {
+                id: costBar
+
+                objectName: "costBar"
+                Layout.fillWidth: true
+            }
 
             Rectangle {
                 id: resultsPanel
@@ -388,14 +425,16 @@ Item {
 
             contentTemplate: Component {
                 Item {
-                    implicitHeight: 90
+                    implicitHeight: 90 + costLine.height
 
                     RowLayout {
-                        anchors.fill: parent
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
                         anchors.leftMargin: 20
                         anchors.rightMargin: 20
                         anchors.topMargin: 5
-                        anchors.bottomMargin: 5
+                        height: 80
                         spacing: 10
 
                         Item {
@@ -497,13 +536,58 @@ Item {
                                                           : row.dateLine)
                         }
 
-                        ColoredIcon {
+                        Column {
                             Layout.alignment: Qt.AlignVCenter
-                            visible: row.hasLink
-                            source: "qrc:/icons/btn_open.png"
-                            rotation: -90
-                            color: row.current ? "white" : Consts.colorAccent
+                            spacing: 8
+
+                            ColoredIcon {
+                                visible: row.hasLink
+                                source: "qrc:/icons/btn_open.png"
+                                rotation: -90
+                                color: row.current ? "white" : Consts.colorAccent
+                            }
+
+                            // The row's click opens the lender's page; this one the calculator.
+                            QC.Button {
+                                objectName: "calculateButton"
+                                width: 30
+                                height: 30
+                                activeFocusOnTab: false
+                                iconSource: "qrc:/icons/tab_calc.png"
+                                tooltip: qsTr("Calculate")
+                                style: W8CircleButtonStyle {
+                                    iconSize: Qt.size(14, 16)
+                                }
+                                onClicked: root.__offerToCalculator(row.index)
+                            }
                         }
+                    }
+
+                    // What the offer costs over the years kept, and where another overtakes it.
+                    TextCtl {
+                        id: costLine
+
+                        objectName: "costText"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.leftMargin: 20
+                        anchors.rightMargin: 20
+                        anchors.bottomMargin: 8
+                        elide: Text.ElideRight
+                        textFormat: Text.StyledText
+                        font.pixelSize: Consts.smallFontPixelSize + 1
+                        color: row.grayColor
+                        text: qsTr("Cost %1: ").arg(costBar.overText())
+                              + (row.item.cost === undefined ? "\u2014"
+                                 : row.emphasis(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale,
+                                                                             Math.round(row.item.cost)), true))
+                              + (row.item.cheaperThan
+                                 ? "&nbsp;&nbsp;\u00b7&nbsp;&nbsp;<font color=\"" + (row.current ? "white" : Consts.colorAccent) + "\">"
+                                   + qsTr("cheaper than %1 until year %2")
+                                         .arg(root.__escape(row.item.cheaperThan)).arg(row.item.cheaperUntil)
+                                   + "</font>"
+                                 : "")
                     }
 
                     Delimiter {
