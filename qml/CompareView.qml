@@ -84,6 +84,7 @@ Item {
                 id: content
 
                 readonly property real labelWidth: Math.min(150, width * 0.3)
+                readonly property real rowHeight: 23
                 readonly property real cellWidth: comparison.columns.length > 0
                                                   ? (width - labelWidth) / comparison.columns.length : 0
 
@@ -92,6 +93,8 @@ Item {
 
                 // Each favorite's icon and title over its column.
                 Row {
+                    id: headerRow
+
                     Layout.fillWidth: true
                     Layout.bottomMargin: 5
 
@@ -139,7 +142,7 @@ Item {
 
                         objectName: "row_" + modelData.key
                         Layout.fillWidth: true
-                        implicitHeight: 23
+                        implicitHeight: content.rowHeight
                         color: index % 2 === 0 ? Consts.colorHeader : "transparent"
                         radius: 4
 
@@ -179,6 +182,8 @@ Item {
                 }
 
                 TextCtl {
+                    id: chartTitle
+
                     Layout.topMargin: 15
                     font.pixelSize: Consts.tableFontPointSize + 1
                     font.weight: Font.DemiBold
@@ -190,7 +195,7 @@ Item {
                     id: chartBox
 
                     Layout.fillWidth: true
-                    implicitHeight: Math.max(140, flick.height - chartBox.y - legend.implicitHeight - 10)
+                    implicitHeight: Math.max(140, flick.height - root.__rows.length * content.rowHeight - 140)
 
                     // The top of the common scale and the longest term, at the corners.
                     TextCtl {
