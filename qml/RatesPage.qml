@@ -563,7 +563,8 @@ Item {
                         }
                     }
 
-                    // What the offer costs over the years kept, and where another overtakes it.
+                    // What the offer costs over the years kept, and where another overtakes it:
+                    // one line under the row's figures, which makes the row that much taller.
                     TextCtl {
                         id: costLine
 
@@ -581,7 +582,7 @@ Item {
                         text: qsTr("Cost %1: ").arg(costBar.overText())
                               + (row.item.cost === undefined ? "\u2014"
                                  : row.emphasis(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale,
-                                                                             Math.round(row.item.cost)), true))
+                                                                             row.item.cost, false), true))
                               + (row.item.cheaperThan
                                  ? "&nbsp;&nbsp;\u00b7&nbsp;&nbsp;<font color=\"" + (row.current ? "white" : Consts.colorAccent) + "\">"
                                    + qsTr("cheaper than %1 until year %2")

@@ -198,7 +198,8 @@ Item {
             compare(view.currentIndex, -1);
 
             var row = rowItem(0);
-            compare(row.height, 90);
+            // 90 pixels, and the line of the offer's cost under them.
+            compare(row.height, 90 + child(row, "costText").height);
             verify(child(row, "paymentText").text.indexOf("/month") > 0);
             verify(child(row, "paymentText").text.indexOf("<br>") < 0, "no date under the payment");
             var rates = child(row, "ratesText").text;
