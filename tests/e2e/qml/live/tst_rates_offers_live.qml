@@ -48,7 +48,18 @@ Item {
             form.percentDown = percent;
             form.productType = product;
             form.zipCode = "10001";
-            mouseClick(child(form, "searchButton"));
+            // The page slides in when shown: click once the button has come to rest.
+            var button = child(form, "searchButton");
+            var last = null;
+            tryVerify(function () {
+                var now = button.mapToItem(null, 0, 0);
+                var still = last !== null && last.x === now.x && last.y === now.y;
+                last = now;
+                return still;
+            }, 10000, "search button at rest");
+            var sent = server.requestCount("POST /mortgage-rates/");
+            mouseClick(button);
+            tryVerify(function () { return server.requestCount("POST /mortgage-rates/") > sent; }, 10000, "search sent");
             tryCompare(child(ratesPage(), "busyBar"), "visible", false, 30000);
             tryVerify(function () { return list().count > 0; }, 10000, "offers");
             wait(1200); // the rows slide in
