@@ -82,9 +82,17 @@ Item {
         }
 
         // Clicks Search on a form and waits until the model is idle again.
+        // A drop-down still folding away on a loaded machine can take the click: click
+        // again until the search has gone out.
         function searchWith(formItem) {
             var bar = child(page, "busyBar");
-            mouseClick(child(formItem, "searchButton"));
+            var sent = searchesSent();
+            for (var attempt = 0; attempt < 5 && searchesSent() === sent; ++attempt) {
+                mouseClick(child(formItem, "searchButton"));
+                for (var waited = 0; waited < 2000 && searchesSent() === sent; waited += 100)
+                    wait(100);
+            }
+            compare(searchesSent(), sent + 1, "one search sent");
             tryCompare(bar, "visible", false, 30000);
         }
 
