@@ -16,8 +16,23 @@ Item {
     /// The colour of each favorite's curve and legend entry, in column order.
     readonly property var curveColors: ["#3a7fee", "#f0901e", "#27a85f", "#c2408f"]
 
+    // Whether any favorite makes extra payments; their rows show only then.
+    readonly property bool __hasExtras: {
+        var columns = comparison.columns
+        for (var i = 0; i < columns.length; ++i) {
+            if (columns[i].interestSaved !== undefined)
+                return true
+        }
+        return false
+    }
+
     // The rows of the table: the key of a column's figure and how to show it.
-    readonly property var __rows: [
+    readonly property var __rows: __baseRows.concat(__hasExtras ? __extraRows : [])
+    readonly property var __extraRows: [
+        { key: "extras", title: qsTr("Extra payments"), format: "extras" },
+        { key: "interestSaved", title: qsTr("Interest saved"), format: "money" }
+    ]
+    readonly property var __baseRows: [
         { key: "type", title: qsTr("Kind"), format: "kind" },
         { key: "amount", title: qsTr("Amount financed"), format: "money" },
         { key: "rate", title: qsTr("Rate"), format: "percent" },
@@ -30,8 +45,26 @@ Item {
         { key: "pmiMonths", title: qsTr("PMI months"), format: "count" }
     ]
 
+    // "$100/mo, $1,000/yr, $5,000 in Jun, 2028", or nothing without extra payments.
+    function __extrasText(column) {
+        var locale = Consts.settings.currencyLocale
+        var parts = []
+        if (column.extraMonthly !== undefined)
+            parts.push(qsTr("%1/mo").arg(Tools.toLocaleCurrencyString(locale, column.extraMonthly, false)))
+        if (column.extraYearly !== undefined)
+            parts.push(qsTr("%1/yr").arg(Tools.toLocaleCurrencyString(locale, column.extraYearly, false)))
+        if (column.extraOnce !== undefined) {
+            var date = column.extraOnceDate
+            parts.push(date instanceof Date && !isNaN(date.getTime())
+                       ? qsTr("%1 in %2").arg(Tools.toLocaleCurrencyString(locale, column.extraOnce, false))
+                                         .arg(Utils.monthToStr(date))
+                       : qsTr("%1 once").arg(Tools.toLocaleCurrencyString(locale, column.extraOnce, false)))
+        }
+        return parts.join(", ")
+    }
+
     function cellText(column, row) {
-        var value = column ? column[row.key] : undefined
+        var value = column ? (row.format === "extras" ? __extrasText(column) : column[row.key]) : undefined
         if (value === undefined || value === null || value === "")
             return "\u2014"
         switch (row.format) {

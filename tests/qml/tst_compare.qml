@@ -218,6 +218,34 @@ Item {
                             Tools.toLocaleCurrencyString("en-US", carCalc.monthlyPaymentWithPmi)])
             verify(Qt.colorEqual(colours[1], Consts.colorAccent))
             verify(Qt.colorEqual(colours[0], "black"))
+            // No favorite makes extra payments: no rows for them.
+            compare(findChild(view, "row_extras"), null)
+        }
+
+        function test_extraPaymentsRow() {
+            houseCalc.extraMonthly = 250
+            tryVerify(function () { return houseCalc.interestSaved > 0 }, 5000)
+            addFavorites(2)
+            houseCalc.extraMonthly = 0
+            createPage()
+            mouseClick(child(page, "compareButton"))
+            clickRow(0)
+            clickRow(1)
+            var view = compareView()
+            tryVerify(function () { return view.visible })
+            var texts = []
+            function collect(item) {
+                if (item.objectName === "cell")
+                    texts.push(item.text)
+                for (var k = 0; k < item.children.length; ++k)
+                    collect(item.children[k])
+            }
+            collect(child(view, "row_extras"))
+            compare(texts, ["$250/mo", "\u2014"])
+            texts = []
+            collect(child(view, "row_interestSaved"))
+            compare(texts[1], "\u2014")
+            verify(texts[0].indexOf("$") === 0)
         }
 
         function test_leavingThePageLeavesTheSelection() {

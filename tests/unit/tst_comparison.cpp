@@ -38,6 +38,7 @@ private slots:
     void bestMarks();
     void curvesOnOneScale();
     void curveSetDrawing();
+    void extraPayments();
 };
 
 void TstComparison::columnsMatchTheirCalculations()
@@ -200,6 +201,38 @@ void TstComparison::curveSetDrawing()
     layer.paint(&blankPainter, QRectF(0, 0, 300, 200));
     blankPainter.end();
     QCOMPARE(blank.pixelColor(75, 100).alpha(), 0);
+}
+
+void TstComparison::extraPayments()
+{
+    QVariantMap withExtras = mortgage("Paid down", 300000, 60000, 0.06, 30);
+    withExtras["extraMonthly"] = 300.0;
+    withExtras["extraOnce"] = 10000.0;
+    withExtras["extraOnceDate"] = "2026-06-01";
+    FavoritesComparison comparison;
+    comparison.setFavorites({withExtras, loan("Car", 30000, 0.079, 5)});
+
+    MortgageCalc calc;
+    calc.loadFromMap(withExtras);
+    calc.recalculate();
+    QVERIFY(calc.interestSaved() > 0);
+    const QVariantMap column = comparison.columns().at(0).toMap();
+    QCOMPARE(column.value("extraMonthly").toDouble(), 300.0);
+    QCOMPARE(column.value("extraOnce").toDouble(), 10000.0);
+    QCOMPARE(column.value("extraOnceDate").toDate(), QDate(2026, 6, 1));
+    QVERIFY(!column.contains("extraYearly"));
+    QCOMPARE(column.value("interestSaved").toDouble(), calc.interestSaved());
+    QCOMPARE(column.value("totalInterest").toDouble(), calc.totalInterest());
+    QCOMPARE(column.value("payoffDate").toDate(), calc.lastPaymentDate());
+    // A favorite without extra payments has none of those keys.
+    QVERIFY(!comparison.columns().at(1).toMap().contains("interestSaved"));
+
+    // The curve ends with the last payment, paid off before the term.
+    const CurveValueList curve = comparison.curves().at(0).value<CurveValueList>();
+    const int payments = calc.monthlyRows().size();
+    QVERIFY(payments < 360);
+    QCOMPARE(curve.size(), 1 + (payments + 11) / 12);
+    QVERIFY(std::fabs(curve.last()) < 0.01);
 }
 
 QTEST_MAIN(TstComparison)

@@ -13,7 +13,8 @@
 
 namespace {
 
-// Start balance, then the balance after every twelfth payment.
+// Start balance, then the balance after every twelfth payment, and after the last
+// one when extra payments end the loan within a year.
 CurveValueList yearlyBalances(const BaseCalc &calc, double loan)
 {
     CurveValueList points;
@@ -21,7 +22,24 @@ CurveValueList yearlyBalances(const BaseCalc &calc, double loan)
     points.append(loan);
     for (int i = 11; i < rows.size(); i += 12)
         points.append(rows.at(i).balance);
+    if (rows.size() % 12 != 0)
+        points.append(rows.last().balance);
     return points;
+}
+
+// The extra payments of a calculation, only those it uses, and what they save.
+void addExtras(QVariantMap &column, const BaseCalc &calc)
+{
+    if (calc.extraMonthly() > 0)
+        column[QStringLiteral("extraMonthly")] = calc.extraMonthly();
+    if (calc.extraYearly() > 0)
+        column[QStringLiteral("extraYearly")] = calc.extraYearly();
+    if (calc.extraOnce() > 0) {
+        column[QStringLiteral("extraOnce")] = calc.extraOnce();
+        column[QStringLiteral("extraOnceDate")] = calc.extraOnceDate();
+    }
+    if (calc.extraMonthly() > 0 || calc.extraYearly() > 0 || calc.extraOnce() > 0)
+        column[QStringLiteral("interestSaved")] = calc.interestSaved();
 }
 
 } // namespace
@@ -75,6 +93,7 @@ void FavoritesComparison::recalculate()
             column[QStringLiteral("rate")] = calc.rate();
             column[QStringLiteral("term")] = calc.term();
             column[QStringLiteral("payoffDate")] = calc.lastPaymentDate();
+            addExtras(column, calc);
             curve = yearlyBalances(calc, calc.totalPrincipal());
         } else if (type == QLatin1String("loan")) {
             LoanCalc calc;
@@ -87,6 +106,7 @@ void FavoritesComparison::recalculate()
             column[QStringLiteral("rate")] = calc.rate();
             column[QStringLiteral("term")] = calc.term();
             column[QStringLiteral("payoffDate")] = calc.lastPaymentDate();
+            addExtras(column, calc);
             curve = yearlyBalances(calc, calc.totalPrincipal());
         }
         // A favorite of a kind this build does not know keeps its column, empty.

@@ -13,11 +13,12 @@ class FavoritesComparison : public QObject
     Q_PROPERTY(QVariantList favorites READ favorites WRITE setFavorites NOTIFY favoritesChanged)
     /// One map per favorite: type, title, icon, amount, rate, term, payment,
     /// paymentWithoutPmi and pmiMonths (mortgages only), totalInterest, totalPaid,
-    /// payoffDate, and "best", the keys of the money rows where it is lowest. A key
-    /// that does not apply is left out.
+    /// payoffDate, the extra payments it uses (extraMonthly, extraYearly, extraOnce
+    /// with extraOnceDate) and then interestSaved, and "best", the keys of the money
+    /// rows where it is lowest. A key that does not apply is left out.
     Q_PROPERTY(QVariantList columns READ columns NOTIFY resultsChanged)
     /// One CurveValueList per favorite: the balance at the start and at the end of
-    /// each year of its term.
+    /// each year of its schedule (and after its last payment, when that ends a year early).
     Q_PROPERTY(QVariantList curves READ curves NOTIFY resultsChanged)
     /// The highest balance of all curves (the top of the common scale); 0.
     Q_PROPERTY(double curveMaximum READ curveMaximum NOTIFY resultsChanged)
