@@ -3,6 +3,7 @@ import QtTest 1.1
 import Ondrix 1.0
 import "qrc:/qml"
 import "qrc:/qml/common/Constants.js" as Consts
+import "../common/TestHelpers.js" as H
 
 // Compare mode of the favorites page, driven by clicks: the check boxes, the 2 to 4
 // favorites compared, and the way back to the usual list.
@@ -48,14 +49,9 @@ Item {
 
         property var page: null
 
-        function child(item, name) {
-            var found = findChild(item, name)
-            verify(found !== null, "found " + name)
-            return found
-        }
 
         function list() {
-            return child(page, "favList")
+            return H.child(test, page, "favList")
         }
 
         function rowItem(index) {
@@ -75,15 +71,15 @@ Item {
         }
 
         function checked(index) {
-            return child(rowItem(index), "favCheck").checked
+            return H.child(test, rowItem(index), "favCheck").checked
         }
 
         function compareView() {
-            return child(page, "compareView")
+            return H.child(test, page, "compareView")
         }
 
         function columnTitles() {
-            var columns = child(compareView(), "comparison").columns
+            var columns = H.child(test, compareView(), "comparison").columns
             var titles = []
             for (var i = 0; i < columns.length; ++i)
                 titles.push(columns[i].title)
@@ -123,7 +119,7 @@ Item {
         function test_compareNeedsTwoFavorites() {
             addFavorites(1)
             createPage()
-            var button = child(page, "compareButton")
+            var button = H.child(test, page, "compareButton")
             verify(!button.enabled)
             addFavorites(1)
             verify(button.enabled)
@@ -135,16 +131,16 @@ Item {
             createPage()
             clickRow(2)
             compare(list().currentIndex, 2)
-            var selector = child(page, "detailsSelector")
+            var selector = H.child(test, page, "detailsSelector")
             compare(selector.selectedPage, 1)
 
-            mouseClick(child(page, "compareButton"))
-            compare(child(page, "compareButton").text, "Done")
-            verify(child(rowItem(0), "favCheck").visible)
+            mouseClick(H.child(test, page, "compareButton"))
+            compare(H.child(test, page, "compareButton").text, "Done")
+            verify(H.child(test, rowItem(0), "favCheck").visible)
             compare(list().currentIndex, -1)
-            verify(!child(page, "removeButton").visible)
+            verify(!H.child(test, page, "removeButton").visible)
             compare(selector.selectedPage, 3)
-            tryVerify(function () { return child(page, "compareHint").visible }, 5000)
+            tryVerify(function () { return H.child(test, page, "compareHint").visible }, 5000)
 
             // One chosen is not yet a comparison.
             clickRow(3)
@@ -158,11 +154,11 @@ Item {
             clickRow(1)
             clickRow(4)
             compare(columnTitles(), ["Favorite 0", "Favorite 1", "Favorite 3", "Favorite 4"])
-            verify(!child(rowItem(2), "favCheck").enabled)
+            verify(!H.child(test, rowItem(2), "favCheck").enabled)
             clickRow(2)
             verify(!checked(2))
             compare(columnTitles().length, 4)
-            var chart = child(compareView(), "compareChart")
+            var chart = H.child(test, compareView(), "compareChart")
             compare(chart.curves.length, 4)
             compare(chart.curves[0].length, 31) // 30 years and the start
             compare(chart.curves[1].length, 6)
@@ -174,14 +170,14 @@ Item {
             clickRow(0)
             verify(!checked(0))
             verify(!compareView().visible)
-            verify(child(page, "compareHint").visible)
+            verify(H.child(test, page, "compareHint").visible)
 
             // Done returns to the list as it was: the same row current, its details shown.
-            mouseClick(child(page, "compareButton"))
-            verify(!child(rowItem(0), "favCheck").visible)
+            mouseClick(H.child(test, page, "compareButton"))
+            verify(!H.child(test, rowItem(0), "favCheck").visible)
             compare(list().currentIndex, 2)
             compare(selector.selectedPage, 1)
-            verify(child(page, "removeButton").visible)
+            verify(H.child(test, page, "removeButton").visible)
             // A row's click selects it again.
             clickRow(1)
             compare(list().currentIndex, 1)
@@ -191,14 +187,14 @@ Item {
         function test_tableOfMortgageAndLoan() {
             addFavorites(2)
             createPage()
-            mouseClick(child(page, "compareButton"))
+            mouseClick(H.child(test, page, "compareButton"))
             clickRow(0)
             clickRow(1)
             var view = compareView()
             tryVerify(function () { return view.visible })
             // The loan's PMI rows show a dash; the lowest payment is in the accent colour.
-            var paymentRow = child(view, "row_payment")
-            var withoutPmiRow = child(view, "row_paymentWithoutPmi")
+            var paymentRow = H.child(test, view, "row_payment")
+            var withoutPmiRow = H.child(test, view, "row_paymentWithoutPmi")
             var texts = []
             var colours = []
             function collect(item) {
@@ -228,7 +224,7 @@ Item {
             addFavorites(2)
             houseCalc.extraMonthly = 0
             createPage()
-            mouseClick(child(page, "compareButton"))
+            mouseClick(H.child(test, page, "compareButton"))
             clickRow(0)
             clickRow(1)
             var view = compareView()
@@ -240,10 +236,10 @@ Item {
                 for (var k = 0; k < item.children.length; ++k)
                     collect(item.children[k])
             }
-            collect(child(view, "row_extras"))
+            collect(H.child(test, view, "row_extras"))
             compare(texts, ["$250/mo", "\u2014"])
             texts = []
-            collect(child(view, "row_interestSaved"))
+            collect(H.child(test, view, "row_interestSaved"))
             compare(texts[1], "\u2014")
             verify(texts[0].indexOf("$") === 0)
         }
@@ -251,14 +247,14 @@ Item {
         function test_leavingThePageLeavesTheSelection() {
             addFavorites(3)
             createPage()
-            mouseClick(child(page, "compareButton"))
+            mouseClick(H.child(test, page, "compareButton"))
             clickRow(0)
             clickRow(1)
             page.visible = false
             page.visible = true
-            compare(child(page, "compareButton").text, "Compare")
-            verify(!child(rowItem(0), "favCheck").visible)
-            compare(child(page, "detailsSelector").selectedPage, 1)
+            compare(H.child(test, page, "compareButton").text, "Compare")
+            verify(!H.child(test, rowItem(0), "favCheck").visible)
+            compare(H.child(test, page, "detailsSelector").selectedPage, 1)
             compare(list().currentIndex, 0)
         }
     }

@@ -3,6 +3,7 @@ import QtTest 1.0
 import Qt.labs.settings 1.0 as Labs
 import Ondrix 1.0
 import "qrc:/qml/common/Constants.js" as Consts
+import "../../../common/TestHelpers.js" as H
 
 // The whole main page against the live service: an offer taken to the mortgage
 // calculator, and the offers ranked by their cost over the years the loan is kept.
@@ -28,28 +29,23 @@ Item {
 
         property var main: null
 
-        function child(item, name) {
-            var found = findChild(item, name);
-            verify(found, "no child " + name);
-            return found;
-        }
 
         function ratesPage() {
-            return child(main, "ratesPage");
+            return H.child(test, main, "ratesPage");
         }
 
         function list() {
-            return child(ratesPage(), "resultsList");
+            return H.child(test, ratesPage(), "resultsList");
         }
 
         function search(amount, percent, product) {
-            var form = child(ratesPage(), "purchaseForm");
+            var form = H.child(test, ratesPage(), "purchaseForm");
             form.loanAmount = amount;
             form.percentDown = percent;
             form.productType = product;
             form.zipCode = "10001";
             // The page slides in when shown: click once the button has come to rest.
-            var button = child(form, "searchButton");
+            var button = H.child(test, form, "searchButton");
             var last = null;
             tryVerify(function () {
                 var now = button.mapToItem(null, 0, 0);
@@ -60,7 +56,7 @@ Item {
             var sent = server.requestCount("POST /mortgage-rates/");
             mouseClick(button);
             tryVerify(function () { return server.requestCount("POST /mortgage-rates/") > sent; }, 10000, "search sent");
-            tryCompare(child(ratesPage(), "busyBar"), "visible", false, 30000);
+            tryCompare(H.child(test, ratesPage(), "busyBar"), "visible", false, 30000);
             tryVerify(function () { return list().count > 0; }, 10000, "offers");
             wait(1200); // the rows slide in
         }
@@ -113,15 +109,15 @@ Item {
             verify(at >= 0, "a 15-year offer at 5.875 %: " + rates);
             var estPayment = list().model.rowData(at, RatesModel.PaymentPerMonthRole);
 
-            var calc = child(main, "mortgageCalc");
-            var taxes = child(main, "taxesField").value;
-            var insurance = child(main, "insuranceField").value;
-            var pmi = child(main, "pmiField").value;
-            child(child(main, "calcPage"), "pageControl").selectedPage = 1;
+            var calc = H.child(test, main, "mortgageCalc");
+            var taxes = H.child(test, main, "taxesField").value;
+            var insurance = H.child(test, main, "insuranceField").value;
+            var pmi = H.child(test, main, "pmiField").value;
+            H.child(test, H.child(test, main, "calcPage"), "pageControl").selectedPage = 1;
 
-            mouseClick(child(rowItem(at), "calculateButton"));
+            mouseClick(H.child(test, rowItem(at), "calculateButton"));
             compare(main.selectedPage, 0);
-            compare(child(child(main, "calcPage"), "pageControl").selectedPage, 0);
+            compare(H.child(test, H.child(test, main, "calcPage"), "pageControl").selectedPage, 0);
             // The action is not the row's click: no lender's page was opened.
             compare(openedUrls.urls.length, 0);
 
@@ -130,9 +126,9 @@ Item {
             compare(calc.price, 300000);
             compare(calc.downPayment, 60000);
             // The other inputs keep their values.
-            compare(child(main, "taxesField").value, taxes);
-            compare(child(main, "insuranceField").value, insurance);
-            compare(child(main, "pmiField").value, pmi);
+            compare(H.child(test, main, "taxesField").value, taxes);
+            compare(H.child(test, main, "insuranceField").value, insurance);
+            compare(H.child(test, main, "pmiField").value, pmi);
             // Principal and interest are the offer's payment, to the cent.
             tryVerify(function () { return calc.totalPrincipal === 240000; }, 5000);
             var principalAndInterest = calc.paymentPerMonthWithoutPmi - calc.taxPerMonth - calc.insurancePerMonth;
@@ -143,20 +139,20 @@ Item {
             search(300000, 20, RatesModel.Year30);
             var model = list().model;
             var byApr = column(RatesModel.AdvertiserRole);
-            compare(child(ratesPage(), "costBar").keepYears, 7);
+            compare(H.child(test, ratesPage(), "costBar").keepYears, 7);
             verify(!model.sortByCost);
 
-            mouseClick(child(ratesPage(), "sortByCost"));
+            mouseClick(H.child(test, ratesPage(), "sortByCost"));
             tryCompare(model, "sortByCost", true);
             var costs = column(RatesModel.CostRole);
             for (var i = 1; i < costs.length; ++i)
                 verify(costs[i - 1] <= costs[i], "ascending costs: " + costs);
             compare(column(RatesModel.AdvertiserRole).slice().sort(), byApr.slice().sort());
             wait(1200);
-            verify(child(rowItem(0), "costText").text.indexOf("Cost over 7 years: ") === 0);
+            verify(H.child(test, rowItem(0), "costText").text.indexOf("Cost over 7 years: ") === 0);
 
             // Three years: the list is ranked again, and both choices are kept.
-            var combo = child(ratesPage(), "keepYearsCombo");
+            var combo = H.child(test, ratesPage(), "keepYearsCombo");
             combo.currentIndex = 0;
             compare(model.keepYears, 3);
             var shorter = column(RatesModel.CostRole);
@@ -170,7 +166,7 @@ Item {
                 return kept;
             }, 5000, "choices stored");
 
-            mouseClick(child(ratesPage(), "sortByApr"));
+            mouseClick(H.child(test, ratesPage(), "sortByApr"));
             compare(column(RatesModel.AdvertiserRole), byApr);
             combo.currentIndex = 2;
             compare(model.keepYears, 7);
