@@ -190,6 +190,15 @@ Item {
     }
 
     Connections {
+        target: ratesPage
+
+        function onCalculateOffer(homePrice, percentDown, ratePercent, termYears) {
+            calcPage.showOffer(homePrice, percentDown, ratePercent, termYears)
+            root.selectedPage = 0
+        }
+    }
+
+    Connections {
         target: favoritesPage
 
         function onSwitchToCalc() {

@@ -8,6 +8,7 @@
 #include "chart/graphic.h"
 #include "services/endpoints.h"
 #include "services/exporter.h"
+#include "services/favoritescomparison.h"
 #include "services/favoritesmodel.h"
 #include "services/ganalytics.h"
 #include "services/ratesmodel.h"
@@ -57,8 +58,9 @@ void registerOndrixTypes()
                                                                    Endpoints::instance()->trackingId());
                                          });
 
-    // Added to the module's table: the export of a details page.
+    // Beside the table: the export of a details page and the comparison of favorites.
     qmlRegisterType<Exporter>(kModule, kMajor, kMinor, "Exporter");
+    qmlRegisterType<FavoritesComparison>(kModule, kMajor, kMinor, "FavoritesComparison");
 
     // Not part of the module's table: the build's hosts and identifiers.
     qmlRegisterSingletonType<Endpoints>(kModule, kMajor, kMinor, "Endpoints",
