@@ -58,16 +58,14 @@ Item {
         RowLayout {
             spacing: 20
 
-            TextCtl {
-                Layout.preferredWidth: 90
-                Layout.maximumWidth: 90
-                wrapMode: Text.WordWrap
+            FormRowLabel {
                 text: qsTr("Start date")
             }
 
             DateSelectCombo {
                 id: dateCombo
                 objectName: "dateCombo"
+                accessibleName: qsTr("Start date")
                 // Room for the whole month text in the big font, never less than the usual 100.
                 dropdownWidth: Math.max(100, dateMeasure.implicitWidth + horizPadding + border.width + 4)
                 horizPadding: 5
@@ -95,16 +93,14 @@ Item {
         RowLayout {
             spacing: 20
 
-            TextCtl {
-                Layout.preferredWidth: 90
-                Layout.maximumWidth: 90
-                wrapMode: Text.WordWrap
+            FormRowLabel {
                 text: qsTr("Amortization")
             }
 
             ComboBox {
                 id: modeCombo
                 objectName: "modeCombo"
+                accessibleName: qsTr("Amortization")
                 horizPadding: 5
                 vertPadding: 2
                 border.color: "transparent"

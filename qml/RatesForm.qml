@@ -160,6 +160,7 @@ FocusScope {
                 id: amountField
 
                 objectName: "amountField"
+                accessibleName: qsTr("Loan amount")
                 anchors.rightMargin: 20
                 horizPadding: 8
                 formatFunction: root.__formatAmount
@@ -196,6 +197,7 @@ FocusScope {
                 id: percentCombo
 
                 objectName: "percentCombo"
+                accessibleName: qsTr("Percent down")
                 anchors.rightMargin: 20
                 items: root.__percentItems
                 font.pixelSize: Consts.bigFontPointSize
@@ -225,6 +227,7 @@ FocusScope {
                 id: creditCombo
 
                 objectName: "creditCombo"
+                accessibleName: qsTr("Credit score")
                 anchors.rightMargin: 20
                 items: root.__creditItems
                 font.pixelSize: Consts.bigFontPointSize
@@ -254,6 +257,7 @@ FocusScope {
                 id: productCombo
 
                 objectName: "productCombo"
+                accessibleName: qsTr("Product type")
                 anchors.rightMargin: 20
                 items: root.__productItems
                 font.pixelSize: Consts.bigFontPointSize
@@ -283,6 +287,7 @@ FocusScope {
                 id: zipField
 
                 objectName: "zipField"
+                accessibleName: qsTr("ZIP code")
                 anchors.rightMargin: 20
                 horizPadding: 8
                 validator: RegExpValidator { regExp: /^[0-9]{1,5}(-[0-9a-zA-Z]{1,4})?$/ }

@@ -1,5 +1,6 @@
 #include "app/loanapplication.h"
 #include "app/startup.h"
+#include "accessibilityprobe.h"
 #include "ondrix.h"
 #include "scriptedserver.h"
 
@@ -58,12 +59,15 @@ public slots:
         setApplicationIdentity();
         registerValueListInterpolator();
         registerOndrixTypes();
+        // As with a screen reader running: items only then report themselves.
+        QAccessible::setActive(true);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->rootContext()->setContextProperty(QStringLiteral("testSourceDir"),
                                                   QStringLiteral(QUICK_TEST_SOURCE_DIR));
+        engine->rootContext()->setContextProperty(QStringLiteral("accessibility"), &m_accessibility);
         engine->rootContext()->setContextProperty(QStringLiteral("analytics"), &m_analytics);
         connect(engine, &QQmlEngine::warnings, this, &Setup::failOnWarnings);
     }
@@ -87,6 +91,7 @@ public:
 
 private:
     QTemporaryDir m_config;
+    AccessibilityProbe m_accessibility;
     AnalyticsRecorder m_analytics;
 };
 

@@ -1,7 +1,5 @@
 #include "tools.h"
 
-#include "app/loanapplication.h"
-
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -31,8 +29,6 @@ Tools::Tools(QObject *parent)
         trackWindow(QGuiApplication::focusWindow());
         app->installEventFilter(this);
     }
-    if (auto app = qobject_cast<LoanApplication *>(QCoreApplication::instance()))
-        connect(app, &LoanApplication::mousePressed, this, &Tools::mousePressed);
 }
 
 Tools::~Tools()
@@ -60,6 +56,11 @@ void Tools::changeLocale(const QString &locale)
 }
 
 QString Tools::toLocaleCurrencyString(const QString &localeName, double val, bool fractional) const
+{
+    return currencyText(localeName, val, fractional);
+}
+
+QString Tools::currencyText(const QString &localeName, double val, bool fractional)
 {
     const QLocale locale(localeName);
     QString text = locale.toCurrencyString(val);

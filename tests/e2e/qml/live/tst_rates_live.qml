@@ -4,6 +4,7 @@ import QtTest 1.0
 import Ondrix 1.0
 import "qrc:/qml/common/Constants.js" as Consts
 import "qrc:/qml/common/Utils.js" as Utils
+import "../../../common/TestHelpers.js" as H
 
 // The rates page against the live service (through the runner's recording proxy):
 // the postal-code lookup, purchase, refinance and ARM searches, the service's error
@@ -29,62 +30,34 @@ Item {
             wait(900);
         }
 
-        function child(item, name) {
-            var found = findChild(item, name);
-            verify(found, "no child " + name);
-            return found;
-        }
-
         function form(name) {
-            return child(page, name || "purchaseForm");
+            return H.child(test, page, name || "purchaseForm");
         }
 
         function popupText() {
-            return child(popup, "messagePopupText").text;
-        }
-
-        function focusInside(item) {
-            for (var p = root.Window.activeFocusItem; p; p = p.parent) {
-                if (p === item)
-                    return true;
-            }
-            return false;
-        }
-
-        function editText(item, text) {
-            mouseClick(item);
-            tryVerify(function () { return focusInside(item); }, 5000);
-            keyClick(Qt.Key_A, Qt.ControlModifier);
-            keyClick(Qt.Key_Backspace);
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i));
-            keyClick(Qt.Key_Return);
-        }
-
-        function chooseInCombo(combo, steps) {
-            mouseClick(combo);
-            wait(300);
-            for (var i = 0; i < Math.abs(steps); ++i)
-                keyClick(steps > 0 ? Qt.Key_Down : Qt.Key_Up);
-            keyClick(Qt.Key_Return);
-            wait(300);
+            return H.child(test, popup, "messagePopupText").text;
         }
 
         function switchTab(index) {
-            var tabs = child(page, "ratesTabs");
-            mouseClick(tabs, tabs.width * (index + 0.5) / 2, 30);
-            tryCompare(tabs, "selectedPage", index);
-            wait(900);
+            H.switchTab(test, H.child(test, page, "ratesTabs"), index);
         }
 
         function list() {
-            return child(page, "resultsList");
+            return H.child(test, page, "resultsList");
         }
 
         // Clicks Search on a form and waits until the model is idle again.
+        // A drop-down still folding away on a loaded machine can take the click: click
+        // again until the search has gone out.
         function searchWith(formItem) {
-            var bar = child(page, "busyBar");
-            mouseClick(child(formItem, "searchButton"));
+            var bar = H.child(test, page, "busyBar");
+            var sent = searchesSent();
+            for (var attempt = 0; attempt < 5 && searchesSent() === sent; ++attempt) {
+                mouseClick(H.child(test, formItem, "searchButton"));
+                for (var waited = 0; waited < 2000 && searchesSent() === sent; waited += 100)
+                    wait(100);
+            }
+            compare(searchesSent(), sent + 1, "one search sent");
             tryCompare(bar, "visible", false, 30000);
         }
 
@@ -159,7 +132,7 @@ Item {
 
         function test_lookupFailureTriesAgain() {
             createPage();
-            editText(child(form(), "zipField"), "");
+            H.editText(test, H.child(test, form(), "zipField"), "");
             compare(form().zipCode, "");
             server.enqueueReply("GET /geoip.php", 503, "{}");
             page.activate();
@@ -184,8 +157,8 @@ Item {
         // A lookup that never answers times out; the next visit asks again.
         function test_lookupTimesOut() {
             createPage();
-            editText(child(form(), "zipField"), "");
-            var timer = child(page, "lookupTimer");
+            H.editText(test, H.child(test, form(), "zipField"), "");
+            var timer = H.child(test, page, "lookupTimer");
             compare(timer.interval, 10000);
             timer.interval = 500;
             server.enqueueReply("GET /geoip.php", 200, "{\"postalCode\": \"99999\"}", 60000);
@@ -214,17 +187,18 @@ Item {
 
             var view = list();
             verify(view.count > 0, "offers for the default criteria");
-            verify(!child(page, "emptyText").visible);
+            verify(!H.child(test, page, "emptyText").visible);
             verify(!view.model.isArmMode);
             compare(view.currentIndex, -1);
 
             var row = rowItem(0);
-            compare(row.height, 90);
-            verify(child(row, "paymentText").text.indexOf("/month") > 0);
-            verify(child(row, "paymentText").text.indexOf("<br>") < 0, "no date under the payment");
-            var rates = child(row, "ratesText").text;
+            // 90 pixels, and the line of the offer's cost under them.
+            compare(row.height, 90 + H.child(test, row, "costText").height);
+            verify(H.child(test, row, "paymentText").text.indexOf("/month") > 0);
+            verify(H.child(test, row, "paymentText").text.indexOf("<br>") < 0, "no date under the payment");
+            var rates = H.child(test, row, "ratesText").text;
             verify(/APR: .*[0-9.]+%.*Rate: .*[0-9.]+%.*Fees: .*\$/.test(rates), rates);
-            var terms = child(row, "termsText").text;
+            var terms = H.child(test, row, "termsText").text;
             verify(/Points: .*[0-9]+\.[0-9]{3}.*Lock: .*[0-9]+.* days/.test(terms), terms);
             verify(terms.indexOf("Caps:") < 0);
 
@@ -233,29 +207,29 @@ Item {
 
         function test_armSearchShowsCaps() {
             createPage();
-            chooseInCombo(child(form(), "productCombo"), 4);
+            H.chooseInCombo(test, H.child(test, form(), "productCombo"), 4);
             compare(form().productType, RatesModel.ARM51);
             searchWith(form());
             var view = list();
             verify(view.count > 0);
             verify(view.model.isArmMode);
             var row = rowItem(0);
-            verify(/Caps: 2\/2\/5/.test(child(row, "termsText").text), child(row, "termsText").text);
+            verify(/Caps: 2\/2\/5/.test(H.child(test, row, "termsText").text), H.child(test, row, "termsText").text);
             // The date moves under the payment.
-            verify(/\/month<br>.*[0-9]/.test(child(row, "paymentText").text), child(row, "paymentText").text);
+            verify(/\/month<br>.*[0-9]/.test(H.child(test, row, "paymentText").text), H.child(test, row, "paymentText").text);
 
             // Back to a fixed product: the date returns to the fourth column.
-            chooseInCombo(child(form(), "productCombo"), -4);
+            H.chooseInCombo(test, H.child(test, form(), "productCombo"), -4);
             searchWith(form());
             verify(!view.model.isArmMode);
-            verify(child(rowItem(0), "termsText").text.indexOf("Caps:") < 0);
+            verify(H.child(test, rowItem(0), "termsText").text.indexOf("Caps:") < 0);
         }
 
         function test_refinanceSearch() {
             createPage();
             switchTab(1);
             var refinance = form("refinanceForm");
-            editText(child(refinance, "amountField"), "300000");
+            H.editText(test, H.child(test, refinance, "amountField"), "300000");
             var events = hitsWith("ea=Search%20refinance%20rates");
             searchWith(refinance);
             var body = server.requestBodies("POST /mortgage-rates/").pop();
@@ -268,14 +242,14 @@ Item {
 
         function test_requiredFieldSendsNothing() {
             createPage();
-            editText(child(form(), "amountField"), "");
+            H.editText(test, H.child(test, form(), "amountField"), "");
             var before = searchesSent();
-            mouseClick(child(form(), "searchButton"));
+            mouseClick(H.child(test, form(), "searchButton"));
             tryCompare(popup, "visible", true);
             compare(popupText(), "Loan amount required");
             wait(500);
             compare(searchesSent(), before);
-            editText(child(form(), "amountField"), "165000");
+            H.editText(test, H.child(test, form(), "amountField"), "165000");
         }
 
         function test_errorObjectReply() {
@@ -288,25 +262,25 @@ Item {
 
             // Four digits pass the field; the service answers with an error object that
             // names the field, and the offers of the earlier search go.
-            editText(child(form(), "zipField"), "1000");
+            H.editText(test, H.child(test, form(), "zipField"), "1000");
             searchWith(form());
             tryCompare(popup, "visible", true);
             compare(popup.state, "error");
             compare(popupText(), "<b>Can't retrieve mortgage rates</b><br><br>"
                                  + "You must ensure that form is filled properly<br>zipCode must be five digits");
             compare(list().count, 0);
-            verify(child(page, "emptyText").visible);
-            editText(child(form(), "zipField"), "10001");
+            verify(H.child(test, page, "emptyText").visible);
+            H.editText(test, H.child(test, form(), "zipField"), "10001");
         }
 
         // Return searches from the last field; after a search the field stays closed, so
         // the next Return searches again. Only while a search runs is Search disabled.
         function test_twoKeyboardSearchesInARow() {
             createPage();
-            var zip = child(form(), "zipField");
-            var button = child(form(), "searchButton");
-            var bar = child(page, "busyBar");
-            editText(zip, "10001");
+            var zip = H.child(test, form(), "zipField");
+            var button = H.child(test, form(), "searchButton");
+            var bar = H.child(test, page, "busyBar");
+            H.editText(test, zip, "10001");
             var before = searchesSent();
             for (var n = 1; n <= 2; ++n) {
                 server.enqueueReply("POST /mortgage-rates/", 200,
@@ -318,8 +292,8 @@ Item {
                 verify(button.enabled);
                 compare(searchesSent(), before + n);
                 compare(list().count, 1);
-                verify(focusInside(zip), "the focus is back in the field");
-                verify(!child(zip, "editableTextEditor").visible, "the field is not edited again");
+                verify(H.focusInside(zip), "the focus is back in the field");
+                verify(!H.child(test, zip, "editableTextEditor").visible, "the field is not edited again");
             }
         }
 
@@ -329,7 +303,7 @@ Item {
             searchWith(form());
             tryCompare(popup, "visible", true);
             compare(popupText(), "<b>Can't retrieve mortgage rates</b><br><br>Check your internet connection");
-            verify(child(form(), "searchButton").enabled);
+            verify(H.child(test, form(), "searchButton").enabled);
         }
 
         // Rows the real service never sends: links that are not web addresses, markup
@@ -353,8 +327,8 @@ Item {
             compare(view.count, 3);
 
             var first = rowItem(0);
-            verify(child(first, "termsText").text.indexOf("0.500") > 0);
-            verify(child(rowItem(1), "termsText").text.indexOf("NaN") > 0);
+            verify(H.child(test, first, "termsText").text.indexOf("0.500") > 0);
+            verify(H.child(test, rowItem(1), "termsText").text.indexOf("NaN") > 0);
             // Markup from the reply is shown as text, never interpreted.
             var texts = [];
             (function collect(item) {
@@ -392,7 +366,7 @@ Item {
 
         function test_noticeAndLogoLinks() {
             createPage();
-            var notice = child(page, "providerNotice");
+            var notice = H.child(test, page, "providerNotice");
             var found = {};
             for (var y = 2; y < notice.height; y += 4) {
                 for (var x = 2; x < notice.width; x += 6) {
@@ -413,7 +387,7 @@ Item {
                    openedUrls.urls.join(" "));
 
             openedUrls.clear();
-            mouseClick(child(page, "providerLogo"));
+            mouseClick(H.child(test, page, "providerLogo"));
             compare(openedUrls.urls, [serverUrl + "?pid=p%3A" + Endpoints.partnerId]);
         }
     }
