@@ -3,6 +3,7 @@
 #include "serviceoptions.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,10 @@
 #include <pthread.h>
 #include <thread>
 #include <unistd.h>
+
+#ifndef QUARVEL_SERVICE_VERSION
+#define QUARVEL_SERVICE_VERSION "1.0.0"
+#endif
 
 namespace {
 
@@ -43,7 +48,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (options.version) {
-        std::puts("quarvel-service 1.0.0");
+        std::puts("quarvel-service " QUARVEL_SERVICE_VERSION);
         return 0;
     }
 
@@ -63,10 +68,10 @@ int main(int argc, char *argv[])
         AccessLog::error("start-failed", { { "reason", e.what() } });
         return 1;
     }
-    const int port = server->bind();
+    std::string bindError;
+    const int port = server->bind(bindError);
     if (port < 0) {
-        AccessLog::error("start-failed", { { "reason", "cannot listen on " + options.bind + ":"
-                                                          + std::to_string(options.port) } });
+        AccessLog::error("start-failed", { { "reason", bindError } });
         return 1;
     }
     if (!options.portFile.empty() && !writePortFile(options.portFile, port)) {
@@ -91,25 +96,22 @@ int main(int argc, char *argv[])
                 server->stop();
             } else {
                 AccessLog::error("stopped-at-once", { { "signal", signal } });
-                AccessLog::stopWriter();
+                AccessLog::stopWriter(std::chrono::milliseconds(500));
                 std::_Exit(1);
             }
         }
     });
 
-    const bool served = server->listen();
+    server->run();
     finished = true;
     pthread_kill(waiter.native_handle(), SIGTERM);
     waiter.join();
     server.reset(); // finishes the hit database
     if (!options.portFile.empty())
         ::unlink(options.portFile.c_str());
-    if (!served) {
-        AccessLog::error("stopped", { { "reason", "listening failed" } });
-        AccessLog::stopWriter();
-        return 1;
-    }
     AccessLog::info("stopped");
-    AccessLog::stopWriter();
+    // A standard error nobody reads must not keep the service from ending.
+    if (!AccessLog::stopWriter())
+        std::_Exit(0);
     return 0;
 }
