@@ -832,6 +832,18 @@ void TestServiceEndpoints::startFailures_data()
     QTest::newRow("version file without url")
         << "dversion.txt" << QByteArray(R"({"version":"1.0","whatsnew":""})") << QStringList() << 1
         << "url";
+    QTest::newRow("host bits in an address range")
+        << "geoip.csv" << QByteArray("# ranges\n192.0.2.0/24,10001\n198.51.100.1/24,60601\n")
+        << QStringList() << 1 << "geoip.csv:3";
+    QTest::newRow("ZIP table without rows") << "zip-states.csv" << QByteArray("# none yet\n")
+                                            << QStringList() << 1 << "zip-states.csv";
+    json sheet = json::parse(testSheet().toStdString());
+    sheet["lenders"] = json::array();
+    QTest::newRow("sheet without lenders") << "rates.json" << QByteArray::fromStdString(sheet.dump())
+                                           << QStringList() << 1 << "lenders";
+    sheet["products"] = json::array();
+    QTest::newRow("sheet without products") << "rates.json" << QByteArray::fromStdString(sheet.dump())
+                                            << QStringList() << 1 << "products";
     QTest::newRow("unknown option") << QString() << QByteArray() << QStringList{ "--verbose" } << 2
                                     << "--verbose";
     QTest::newRow("port out of range") << QString() << QByteArray() << QStringList{ "--port", "70000" }
