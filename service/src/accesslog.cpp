@@ -203,6 +203,8 @@ void AccessLog::emit(const std::string &line)
         ++w.dropped;
         return;
     }
+    const bool wasEmpty = w.pending.empty();
     w.pending += line;
-    w.wake.notify_one();
+    if (wasEmpty) // otherwise the writer has been woken already and takes this line too
+        w.wake.notify_one();
 }

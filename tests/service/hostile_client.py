@@ -447,7 +447,10 @@ def main():
     try:
         for step in (many_header_lines, smuggling, framing, range_ignored, closing_replies,
                      forwarded_lines, hit_flood, slow_sockets, fuzz):
-            step(service)
+            try:
+                step(service)
+            except OSError as e:
+                check(False, "%s: %r" % (step.__name__, e))
         check(service.proc.poll() is None, "the service is still running")
     finally:
         service.stop()
