@@ -6,6 +6,7 @@
 #
 #   bench/service/run-wrk.sh [-d SECONDS] [-c "2 32 128 1000"] [BINARY ...]
 #
+# SERVICE_ARGS adds options to every service started (say, --threads 4).
 # Several binaries (say, this build and an older one) are measured one after the other in the
 # same run, so their figures share the machine's conditions. Each runs on a free port with a
 # private copy of the data folder; its request log goes to a file in that folder (logging is
@@ -46,7 +47,7 @@ for bin in "$@"; do
   cp -r "$root/service/data" "$work/data"
   rm -f "$work"/data/hits.db*
   "$bin" --bind 127.0.0.1 --port 0 --port-file "$work/port" --data "$work/data" \
-    --hits "$work/hits.db" 2>"$work/service-$index.log" &
+    --hits "$work/hits.db" ${SERVICE_ARGS:-} 2>"$work/service-$index.log" &
   pid=$!
   for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.1; done
   url=http://127.0.0.1:$(cat "$work/port")

@@ -86,9 +86,11 @@ struct HttpServer::Impl
     std::mutex sessionsMutex;
     std::set<Session *> sessions;
     net::io_context ioc;
-    tcp::acceptor acceptor{ ioc };
-    net::steady_timer acceptPause{ ioc };
-    net::steady_timer drainTimer{ ioc };
+    // The acceptor and the stop run on a strand of their own: stop() may come from any thread.
+    net::strand<net::io_context::executor_type> control{ net::make_strand(ioc) };
+    tcp::acceptor acceptor{ control };
+    net::steady_timer acceptPause{ control };
+    net::steady_timer drainTimer{ control };
     std::chrono::steady_clock::time_point drainDeadline;
 
     Impl(HttpLimits l, BodyLimit b, Handler h)
@@ -441,7 +443,7 @@ int HttpServer::bind(const std::string &address, int port, std::string &error)
 
 void HttpServer::run(int threads)
 {
-    d->accept();
+    net::post(d->control, [this] { d->accept(); });
     std::vector<std::thread> pool;
     for (int k = 1; k < threads; ++k)
         pool.emplace_back([this] { d->ioc.run(); });
@@ -452,7 +454,7 @@ void HttpServer::run(int threads)
 
 void HttpServer::stop()
 {
-    net::post(d->ioc, [this] {
+    net::post(d->control, [this] {
         if (d->stopping.exchange(true))
             return;
         beast::error_code ignored;
