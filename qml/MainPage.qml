@@ -4,6 +4,7 @@ import Qt.labs.settings 1.0
 import Ondrix 1.0
 import "controls"
 import "common/Constants.js" as Consts
+import "common/Links.js" as Links
 import "common/Utils.js" as Utils
 
 // The frame of every page: the column of tiles on the left and the selected page
@@ -13,11 +14,6 @@ Item {
 
     /// Index of the shown page: 0 calculator, 1 favorites, 2 rates; default 0.
     property int selectedPage: 0
-
-    // Only an address on the web is ever handed to the system to open.
-    function __isWebAddress(url) {
-        return typeof url === "string" && /^https?:\/\/[^\s]+$/i.test(url)
-    }
 
     function checkNewVersion(quiet) {
         var request = new XMLHttpRequest()
@@ -40,7 +36,7 @@ Item {
                 return
             }
             if (Tools.isVersionAGreaterB(reply.version, Qt.application.version)) {
-                if (!__isWebAddress(reply.url)) {
+                if (!Links.isWebAddress(reply.url)) {
                     console.warn("<3f6b0a92> Update address refused:", reply.url)
                     return
                 }
@@ -195,8 +191,7 @@ Item {
 
         onAccepted: {
             GAnalytics.sendEvent("Common", "Open application update url")
-            if (root.__isWebAddress(url))
-                Qt.openUrlExternally(url)
+            Links.openWebLink(url)
             Qt.quit()
         }
     }
