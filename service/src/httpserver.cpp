@@ -460,13 +460,19 @@ void HttpServer::stop()
         beast::error_code ignored;
         d->acceptor.close(ignored);
         d->acceptPause.cancel();
+        // Taken out under the lock, used and let go outside it: the last reference may end a
+        // session, whose destructor takes the lock itself.
+        std::vector<std::shared_ptr<Impl::Session>> open;
         {
             std::lock_guard<std::mutex> lock(d->sessionsMutex);
             for (Impl::Session *session : d->sessions) {
                 if (auto alive = session->weak_from_this().lock())
-                    alive->shutDown();
+                    open.push_back(std::move(alive));
             }
         }
+        for (const auto &session : open)
+            session->shutDown();
+        open.clear();
         d->drainDeadline = std::chrono::steady_clock::now() + d->limits.drainTimeout;
         d->watchDrain();
     });

@@ -400,6 +400,36 @@ def stalled_log():
         service.stop()
 
 
+def stop_with_idle_connections():
+    # SIGTERM while many keep-alive connections sit idle and others are mid-request: a clean
+    # stop, at once for the idle ones and within the drain time for the rest.
+    for round in range(3):
+        service = Service()
+        try:
+            idle = []
+            for _ in range(50):
+                s = service.connect()
+                s.sendall(get(b"/downloads/dversion.txt"))
+                read_reply(s)
+                idle.append(s)
+            if round == 0:  # a request that never ends holds the stop for the drain time only
+                partial = service.connect()
+                partial.sendall(b"GET /downloads/dversion.txt HTTP/1.1\r\n")
+                idle.append(partial)
+            t0 = time.monotonic()
+            service.proc.send_signal(signal.SIGTERM)
+            try:
+                code = service.proc.wait(15)
+            except subprocess.TimeoutExpired:
+                code = None
+            check(code == 0, "SIGTERM with idle connections: exit %s after %.1f s"
+                  % (code, time.monotonic() - t0))
+            for s in idle:
+                s.close()
+        finally:
+            service.stop()
+
+
 def fuzz(service):
     seed = int(os.environ.get("QUARVEL_FUZZ_SEED", "17"))
     rounds = int(os.environ.get("QUARVEL_FUZZ_ROUNDS", "1500"))
@@ -456,6 +486,7 @@ def main():
         service.stop()
     broken_store()
     stalled_log()
+    stop_with_idle_connections()
     print("%d failures in %.1f s" % (len(failures), time.monotonic() - started))
     return 1 if failures else 0
 
