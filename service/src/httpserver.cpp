@@ -85,13 +85,31 @@ struct HttpServer::Impl
     std::atomic<bool> stopping{ false };
     std::mutex sessionsMutex;
     std::set<Session *> sessions;
-    net::io_context ioc;
-    // The acceptor and the stop run on a strand of their own: stop() may come from any thread.
+    // One event loop per thread, each run by its thread alone: a connection lives on one loop
+    // from accept to close, so its handlers never wait for another thread to be scheduled.
+    // The first loop also runs the acceptor and the stop.
+    net::io_context ioc{ 1 };
     net::strand<net::io_context::executor_type> control{ net::make_strand(ioc) };
     tcp::acceptor acceptor{ control };
     net::steady_timer acceptPause{ control };
     net::steady_timer drainTimer{ control };
     std::chrono::steady_clock::time_point drainDeadline;
+    std::vector<std::unique_ptr<net::io_context>> loops; // the other threads' loops
+    std::vector<net::executor_work_guard<net::io_context::executor_type>> keepRunning;
+    std::size_t nextLoop = 0;
+
+    net::io_context &pickLoop()
+    {
+        const std::size_t k = nextLoop++ % (loops.size() + 1);
+        return k == 0 ? ioc : *loops[k - 1];
+    }
+    void stopLoops()
+    {
+        keepRunning.clear();
+        for (auto &loop : loops)
+            loop->stop();
+        ioc.stop();
+    }
 
     Impl(HttpLimits l, BodyLimit b, Handler h)
         : limits(l)
@@ -378,7 +396,7 @@ private:
 
 void HttpServer::Impl::accept()
 {
-    acceptor.async_accept(net::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
+    acceptor.async_accept(pickLoop(), [this](beast::error_code ec, tcp::socket socket) {
         if (!acceptor.is_open())
             return;
         if (ec) {
@@ -403,7 +421,7 @@ void HttpServer::Impl::accept()
 void HttpServer::Impl::watchDrain()
 {
     if (open.load() == 0 || std::chrono::steady_clock::now() >= drainDeadline) {
-        ioc.stop();
+        stopLoops();
         return;
     }
     drainTimer.expires_after(std::chrono::milliseconds(20));
@@ -444,9 +462,13 @@ int HttpServer::bind(const std::string &address, int port, std::string &error)
 void HttpServer::run(int threads)
 {
     net::post(d->control, [this] { d->accept(); });
+    for (int k = 1; k < threads; ++k) {
+        d->loops.push_back(std::make_unique<net::io_context>(1));
+        d->keepRunning.push_back(net::make_work_guard(*d->loops.back()));
+    }
     std::vector<std::thread> pool;
-    for (int k = 1; k < threads; ++k)
-        pool.emplace_back([this] { d->ioc.run(); });
+    for (auto &loop : d->loops)
+        pool.emplace_back([&loop] { loop->run(); });
     d->ioc.run();
     for (std::thread &t : pool)
         t.join();
