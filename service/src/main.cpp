@@ -1,4 +1,5 @@
 #include "accesslog.h"
+#include "buildsettings.h"
 #include "quarvelserver.h"
 #include "serviceoptions.h"
 
@@ -12,10 +13,6 @@
 #include <pthread.h>
 #include <thread>
 #include <unistd.h>
-
-#ifndef QUARVEL_SERVICE_VERSION
-#define QUARVEL_SERVICE_VERSION "1.0.0"
-#endif
 
 namespace {
 
@@ -48,7 +45,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (options.version) {
-        std::puts("quarvel-service " QUARVEL_SERVICE_VERSION);
+        std::puts("quarvel-service " QUARVEL_VERSION);
         return 0;
     }
 

@@ -1,5 +1,7 @@
 #include "serviceoptions.h"
 
+#include "buildsettings.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -7,10 +9,6 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-
-#ifndef QUARVEL_SERVICE_TRACKING_ID
-#define QUARVEL_SERVICE_TRACKING_ID "UA-10000000-1"
-#endif
 
 #ifndef QUARVEL_SERVICE_SOURCE_DATA
 #define QUARVEL_SERVICE_SOURCE_DATA ""
@@ -164,7 +162,7 @@ bool ServiceOptions::parse(const std::vector<std::string> &args, std::string &er
         }
     }
     if (trackingId.empty())
-        trackingId = QUARVEL_SERVICE_TRACKING_ID;
+        trackingId = QUARVEL_DEFAULT_TRACKING_ID;
     if (threads == 0)
         threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (dataDir.empty())
@@ -180,7 +178,7 @@ std::string ServiceOptions::usage()
            "  --bind ADDRESS         address to listen on (default 127.0.0.1)\n"
            "  --port N               port (default 8750; 0 lets the system pick a free one)\n"
            "  --port-file FILE       write the port to FILE once listening\n"
-           "  --data DIR             data folder (default: data beside the executable)\n"
+           "  --data DIR             data folder (default: ../share/quarvel-service from the executable)\n"
            "  --hits FILE            hit database (default: DIR/hits.db)\n"
            "  --default-postal CODE  postal code for loopback and private addresses (10001)\n"
            "  --trust-forwarded      place loopback peers by their X-Forwarded-For address\n"
@@ -188,7 +186,7 @@ std::string ServiceOptions::usage()
            "  --request-timeout S    seconds to receive a request (default 10)\n"
            "  --max-connections N    simultaneous connections (default 10000)\n"
            "  --tracking-id ID       the tracking id whose hits are stored (default "
-           QUARVEL_SERVICE_TRACKING_ID ")\n"
+           QUARVEL_DEFAULT_TRACKING_ID ")\n"
            "  --hits-per-second N    hits a client may send per second (default 10)\n"
            "  --hits-burst N         hits a client may send at once (default 50)\n"
            "  --hits-max-days N      hits are kept this many days (default 400)\n"
@@ -204,7 +202,12 @@ std::string ServiceOptions::defaultDataDir()
     if (n > 0) {
         std::string exe(path, static_cast<std::size_t>(n));
         const std::size_t slash = exe.rfind('/');
-        const std::string beside = exe.substr(0, slash) + "/data";
+        const std::string folder = exe.substr(0, slash);
+        // Installed: PREFIX/bin/quarvel-service with its data in PREFIX/share/quarvel-service.
+        char installed[PATH_MAX];
+        if (realpath((folder + "/../share/quarvel-service").c_str(), installed) && isDirectory(installed))
+            return installed;
+        const std::string beside = folder + "/data";
         if (isDirectory(beside))
             return beside;
     }
