@@ -92,7 +92,7 @@ bool RateEngine::quote(const RateQuery &query, std::vector<PricedOffer> &priced,
         const double apr = AprCalculator::apr(loan - prepaid, runs, rate);
         if (!std::isfinite(apr) || runs.empty())
             continue;
-        priced.push_back({ &lender, rate, apr, runs.front().amount });
+        priced.push_back({ &lender, rate, apr, runs.front().amount, product->isArm() ? fullyIndexed : 0.0 });
     }
     // By APR as shown, then by name.
     std::sort(priced.begin(), priced.end(), [](const PricedOffer &a, const PricedOffer &b) {

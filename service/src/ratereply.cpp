@@ -25,6 +25,7 @@ struct Offer
     std::string firstcap;
     std::string addcap;
     std::string lifecap;
+    std::string indexedrate;
     std::string nmls;
     std::string slicense;
 };
@@ -101,6 +102,7 @@ void append(std::string &out, const Offer &o, bool first)
         { "firstcap", &o.firstcap },
         { "addcap", &o.addcap },
         { "lifecap", &o.lifecap },
+        { "indexedrate", &o.indexedrate },
         { "nmls", &o.nmls },
         { "slicense", &o.slicense },
     };
@@ -143,6 +145,7 @@ std::string RateReply::offers(const std::vector<PricedOffer> &priced, const Rate
             offer.firstcap = trimmed(product.firstCap);
             offer.addcap = trimmed(product.addCap);
             offer.lifecap = trimmed(product.lifeCap);
+            offer.indexedrate = fixed(p.indexedRate, 3);
         }
         offer.nmls = lender.nmls;
         offer.slicense = lender.licenseFor(query.state);

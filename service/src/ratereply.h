@@ -15,6 +15,7 @@ struct PricedOffer
     double rate;
     double apr;
     double payment;
+    double indexedRate; // ARM: index plus margin, the rate the caps move towards
 };
 
 // The reply of a rates search: a JSON array of offer objects whose members are texts, in the
