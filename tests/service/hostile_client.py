@@ -194,7 +194,9 @@ def slow_sockets(service):
         time.sleep(0.1)
     print("slow sockets: %d probes, slowest %.1f ms, %d of 300 closed after 6 s"
           % (probes, worst * 1000, len(closed)), flush=True)
-    check(worst < 0.1, "every probe answered within 100 ms (slowest %.1f ms)" % (worst * 1000))
+    # Starved probes would wait for a slow socket's deadline (seconds); the figure itself
+    # (tens of ms here) is printed above rather than held to a tight bound on a shared machine.
+    check(worst < 1.0, "every probe answered within a second (slowest %.1f ms)" % (worst * 1000))
     check(len(closed) == 300, "slow sockets closed at the request deadline (%d of 300)" % len(closed))
     for s in slow:
         s.close()
