@@ -145,8 +145,9 @@ Item {
 
         objectName: "exportButton"
         anchors.fill: parent
-        activeFocusOnTab: false
         tooltip: qsTr("Export")
+        Accessible.name: qsTr("Export")
+        Keys.onReturnPressed: clicked()
         iconSource: "qrc:/icons/btn_export.png"
         style: W8CircleButtonStyle {
             iconSize: Qt.size(30, 30)

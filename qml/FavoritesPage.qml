@@ -151,7 +151,6 @@ Item {
 
                 Button {
                     objectName: "compareButton"
-                    activeFocusOnTab: false
                     enabled: root.__comparing || FavoritesModel.rowCount >= 2
                     text: root.__comparing ? qsTr("Done") : qsTr("Compare")
                     style: W8DefaultButtonStyle { defaultButton: root.__comparing }
@@ -222,6 +221,8 @@ Item {
                         readonly property bool chosen: root.__chosen.indexOf(index) >= 0
 
                         selectable: !root.__comparing
+                        Accessible.checkable: root.__comparing
+                        Accessible.checked: chosen
                         onClicked: if (root.__comparing) root.__toggleChosen(index)
                         onDoubleClicked: {
                             if (root.__comparing)

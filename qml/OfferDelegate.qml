@@ -193,6 +193,7 @@ ListViewItem {
                         activeFocusOnTab: false
                         iconSource: "qrc:/icons/tab_calc.png"
                         tooltip: qsTr("Calculate")
+                        Accessible.name: qsTr("Calculate")
                         style: W8CircleButtonStyle {
                             iconSize: Qt.size(14, 16)
                         }

@@ -53,6 +53,7 @@ Item {
             id: yearsCombo
 
             objectName: "keepYearsCombo"
+            accessibleName: qsTr("Keep the loan for")
             items: root.__yearItems
             onCurrentItemChanged: if (currentItem) root.keepYears = currentItem.value
         }
@@ -78,6 +79,15 @@ Item {
                 textFormat: Text.StyledText
                 color: chosen ? Consts.colorAccent : Consts.colorDarkGrayText
                 font.weight: chosen ? Font.DemiBold : Font.Normal
+                font.underline: activeFocus
+                activeFocusOnTab: true
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: qsTr("Sort by %1").arg(modelData.text)
+                Accessible.checkable: true
+                Accessible.checked: chosen
+                Accessible.onPressAction: root.sortByCost = modelData.byCost
+                Keys.onSpacePressed: root.sortByCost = modelData.byCost
+                Keys.onReturnPressed: root.sortByCost = modelData.byCost
 
                 MouseArea {
                     anchors.fill: parent

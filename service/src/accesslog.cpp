@@ -2,6 +2,7 @@
 
 #include "jsonwriter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,12 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,12 +25,14 @@ constexpr std::size_t maxPendingBytes = 4 * 1024 * 1024;
 struct Writer
 {
     std::mutex mutex;
-    std::condition_variable wake;  // lines arrived, or stop
-    std::condition_variable space; // the backlog shrank
+    std::condition_variable wake; // lines arrived, or stop
+    std::condition_variable done; // the writer thread ended
     std::string pending;
+    std::uint64_t dropped = 0;
     std::thread thread;
     bool running = false;
     bool stopping = false;
+    bool finished = false;
 };
 
 Writer &writer()
@@ -38,6 +47,29 @@ void put(const std::string &text)
     std::fflush(stderr);
 }
 
+// Writes to standard error in pieces no larger than a pipe writes at once, each after poll()
+// said there is room, so a stalled reader cannot block the writer inside write().
+void putPolled(const std::string &text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        pollfd fd{ STDERR_FILENO, POLLOUT, 0 };
+        const int ready = ::poll(&fd, 1, 100);
+        if (ready < 0 && errno != EINTR)
+            return;
+        if (ready <= 0)
+            continue;
+        if (fd.revents & (POLLERR | POLLHUP | POLLNVAL))
+            return; // nobody reads: the lines are lost, the service goes on
+        const ssize_t n = ::write(STDERR_FILENO, text.data() + done,
+                                  std::min<std::size_t>(text.size() - done, PIPE_BUF));
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n < 0 && errno != EINTR && errno != EAGAIN)
+            return;
+    }
+}
+
 } // namespace
 
 void AccessLog::startWriter()
@@ -46,37 +78,51 @@ void AccessLog::startWriter()
     std::lock_guard<std::mutex> lock(w.mutex);
     if (w.running)
         return;
+    std::fflush(stderr);
     w.running = true;
     w.stopping = false;
+    w.finished = false;
     w.thread = std::thread([&w] {
         std::unique_lock<std::mutex> lock(w.mutex);
         for (;;) {
-            w.wake.wait(lock, [&w] { return w.stopping || !w.pending.empty(); });
-            if (w.pending.empty())
+            w.wake.wait(lock, [&w] { return w.stopping || !w.pending.empty() || w.dropped; });
+            if (w.pending.empty() && w.dropped == 0)
                 break; // stopping, nothing left
             std::string batch;
             batch.swap(w.pending);
-            w.space.notify_all();
+            if (w.dropped) {
+                // Caught up: say what the queue could not hold.
+                batch += "{\"ts\":\"" + timestamp()
+                    + "\",\"level\":\"error\",\"event\":\"log-dropped\",\"lines\":"
+                    + std::to_string(w.dropped) + "}\n";
+                w.dropped = 0;
+            }
             lock.unlock();
-            put(batch);
+            putPolled(batch);
             lock.lock();
         }
+        w.finished = true;
+        w.done.notify_all();
     });
 }
 
-void AccessLog::stopWriter()
+bool AccessLog::stopWriter(std::chrono::milliseconds timeout)
 {
     Writer &w = writer();
-    {
-        std::lock_guard<std::mutex> lock(w.mutex);
-        if (!w.running)
-            return;
-        w.stopping = true;
-    }
+    std::unique_lock<std::mutex> lock(w.mutex);
+    if (!w.running)
+        return true;
+    w.stopping = true;
     w.wake.notify_all();
+    if (!w.done.wait_for(lock, timeout, [&w] { return w.finished; })) {
+        w.thread.detach();
+        return false;
+    }
+    lock.unlock();
     w.thread.join();
-    std::lock_guard<std::mutex> lock(w.mutex);
+    lock.lock();
     w.running = false;
+    return true;
 }
 
 std::string AccessLog::timestamp()
@@ -149,11 +195,16 @@ void AccessLog::emit(const std::string &line)
 {
     Writer &w = writer();
     std::unique_lock<std::mutex> lock(w.mutex);
-    if (!w.running || w.stopping) {
+    if (!w.running || w.finished) {
         put(line); // under the lock: whole lines even without the writer
         return;
     }
-    w.space.wait(lock, [&w] { return w.pending.size() < maxPendingBytes || w.stopping; });
+    if (w.pending.size() + line.size() > maxPendingBytes) {
+        ++w.dropped;
+        return;
+    }
+    const bool wasEmpty = w.pending.empty();
     w.pending += line;
-    w.wake.notify_one();
+    if (wasEmpty) // otherwise the writer has been woken already and takes this line too
+        w.wake.notify_one();
 }

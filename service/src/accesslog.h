@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -8,15 +9,17 @@
 // One JSON object per line on standard error: every request, start-up and shut-down.
 // Lines from several threads never interleave. Request texts are never logged beyond the path.
 //
-// Between startWriter() and stopWriter() the lines are handed to a writer thread, so a slow
-// standard error (a file on a busy disk) never holds up the requests; a backlog of 4 MiB
-// makes the request threads wait rather than lose lines. Otherwise lines are written at once.
+// Between startWriter() and stopWriter() the lines are handed to a writer thread through a
+// bounded queue (4 MiB), so a slow or stalled standard error never holds up the service: when
+// the queue is full, lines are dropped and counted, and a "log-dropped" line says how many
+// once the writer catches up. Otherwise lines are written at once.
 class AccessLog
 {
 public:
     static void startWriter();
-    // Writes what is pending and ends the writer thread.
-    static void stopWriter();
+    // Writes what is pending and ends the writer thread; false when standard error took
+    // longer than timeout (the writer is then left behind, still blocked).
+    static bool stopWriter(std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
     static void request(const std::string &method, const std::string &path, int status,
                         std::size_t bytes, double milliseconds);

@@ -53,7 +53,7 @@ GeoTable GeoTable::parse(std::string_view text, const std::string &origin,
         range.postal = line.substr(comma + 1);
         if (!isValidPostal(range.postal))
             throw std::runtime_error(where + ": the postal code must be five digits");
-        if (!matches(range.bytes, range.bytes, range.prefix))
+        if (hasHostBits(range.bytes, range.prefix))
             throw std::runtime_error(where + ": host bits set beyond the prefix");
         table.m_ranges.push_back(range);
     }
@@ -120,6 +120,17 @@ bool GeoTable::matches(const std::array<std::uint8_t, 16> &address,
             return false;
     }
     return true;
+}
+
+bool GeoTable::hasHostBits(const std::array<std::uint8_t, 16> &network, int prefix)
+{
+    for (int k = 0; k < 16; ++k) {
+        const int bits = std::clamp(prefix - k * 8, 0, 8);
+        const std::uint8_t hostMask = static_cast<std::uint8_t>(0xff >> bits);
+        if (network[k] & hostMask)
+            return true;
+    }
+    return false;
 }
 
 bool GeoTable::isPrivate(const std::array<std::uint8_t, 16> &address)

@@ -36,6 +36,8 @@ private:
                              bool &isV4);
     static bool matches(const std::array<std::uint8_t, 16> &address,
                         const std::array<std::uint8_t, 16> &network, int prefix);
+    // Bits set beyond the prefix: a row such as 192.0.2.1/24 names no network.
+    static bool hasHostBits(const std::array<std::uint8_t, 16> &network, int prefix);
     static bool isPrivate(const std::array<std::uint8_t, 16> &address);
 
     std::vector<Range> m_ranges; // longest prefix first

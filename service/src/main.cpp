@@ -4,6 +4,7 @@
 #include "serviceoptions.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -64,10 +65,10 @@ int main(int argc, char *argv[])
         AccessLog::error("start-failed", { { "reason", e.what() } });
         return 1;
     }
-    const int port = server->bind();
+    std::string bindError;
+    const int port = server->bind(bindError);
     if (port < 0) {
-        AccessLog::error("start-failed", { { "reason", "cannot listen on " + options.bind + ":"
-                                                          + std::to_string(options.port) } });
+        AccessLog::error("start-failed", { { "reason", bindError } });
         return 1;
     }
     if (!options.portFile.empty() && !writePortFile(options.portFile, port)) {
@@ -92,25 +93,22 @@ int main(int argc, char *argv[])
                 server->stop();
             } else {
                 AccessLog::error("stopped-at-once", { { "signal", signal } });
-                AccessLog::stopWriter();
+                AccessLog::stopWriter(std::chrono::milliseconds(500));
                 std::_Exit(1);
             }
         }
     });
 
-    const bool served = server->listen();
+    server->run();
     finished = true;
     pthread_kill(waiter.native_handle(), SIGTERM);
     waiter.join();
     server.reset(); // finishes the hit database
     if (!options.portFile.empty())
         ::unlink(options.portFile.c_str());
-    if (!served) {
-        AccessLog::error("stopped", { { "reason", "listening failed" } });
-        AccessLog::stopWriter();
-        return 1;
-    }
     AccessLog::info("stopped");
-    AccessLog::stopWriter();
+    // A standard error nobody reads must not keep the service from ending.
+    if (!AccessLog::stopWriter())
+        std::_Exit(0);
     return 0;
 }

@@ -1,36 +1,33 @@
 #include "quarvelserver.h"
 
 #include "accesslog.h"
+#include "errortexts.h"
 #include "form.h"
 #include "hitvalidator.h"
 
 #include <cctype>
 #include <chrono>
-#include <cmath>
-#include <limits>
-#include <sys/socket.h>
-
-#include <httplib.h>
 
 namespace {
 
 const char *const jsonType = "application/json";
+constexpr auto hitStoreRetry = std::chrono::seconds(5);
+constexpr auto keeperPeriod = std::chrono::seconds(60);
 
-thread_local std::chrono::steady_clock::time_point t_started;
-thread_local bool t_timing = false;
-
-void sendError(httplib::Response &res, int status, const std::string &message)
+void sendError(HttpReply &reply, int status, std::string_view message)
 {
-    res.status = status;
-    res.set_content(RateEngine::errorReply(message), jsonType);
+    reply.status = status;
+    reply.contentType = jsonType;
+    reply.body = ErrorText::reply(message);
 }
 
 // Absent is accepted (a bare POST); anything but a form is refused.
-bool isFormOrAbsent(const httplib::Request &req)
+bool isFormOrAbsent(const HttpRequest &request)
 {
-    if (!req.has_header("Content-Type"))
+    const std::string *header = request.header("Content-Type");
+    if (!header)
         return true;
-    std::string type = req.get_header_value("Content-Type");
+    std::string type = *header;
     for (char &c : type)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string form = "application/x-www-form-urlencoded";
@@ -43,37 +40,62 @@ bool isLoopback(const std::string &address)
     return address.rfind("127.", 0) == 0 || address == "::1" || address.rfind("::ffff:127.", 0) == 0;
 }
 
-std::string reason(int status)
+std::string_view trimmed(std::string_view s)
 {
-    switch (status) {
-    case 400:
-        return "bad request";
-    case 404:
-        return "not found";
-    case 408:
-        return "the request took too long to arrive";
-    case 413:
-        return "the request body is larger than 64 KiB";
-    case 414:
-        return "the request line is too long";
-    case 416:
-        return "range not satisfiable";
-    default:
-        return status >= 500 ? "internal error" : "the request was refused";
-    }
-}
-
-const char *allowedMethods(const std::string &path)
-{
-    if (path == "/downloads/dversion.txt" || path == "/geoip.php"
-        || path.rfind("/system/img/inst/", 0) == 0)
-        return "GET, HEAD";
-    if (path == "/mortgage-rates/" || path == "/mortgage-rates" || path == "/collect")
-        return "POST";
-    return nullptr;
+    const std::size_t first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
 } // namespace
+
+struct QuarvelServer::Route
+{
+    enum Match { Exact, ExactOrWithoutSlash, Prefix };
+
+    std::string_view path;
+    Match match;
+    bool post; // POST only; otherwise GET and HEAD
+    std::size_t bodyLimit;
+    void (QuarvelServer::*answer)(const HttpRequest &, HttpReply &);
+
+    bool matches(std::string_view requested) const
+    {
+        switch (match) {
+        case Exact:
+            return requested == path;
+        case ExactOrWithoutSlash:
+            return requested == path || requested == path.substr(0, path.size() - 1);
+        case Prefix:
+            return requested.substr(0, path.size()) == path;
+        }
+        return false;
+    }
+};
+
+const QuarvelServer::Route *QuarvelServer::route(std::string_view path)
+{
+    static const Route routes[] = {
+        { "/downloads/dversion.txt", Route::Exact, false, maxBodyBytes, &QuarvelServer::versionFile },
+        { "/geoip.php", Route::Exact, false, maxBodyBytes, &QuarvelServer::geoip },
+        { "/mortgage-rates/", Route::ExactOrWithoutSlash, true, maxBodyBytes,
+          &QuarvelServer::mortgageRates },
+        { "/system/img/inst/", Route::Prefix, false, maxBodyBytes, &QuarvelServer::logo },
+        { "/collect", Route::Exact, true, maxHitBytes, &QuarvelServer::collect },
+    };
+    for (const Route &r : routes) {
+        if (r.matches(path))
+            return &r;
+    }
+    return nullptr;
+}
+
+std::size_t QuarvelServer::bodyLimit(std::string_view path)
+{
+    const Route *r = route(path);
+    return r ? r->bodyLimit : maxBodyBytes;
+}
 
 QuarvelServer::QuarvelServer(const ServiceOptions &options)
     : m_options(options)
@@ -82,246 +104,218 @@ QuarvelServer::QuarvelServer(const ServiceOptions &options)
     , m_logos(LogoStore::load(options.dataDir + "/logos"))
     , m_rates(RateSheet::load(options.dataDir + "/rates.json"),
               ZipStateTable::load(options.dataDir + "/zip-states.csv"))
+    , m_hitLimiter(options.hitsPerSecond, options.hitsBurst)
 {
     for (const RateLender &lender : m_rates.sheet().lenders()) {
         if (!lender.logo.empty() && !m_logos.find(lender.logo))
             throw std::runtime_error(options.dataDir + "/rates.json: the logo " + lender.logo
                                      + " of " + lender.name + " is not in the logos folder");
     }
-    m_hits = std::make_unique<HitStore>(options.hitsFile);
+    hits(); // logs when the store cannot be opened
 
-    m_server = std::make_unique<httplib::Server>();
-    const int threads = options.threads;
-    m_server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    m_server->set_payload_max_length(maxBodyBytes);
-    m_server->set_read_timeout(readTimeoutSeconds, 0);
-    m_server->set_write_timeout(readTimeoutSeconds, 0);
-    m_server->set_keep_alive_timeout(readTimeoutSeconds);
-    m_server->set_keep_alive_max_count(1000);
-    m_server->set_tcp_nodelay(true);
-    // Only SO_REUSEADDR: a second instance on the same port must fail, not share it.
-    m_server->set_socket_options([this](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        m_listenSocket = sock;
-    });
-    installRoutes();
+    HttpLimits limits;
+    limits.requestTimeout = std::chrono::seconds(options.requestTimeoutSeconds);
+    limits.maxConnections = static_cast<std::size_t>(options.maxConnections);
+    m_http = std::make_unique<HttpServer>(
+        limits, &QuarvelServer::bodyLimit,
+        [this](const HttpRequest &request, HttpReply &reply) { handle(request, reply); });
+    m_keeper = std::thread([this] { keepHits(); });
 }
 
-QuarvelServer::~QuarvelServer() = default;
-
-int QuarvelServer::bind()
+QuarvelServer::~QuarvelServer()
 {
-    const int port = m_options.port == 0
-        ? m_server->bind_to_any_port(m_options.bind)
-        : (m_server->bind_to_port(m_options.bind, m_options.port) ? m_options.port : -1);
-    // The library listens with a backlog of 5: a burst of new connections overflows it and
-    // the client's retransmission adds 200 ms or more. Listening again only raises the backlog.
-    if (port > 0 && m_listenSocket >= 0)
-        ::listen(m_listenSocket, SOMAXCONN);
-    return port;
+    {
+        std::lock_guard<std::mutex> lock(m_keeperMutex);
+        m_keeperStop = true;
+    }
+    m_keeperWake.notify_all();
+    m_keeper.join();
 }
 
-bool QuarvelServer::listen()
+int QuarvelServer::bind(std::string &error)
 {
-    return m_server->listen_after_bind();
+    return m_http->bind(m_options.bind, m_options.port, error);
+}
+
+void QuarvelServer::run()
+{
+    m_http->run(m_options.threads);
 }
 
 void QuarvelServer::stop()
 {
-    m_server->stop();
+    m_http->stop();
 }
 
-void QuarvelServer::installRoutes()
+void QuarvelServer::handle(const HttpRequest &request, HttpReply &reply)
 {
-    httplib::Server &s = *m_server;
-
-    s.set_pre_routing_handler([](const httplib::Request &req, httplib::Response &res) {
-        t_started = std::chrono::steady_clock::now();
-        t_timing = true;
-        const char *allowed = allowedMethods(req.path);
-        const bool isGet = req.method == "GET" || req.method == "HEAD";
-        if (allowed && (std::string(allowed) == "POST" ? req.method != "POST" : !isGet)) {
-            res.set_header("Allow", allowed);
-            // The body, if any, is left unread: the connection cannot be reused.
-            res.set_header("Connection", "close");
-            sendError(res, 405, std::string("use ") + allowed);
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        // Without a length the library would wait for the end of the stream until the read
-        // time-out; a body must say how long it is.
-        if (req.method == "POST" && !req.has_header("Content-Length")
-            && !req.has_header("Transfer-Encoding")) {
-            res.set_header("Connection", "close");
-            sendError(res, 411, "a POST needs a Content-Length");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-
-    s.set_logger([](const httplib::Request &req, const httplib::Response &res) {
-        double ms = std::numeric_limits<double>::quiet_NaN();
-        if (t_timing) {
-            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()
-                                                           - t_started)
-                     .count();
-            t_timing = false;
-        }
-        AccessLog::request(req.method, req.path, res.status, res.body.size(), ms);
-    });
-
-    s.set_error_handler(httplib::Server::HandlerWithResponse(
-        [](const httplib::Request &, httplib::Response &res) {
-        if (!res.body.empty())
-            return httplib::Server::HandlerResponse::Unhandled;
-        res.set_content(RateEngine::errorReply(reason(res.status)), jsonType);
-        return httplib::Server::HandlerResponse::Handled;
-    }));
-
-    s.set_exception_handler([](const httplib::Request &req, httplib::Response &res,
-                               std::exception_ptr ep) {
-        std::string what = "unknown exception";
-        try {
-            if (ep)
-                std::rethrow_exception(ep);
-        } catch (const std::exception &e) {
-            what = e.what();
-        } catch (...) {
-        }
-        AccessLog::error("handler-failed", { { "path", req.path }, { "what", what } });
-        sendError(res, 500, "internal error");
-    });
-
-    s.Get("/downloads/dversion.txt", [this](const httplib::Request &req, httplib::Response &res) {
-        versionFile(req, res);
-    });
-    s.Get("/geoip.php",
-          [this](const httplib::Request &req, httplib::Response &res) { geoip(req, res); });
-    // Bodies are read here rather than by the library, which would also decode every form into
-    // parameters of its own (with '+' as a space) and cap forms at 8 KiB.
-    s.Post("/mortgage-rates/?", [this](const httplib::Request &req, httplib::Response &res,
-                                       const httplib::ContentReader &reader) {
-        std::string body;
-        if (readBody(reader, body, res))
-            mortgageRates(req, body, res);
-    });
-    s.Get("/system/img/inst/(.*)",
-          [this](const httplib::Request &req, httplib::Response &res) { logo(req, res); });
-    s.Post("/collect", [this](const httplib::Request &req, httplib::Response &res,
-                              const httplib::ContentReader &reader) {
-        std::string body;
-        if (readBody(reader, body, res))
-            collect(req, body, res);
-    });
-}
-
-void QuarvelServer::versionFile(const httplib::Request &, httplib::Response &res)
-{
-    res.set_content(m_version.body(), jsonType);
-}
-
-void QuarvelServer::geoip(const httplib::Request &req, httplib::Response &res)
-{
-    std::string address = req.remote_addr;
-    std::string postal;
-    if (m_options.trustForwarded && isLoopback(req.remote_addr)
-        && req.has_header("X-Forwarded-For")) {
-        // Only a proxy on this machine may speak for the requester: the last address it added.
-        std::string forwarded = req.get_header_value("X-Forwarded-For");
-        const std::size_t comma = forwarded.rfind(',');
-        if (comma != std::string::npos)
-            forwarded.erase(0, comma + 1);
-        const std::size_t first = forwarded.find_first_not_of(" \t");
-        const std::size_t last = forwarded.find_last_not_of(" \t");
-        address = first == std::string::npos ? std::string()
-                                              : forwarded.substr(first, last - first + 1);
+    const Route *r = route(request.path);
+    if (!r) {
+        sendError(reply, 404, ErrorText::notFound);
+        return;
     }
-    switch (m_geo.place(address, postal)) {
+    const bool methodFits = r->post ? request.method == "POST"
+                                    : request.method == "GET" || request.method == "HEAD";
+    if (!methodFits) {
+        const char *allowed = r->post ? "POST" : "GET, HEAD";
+        reply.headers.emplace_back("Allow", allowed);
+        reply.close = true;
+        sendError(reply, 405, ErrorText::useMethods(allowed));
+        return;
+    }
+    if (request.method == "POST" && !request.header("Content-Length")
+        && !request.header("Transfer-Encoding")) {
+        reply.close = true;
+        sendError(reply, 411, ErrorText::lengthRequired);
+        return;
+    }
+    if (request.bodyTooLarge) {
+        // A hit over the collection protocol's own limit is an invalid hit, as it always was.
+        if (r->bodyLimit == maxHitBytes)
+            sendError(reply, 400, ErrorText::hitTooLarge(maxHitBytes));
+        else
+            sendError(reply, 413, ErrorText::bodyTooLarge(r->bodyLimit));
+        return;
+    }
+    (this->*(r->answer))(request, reply);
+}
+
+void QuarvelServer::versionFile(const HttpRequest &, HttpReply &reply)
+{
+    reply.contentType = jsonType;
+    reply.body = m_version.body();
+}
+
+std::string QuarvelServer::clientAddress(const HttpRequest &request) const
+{
+    if (!m_options.trustForwarded || !isLoopback(request.remoteAddress))
+        return request.remoteAddress;
+    const auto lines = request.headerValues("X-Forwarded-For");
+    if (lines.empty())
+        return request.remoteAddress;
+    // One list over all its lines; the last entry is the one the proxy added.
+    const std::string_view last = lines.back();
+    const std::size_t comma = last.rfind(',');
+    return std::string(trimmed(comma == std::string_view::npos ? last : last.substr(comma + 1)));
+}
+
+void QuarvelServer::geoip(const HttpRequest &request, HttpReply &reply)
+{
+    std::string postal;
+    switch (m_geo.place(clientAddress(request), postal)) {
     case GeoTable::Placement::Found:
     case GeoTable::Placement::Private:
-        res.set_content(nlohmann::json{ { "postalCode", postal } }.dump(), jsonType);
+        reply.contentType = jsonType;
+        reply.body = nlohmann::json{ { "postalCode", postal } }.dump();
         return;
     case GeoTable::Placement::Unknown:
     case GeoTable::Placement::Invalid:
-        sendError(res, 404, "the requester's address cannot be placed");
+        sendError(reply, 404, ErrorText::unplaced);
         return;
     }
 }
 
-bool QuarvelServer::readBody(const httplib::ContentReader &reader, std::string &body,
-                             httplib::Response &res)
+void QuarvelServer::mortgageRates(const HttpRequest &request, HttpReply &reply)
 {
-    bool tooLarge = false;
-    const bool complete = reader([&](const char *data, std::size_t length) {
-        if (body.size() + length > maxBodyBytes) {
-            tooLarge = true;
-            return false;
-        }
-        body.append(data, length);
-        return true;
-    });
-    if (complete && !tooLarge)
-        return true;
-    // What is left of the body is unread: the connection cannot carry another request.
-    res.set_header("Connection", "close");
-    if (tooLarge || res.status == 413)
-        sendError(res, 413, reason(413));
-    else
-        sendError(res, 408, reason(408));
-    return false;
-}
-
-void QuarvelServer::mortgageRates(const httplib::Request &req, const std::string &body,
-                                  httplib::Response &res)
-{
-    if (!isFormOrAbsent(req)) {
-        sendError(res, 415, "the body must be application/x-www-form-urlencoded");
+    if (!isFormOrAbsent(request)) {
+        sendError(reply, 415, ErrorText::notAForm);
         return;
     }
-    res.set_content(m_rates.respond(body), jsonType);
+    reply.contentType = jsonType;
+    reply.body = m_rates.respond(request.body);
 }
 
-void QuarvelServer::logo(const httplib::Request &req, httplib::Response &res)
+void QuarvelServer::logo(const HttpRequest &request, HttpReply &reply)
 {
-    const std::string name = req.matches.size() > 1 ? req.matches[1].str() : std::string();
-    if (!LogoStore::isValidName(name)) {
-        sendError(res, 404, "no such logo");
-        return;
-    }
-    const std::string *image = m_logos.find(name);
+    const std::string_view name = std::string_view(request.path).substr(route(request.path)->path.size());
+    const std::string *image = LogoStore::isValidName(name) ? m_logos.find(name) : nullptr;
     if (!image) {
-        sendError(res, 404, "no such logo");
+        sendError(reply, 404, ErrorText::noSuchLogo);
         return;
     }
-    res.set_header("Cache-Control", "public, max-age=86400");
-    res.set_content(*image, "image/png");
+    reply.headers.emplace_back("Cache-Control", "public, max-age=86400");
+    reply.contentType = "image/png";
+    reply.body = *image;
 }
 
-void QuarvelServer::collect(const httplib::Request &req, const std::string &body,
-                            httplib::Response &res)
+void QuarvelServer::collect(const HttpRequest &request, HttpReply &reply)
 {
-    if (!isFormOrAbsent(req)) {
-        sendError(res, 415, "the body must be application/x-www-form-urlencoded");
+    if (!m_hitLimiter.allow(clientAddress(request))) {
+        ++m_limitedHits;
+        sendError(reply, 429, ErrorText::tooManyHits);
         return;
     }
-    if (body.size() > maxHitBytes) {
-        sendError(res, 400, "a hit may not be larger than 8192 bytes");
+    if (!isFormOrAbsent(request)) {
+        sendError(reply, 415, ErrorText::notAForm);
         return;
     }
-    const Form hit = Form::parse(body);
+    const Form hit = Form::parse(request.body);
     const std::string problem = HitValidator::validate(hit);
     if (!problem.empty()) {
-        sendError(res, 400, problem);
+        sendError(reply, 400, problem);
         return;
     }
-    std::string userAgent = req.get_header_value("User-Agent");
+    if (*hit.value("tid") != m_options.trackingId) {
+        // Someone else's property: acknowledged, not kept.
+        ++m_foreignHits;
+        reply.status = 204;
+        return;
+    }
+    const std::shared_ptr<HitStore> store = hits();
+    if (!store) {
+        sendError(reply, 503, ErrorText::hitStoreDown);
+        return;
+    }
+    const std::string *header = request.header("User-Agent");
+    std::string userAgent = header ? *header : std::string();
     if (userAgent.size() > 512 || !Form::isValidUtf8(userAgent))
         userAgent.clear();
     std::string error;
-    if (!m_hits->store(hit, userAgent, error)) {
+    if (!store->store(hit, userAgent, error)) {
         AccessLog::error("hit-not-stored", { { "reason", error } });
-        sendError(res, 500, "the hit could not be stored");
+        sendError(reply, 503, ErrorText::hitStoreDown);
         return;
     }
-    res.set_content("", "text/plain");
+    reply.contentType = "text/plain";
+}
+
+std::shared_ptr<HitStore> QuarvelServer::hits()
+{
+    std::lock_guard<std::mutex> lock(m_hitsMutex);
+    const auto now = std::chrono::steady_clock::now();
+    if (!m_hits && (m_hitsTried == std::chrono::steady_clock::time_point() || now - m_hitsTried >= hitStoreRetry)) {
+        m_hitsTried = now;
+        try {
+            m_hits = std::make_shared<HitStore>(m_options.hitsFile);
+        } catch (const std::exception &e) {
+            AccessLog::error("hits-unavailable", { { "reason", e.what() } });
+        }
+    }
+    return m_hits;
+}
+
+void QuarvelServer::keepHits()
+{
+    std::unique_lock<std::mutex> lock(m_keeperMutex);
+    while (!m_keeperStop) {
+        lock.unlock();
+        if (const std::shared_ptr<HitStore> store = hits()) {
+            const std::int64_t deleted = store->prune(
+                m_options.hitsMaxDays, static_cast<std::int64_t>(m_options.hitsMaxMb) << 20);
+            if (deleted > 0)
+                AccessLog::info("hits-pruned", { { "deleted", deleted } });
+        }
+        logRefusedHits();
+        lock.lock();
+        m_keeperWake.wait_for(lock, keeperPeriod, [this] { return m_keeperStop; });
+    }
+    logRefusedHits();
+}
+
+void QuarvelServer::logRefusedHits()
+{
+    const std::uint64_t foreign = m_foreignHits.exchange(0);
+    const std::uint64_t limited = m_limitedHits.exchange(0);
+    if (foreign || limited)
+        AccessLog::info("hits-refused", { { "otherTrackingId", foreign }, { "rateLimited", limited } });
 }

@@ -2,60 +2,78 @@
 
 #include "geotable.h"
 #include "hitstore.h"
+#include "httpserver.h"
 #include "logostore.h"
 #include "rateengine.h"
+#include "ratelimiter.h"
 #include "serviceoptions.h"
 #include "versionfile.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
-namespace httplib {
-class ContentReader;
-class Server;
-struct Request;
-struct Response;
-} // namespace httplib
-
-// The HTTP side of the service: routes, limits, time-outs and the request log.
+// The service itself: its routes, what each answers, and the keeping of the hit store.
 class QuarvelServer
 {
 public:
     static constexpr std::size_t maxBodyBytes = 64 * 1024;
     static constexpr std::size_t maxHitBytes = 8192;
-    static constexpr int readTimeoutSeconds = 5;
 
-    // Loads every data file; throws std::runtime_error naming the first fault.
+    // Loads every data file; throws std::runtime_error naming the first fault. A hit store
+    // that cannot be opened does not stop the start: hits are refused until it can be.
     explicit QuarvelServer(const ServiceOptions &options);
     ~QuarvelServer();
     QuarvelServer(const QuarvelServer &) = delete;
     QuarvelServer &operator=(const QuarvelServer &) = delete;
 
-    // Binds the listening socket; returns the port, or -1 when the address cannot be bound.
-    int bind();
-    // Serves until stop(); false when listening failed.
-    bool listen();
-    // Safe from any thread; in-flight requests finish first.
+    // Binds the listening socket; returns the port, or -1 with the reason in error.
+    int bind(std::string &error);
+    // Serves until stop() has drained the connections.
+    void run();
+    // Safe from any thread; requests in flight finish first.
     void stop();
 
 private:
-    void installRoutes();
-    void versionFile(const httplib::Request &req, httplib::Response &res);
-    void geoip(const httplib::Request &req, httplib::Response &res);
-    void mortgageRates(const httplib::Request &req, const std::string &body,
-                       httplib::Response &res);
-    void logo(const httplib::Request &req, httplib::Response &res);
-    void collect(const httplib::Request &req, const std::string &body, httplib::Response &res);
-    // Reads the whole body up to maxBodyBytes; false with the error reply already set.
-    static bool readBody(const httplib::ContentReader &reader, std::string &body,
-                         httplib::Response &res);
+    struct Route;
+    static const Route *route(std::string_view path);
+    static std::size_t bodyLimit(std::string_view path);
+
+    void handle(const HttpRequest &request, HttpReply &reply);
+    void versionFile(const HttpRequest &request, HttpReply &reply);
+    void geoip(const HttpRequest &request, HttpReply &reply);
+    void mortgageRates(const HttpRequest &request, HttpReply &reply);
+    void logo(const HttpRequest &request, HttpReply &reply);
+    void collect(const HttpRequest &request, HttpReply &reply);
+
+    // The requester: the peer, or the last X-Forwarded-For entry a proxy on this machine added.
+    std::string clientAddress(const HttpRequest &request) const;
+    // The hit store, opened again (at most every few seconds) when it could not be before.
+    std::shared_ptr<HitStore> hits();
+    void keepHits();
+    // Hits of other tracking ids and hits over the rate limit, counted since the last line.
+    void logRefusedHits();
 
     ServiceOptions m_options;
     VersionFile m_version;
     GeoTable m_geo;
     LogoStore m_logos;
     RateEngine m_rates;
-    std::unique_ptr<HitStore> m_hits;
-    std::unique_ptr<httplib::Server> m_server;
-    int m_listenSocket = -1;
+    RateLimiter m_hitLimiter;
+
+    std::mutex m_hitsMutex;
+    std::shared_ptr<HitStore> m_hits;
+    std::chrono::steady_clock::time_point m_hitsTried;
+    std::atomic<std::uint64_t> m_foreignHits{ 0 };
+    std::atomic<std::uint64_t> m_limitedHits{ 0 };
+
+    std::mutex m_keeperMutex;
+    std::condition_variable m_keeperWake;
+    bool m_keeperStop = false;
+    std::thread m_keeper;
+
+    std::unique_ptr<HttpServer> m_http; // last: it ends before what its handlers use
 };

@@ -182,8 +182,8 @@ RateSheet RateSheet::fromJson(const json &root)
     }
 
     const json &lenders = member(root, "lenders", "sheet");
-    if (!lenders.is_array())
-        fail("sheet", "'lenders' must be an array");
+    if (!lenders.is_array() || lenders.empty())
+        fail("sheet", "'lenders' must be a non-empty array");
     for (std::size_t k = 0; k < lenders.size(); ++k) {
         const std::string where = "lender " + std::to_string(k + 1);
         const json &l = lenders[k];

@@ -1,8 +1,13 @@
 #include "serviceoptions.h"
 
+#include "buildsettings.h"
+
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #ifndef QUARVEL_SERVICE_SOURCE_DATA
@@ -20,6 +25,46 @@ bool parseInt(const std::string &text, int min, int max, int &out)
         return false;
     out = static_cast<int>(value);
     return true;
+}
+
+struct NumberOption
+{
+    const char *name;
+    int ServiceOptions::*field;
+    int min;
+    int max;
+};
+
+const NumberOption numberOptions[] = {
+    { "--threads", &ServiceOptions::threads, 1, 1024 },
+    { "--request-timeout", &ServiceOptions::requestTimeoutSeconds, 1, 3600 },
+    { "--max-connections", &ServiceOptions::maxConnections, 1, 1000000 },
+    { "--hits-per-second", &ServiceOptions::hitsPerSecond, 1, 1000000 },
+    { "--hits-burst", &ServiceOptions::hitsBurst, 1, 1000000 },
+    { "--hits-max-days", &ServiceOptions::hitsMaxDays, 1, 100000 },
+    { "--hits-max-mb", &ServiceOptions::hitsMaxMb, 1, 1000000 },
+};
+
+const NumberOption *numberOption(const std::string &name)
+{
+    for (const NumberOption &option : numberOptions) {
+        if (name == option.name)
+            return &option;
+    }
+    return nullptr;
+}
+
+// Two capital letters, digits, digits: UA-10000000-1.
+bool isTrackingId(const std::string &id)
+{
+    const std::size_t first = id.find('-');
+    const std::size_t second = id.find('-', first + 1);
+    auto digits = [&](std::size_t from, std::size_t to) {
+        return to > from && id.find_first_not_of("0123456789", from) >= to;
+    };
+    return id.size() <= 20 && first == 2 && std::isupper(static_cast<unsigned char>(id[0]))
+        && std::isupper(static_cast<unsigned char>(id[1])) && second != std::string::npos
+        && digits(first + 1, second) && digits(second + 1, id.size());
 }
 
 bool isDirectory(const std::string &path)
@@ -95,11 +140,20 @@ bool ServiceOptions::parse(const std::vector<std::string> &args, std::string &er
                 return false;
             }
             defaultPostal = value;
-        } else if (name == "--threads") {
+        } else if (name == "--tracking-id") {
             if (!next())
                 return false;
-            if (!parseInt(value, 1, 1024, threads)) {
-                error = "--threads must be a number from 1 to 1024";
+            if (!isTrackingId(value)) {
+                error = "--tracking-id must look like UA-10000000-1";
+                return false;
+            }
+            trackingId = value;
+        } else if (const NumberOption *option = numberOption(name)) {
+            if (!next())
+                return false;
+            if (!parseInt(value, option->min, option->max, this->*(option->field))) {
+                error = name + " must be a number from " + std::to_string(option->min) + " to "
+                    + std::to_string(option->max);
                 return false;
             }
         } else {
@@ -107,6 +161,10 @@ bool ServiceOptions::parse(const std::vector<std::string> &args, std::string &er
             return false;
         }
     }
+    if (trackingId.empty())
+        trackingId = QUARVEL_DEFAULT_TRACKING_ID;
+    if (threads == 0)
+        threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     if (dataDir.empty())
         dataDir = defaultDataDir();
     if (hitsFile.empty())
@@ -124,7 +182,15 @@ std::string ServiceOptions::usage()
            "  --hits FILE            hit database (default: DIR/hits.db)\n"
            "  --default-postal CODE  postal code for loopback and private addresses (10001)\n"
            "  --trust-forwarded      place loopback peers by their X-Forwarded-For address\n"
-           "  --threads N            worker threads (default 64)\n"
+           "  --threads N            I/O threads (default: one per core)\n"
+           "  --request-timeout S    seconds to receive a request (default 10)\n"
+           "  --max-connections N    simultaneous connections (default 10000)\n"
+           "  --tracking-id ID       the tracking id whose hits are stored (default "
+           QUARVEL_DEFAULT_TRACKING_ID ")\n"
+           "  --hits-per-second N    hits a client may send per second (default 10)\n"
+           "  --hits-burst N         hits a client may send at once (default 50)\n"
+           "  --hits-max-days N      hits are kept this many days (default 400)\n"
+           "  --hits-max-mb N        hits take at most this many MiB (default 1024)\n"
            "  --version              print the version and exit\n"
            "  --help                 print this help and exit\n";
 }

@@ -2,6 +2,8 @@
 
 #include "datafile.h"
 
+#include <algorithm>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -42,6 +44,10 @@ ZipStateTable ZipStateTable::parse(std::string_view text, const std::string &ori
             table.m_byPrefix[p] = m[3];
         }
     }
+    if (std::all_of(std::begin(table.m_byPrefix), std::end(table.m_byPrefix),
+                    [](const std::string &state) { return state.empty(); }))
+        throw std::runtime_error(origin + ":" + std::to_string(number)
+                                 + ": no rows; the table names no ZIP prefix");
     return table;
 }
 

@@ -188,7 +188,7 @@ Item {
                 var lower = fields[i].toLowerCase()
                 calc.push("EditableText " + fields[i], "Button Decrease " + lower, "Button Increase " + lower)
             }
-            calc.push("ComboBox Start date", "ComboBox Amortization", "Button Add to favorites",
+            calc.push("ComboBox Start date", "ComboBox Amortization", "Button Export", "Button Add to favorites",
                       "Button Monthly payment", "Button Total of 360 payments", "Button Extra payments")
             return [
                 { tag: "calculator", page: 0, order: tiles.concat(calc) },
@@ -196,7 +196,9 @@ Item {
                 { tag: "rates", page: 2, order: tiles.concat(["PageTab PURCHASE", "PageTab REFINANCE",
                                                               "EditableText Loan amount", "ComboBox Percent down",
                                                               "ComboBox Credit score", "ComboBox Product type",
-                                                              "EditableText ZIP code", "Button Search Mortgage Rates"]) }
+                                                              "EditableText ZIP code", "Button Search Mortgage Rates",
+                                                              "ComboBox Keep the loan for", "RadioButton Sort by APR",
+                                                              "RadioButton Sort by Cost over 7 years"]) }
             ]
         }
 

@@ -1,4 +1,5 @@
 // quarvel-service over real HTTP on loopback: each endpoint, its errors and its limits.
+#include "httpclient.h"
 #include "serviceprocess.h"
 
 #include <QTcpServer>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <signal.h>
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
@@ -108,9 +108,14 @@ QString str(const json &value)
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString("<not a string>");
 }
 
-json parse(const httplib::Result &result)
+json parse(const std::optional<HttpResult> &result)
 {
     return json::parse(result->body, nullptr, false);
+}
+
+std::unique_ptr<HttpClient> clientOf(const ServiceProcess &service)
+{
+    return std::make_unique<HttpClient>(service.port());
 }
 
 int rowCount(const QString &database)
@@ -202,7 +207,7 @@ private:
 
     ServiceProcess m_service;      // the shipped data, forwarded addresses trusted
     ServiceProcess m_sheetService; // a small rate sheet whose figures can be checked by hand
-    std::unique_ptr<httplib::Client> m_client;
+    std::unique_ptr<HttpClient> m_client;
 };
 
 void TestServiceEndpoints::initTestCase()
@@ -213,8 +218,7 @@ void TestServiceEndpoints::initTestCase()
     QVERIFY(m_service.writeDataFile("secret.png", logo.readAll()));
     QVERIFY2(m_service.start({ "--trust-forwarded", "--default-postal", "30301" }),
              qPrintable(m_service.error()));
-    m_client = m_service.client();
-    m_client->set_url_encode(false);
+    m_client = clientOf(m_service);
 
     QVERIFY(m_sheetService.writeDataFile("rates.json", testSheet()));
     QVERIFY2(m_sheetService.start(), qPrintable(m_sheetService.error()));
@@ -229,7 +233,7 @@ void TestServiceEndpoints::cleanupTestCase()
 
 json TestServiceEndpoints::search(const std::string &body)
 {
-    const auto result = m_client->Post("/mortgage-rates/", body, formType);
+    const auto result = m_client->post("/mortgage-rates/", body, formType);
     if (!result || result->status != 200)
         return json();
     return parse(result);
@@ -237,10 +241,10 @@ json TestServiceEndpoints::search(const std::string &body)
 
 void TestServiceEndpoints::versionFile()
 {
-    const auto result = m_client->Get("/downloads/dversion.txt");
+    const auto result = m_client->get("/downloads/dversion.txt");
     QVERIFY(result);
     QCOMPARE(result->status, 200);
-    QCOMPARE(QString::fromStdString(result->get_header_value("Content-Type")),
+    QCOMPARE(QString::fromStdString(result->header("Content-Type")),
              QString("application/json"));
     const json body = parse(result);
     QVERIFY(body.is_object());
@@ -279,10 +283,10 @@ void TestServiceEndpoints::geoip()
     QFETCH(int, status);
     QFETCH(QString, postal);
 
-    httplib::Headers headers;
+    HttpHeaders headers;
     if (!forwarded.isEmpty())
         headers.emplace("X-Forwarded-For", forwarded.toStdString());
-    const auto result = m_client->Get("/geoip.php", headers);
+    const auto result = m_client->get("/geoip.php", headers);
     QVERIFY(result);
     QCOMPARE(result->status, status);
     const json body = parse(result);
@@ -299,7 +303,7 @@ void TestServiceEndpoints::geoipIgnoresForwardedUnlessTrusted()
 {
     ServiceProcess plain;
     QVERIFY2(plain.start(), qPrintable(plain.error()));
-    const auto result = plain.client()->Get("/geoip.php", { { "X-Forwarded-For", "203.0.113.7" } });
+    const auto result = clientOf(plain)->get("/geoip.php", { { "X-Forwarded-For", "203.0.113.7" } });
     QVERIFY(result);
     QCOMPARE(result->status, 200);
     QCOMPARE(str(parse(result)["postalCode"]), QString("10001"));
@@ -308,7 +312,7 @@ void TestServiceEndpoints::geoipIgnoresForwardedUnlessTrusted()
 
 void TestServiceEndpoints::exampleBodyPricesOffers()
 {
-    const auto result = m_client->Post("/mortgage-rates/", exampleBody, formType);
+    const auto result = m_client->post("/mortgage-rates/", exampleBody, formType);
     QVERIFY(result);
     QCOMPARE(result->status, 200);
     const json offers = parse(result);
@@ -340,7 +344,7 @@ void TestServiceEndpoints::exampleBodyPricesOffers()
         for (const char *cap : { "firstcap", "addcap", "lifecap", "indexedrate" })
             QVERIFY(offer[cap].get<std::string>().empty());
 
-        const auto logo = m_client->Get(("/system/img/inst/" + offer["logo"].get<std::string>()).c_str());
+        const auto logo = m_client->get(("/system/img/inst/" + offer["logo"].get<std::string>()).c_str());
         QVERIFY(logo);
         QCOMPARE(logo->status, 200);
         QCOMPARE(logo->body.substr(0, 4), std::string("\x89PNG"));
@@ -462,7 +466,7 @@ void TestServiceEndpoints::criteriaErrors()
     QFETCH(QByteArray, body);
     QFETCH(QString, mentions);
 
-    const auto result = m_client->Post("/mortgage-rates/", body.toStdString(), formType);
+    const auto result = m_client->post("/mortgage-rates/", body.toStdString(), formType);
     QVERIFY(result);
     // Criteria the service cannot price are an answer, not an HTTP failure.
     QCOMPARE(result->status, 200);
@@ -518,7 +522,7 @@ void TestServiceEndpoints::aprWorkedExamples()
     const std::string body = "wg=desktop&cc=US&showRates=1&loanType=" + f[2].toStdString()
         + "&homePrice=" + f[0].toStdString() + "&downpayment=20&creditScore=" + f[3].toStdString()
         + "&product=" + f[1].toStdString() + "&zipCode=10001";
-    const auto result = m_sheetService.client()->Post("/mortgage-rates/", body, formType);
+    const auto result = clientOf(m_sheetService)->post("/mortgage-rates/", body, formType);
     QVERIFY(result);
     const json offers = parse(result);
     QVERIFY2(offers.is_array(), result->body.c_str());
@@ -569,11 +573,11 @@ void TestServiceEndpoints::logos()
     QFETCH(QString, path);
     QFETCH(int, status);
 
-    const auto result = m_client->Get(path.toStdString());
+    const auto result = m_client->get(path.toStdString());
     QVERIFY(result);
     QCOMPARE(result->status, status);
     if (status == 200) {
-        QCOMPARE(QString::fromStdString(result->get_header_value("Content-Type")),
+        QCOMPARE(QString::fromStdString(result->header("Content-Type")),
                  QString("image/png"));
         QCOMPARE(result->body.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     } else {
@@ -613,8 +617,8 @@ void TestServiceEndpoints::collectStoresHits()
     QFETCH(QByteArray, expected);
 
     const int before = rowCount(m_service.hitsFile());
-    httplib::Headers headers{ { "User-Agent", userAgent } };
-    const auto result = m_client->Post("/collect", headers, body.toStdString(), formType);
+    HttpHeaders headers{ { "User-Agent", userAgent } };
+    const auto result = m_client->post("/collect", headers, body.toStdString(), formType);
     QVERIFY(result);
     QCOMPARE(result->status, 200);
     QCOMPARE(rowCount(m_service.hitsFile()), before + 1);
@@ -682,7 +686,7 @@ void TestServiceEndpoints::collectRefusesInvalidHits()
     QFETCH(QByteArray, contentType);
 
     const int before = rowCount(m_service.hitsFile());
-    const auto result = m_client->Post("/collect", body.toStdString(), contentType.constData());
+    const auto result = m_client->post("/collect", body.toStdString(), contentType.constData());
     QVERIFY(result);
     QVERIFY2(result->status == 400 || result->status == 415, result->body.c_str());
     QVERIFY(parse(result)["error"].is_string());
@@ -691,29 +695,29 @@ void TestServiceEndpoints::collectRefusesInvalidHits()
 
 void TestServiceEndpoints::httpLimits()
 {
-    auto wrongMethod = m_client->Get("/mortgage-rates/");
+    auto wrongMethod = m_client->get("/mortgage-rates/");
     QVERIFY(wrongMethod);
     QCOMPARE(wrongMethod->status, 405);
-    QCOMPARE(wrongMethod->get_header_value("Allow"), std::string("POST"));
+    QCOMPARE(wrongMethod->header("Allow"), std::string("POST"));
 
-    auto postToFile = m_client->Post("/downloads/dversion.txt", "x", formType);
+    auto postToFile = m_client->post("/downloads/dversion.txt", "x", formType);
     QVERIFY(postToFile);
     QCOMPARE(postToFile->status, 405);
-    QCOMPARE(postToFile->get_header_value("Allow"), std::string("GET, HEAD"));
+    QCOMPARE(postToFile->header("Allow"), std::string("GET, HEAD"));
 
-    auto unknown = m_client->Get("/admin");
+    auto unknown = m_client->get("/admin");
     QVERIFY(unknown);
     QCOMPARE(unknown->status, 404);
     QVERIFY(parse(unknown)["error"].is_string());
 
     // Bodies over 64 KiB are refused before any parsing.
-    auto huge = m_client->Post("/mortgage-rates/", exampleBody + "&x=" + std::string(65536, 'x'),
+    auto huge = m_client->post("/mortgage-rates/", exampleBody + "&x=" + std::string(65536, 'x'),
                                formType);
     QVERIFY(huge);
     QCOMPARE(huge->status, 413);
     QVERIFY(parse(huge)["error"].is_string());
 
-    auto text = m_client->Post("/mortgage-rates/", exampleBody, "text/plain");
+    auto text = m_client->post("/mortgage-rates/", exampleBody, "text/plain");
     QVERIFY(text);
     QCOMPARE(text->status, 415);
 
@@ -731,7 +735,7 @@ void TestServiceEndpoints::httpLimits()
 
     // The content type may carry parameters; the service still answers afterwards.
     auto withCharset =
-        m_client->Post("/mortgage-rates/", exampleBody, "application/x-www-form-urlencoded; charset=UTF-8");
+        m_client->post("/mortgage-rates/", exampleBody, "application/x-www-form-urlencoded; charset=UTF-8");
     QVERIFY(withCharset);
     QVERIFY(parse(withCharset).is_array());
 }
@@ -747,7 +751,7 @@ void TestServiceEndpoints::slowClientIsDropped()
                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 500\r\n\r\nwg=");
     QVERIFY(slow.waitForBytesWritten(30000));
 
-    const auto other = m_client->Get("/downloads/dversion.txt");
+    const auto other = m_client->get("/downloads/dversion.txt");
     QVERIFY(other);
     QCOMPARE(other->status, 200);
 
@@ -764,10 +768,10 @@ void TestServiceEndpoints::oneLogLinePerRequest()
 {
     ServiceProcess service;
     QVERIFY2(service.start(), qPrintable(service.error()));
-    auto client = service.client();
-    QVERIFY(client->Get("/downloads/dversion.txt"));
-    QVERIFY(client->Post("/mortgage-rates/", exampleBody, formType));
-    QVERIFY(client->Get("/missing?secret=1"));
+    auto client = clientOf(service);
+    QVERIFY(client->get("/downloads/dversion.txt"));
+    QVERIFY(client->post("/mortgage-rates/", exampleBody, formType));
+    QVERIFY(client->get("/missing?secret=1"));
     QCOMPARE(service.stop(SIGTERM), 0);
 
     QList<json> requests;
@@ -830,6 +834,18 @@ void TestServiceEndpoints::startFailures_data()
     QTest::newRow("version file without url")
         << "dversion.txt" << QByteArray(R"({"version":"1.0","whatsnew":""})") << QStringList() << 1
         << "url";
+    QTest::newRow("host bits in an address range")
+        << "geoip.csv" << QByteArray("# ranges\n192.0.2.0/24,10001\n198.51.100.1/24,60601\n")
+        << QStringList() << 1 << "geoip.csv:3";
+    QTest::newRow("ZIP table without rows") << "zip-states.csv" << QByteArray("# none yet\n")
+                                            << QStringList() << 1 << "zip-states.csv";
+    json sheet = json::parse(testSheet().toStdString());
+    sheet["lenders"] = json::array();
+    QTest::newRow("sheet without lenders") << "rates.json" << QByteArray::fromStdString(sheet.dump())
+                                           << QStringList() << 1 << "lenders";
+    sheet["products"] = json::array();
+    QTest::newRow("sheet without products") << "rates.json" << QByteArray::fromStdString(sheet.dump())
+                                            << QStringList() << 1 << "products";
     QTest::newRow("unknown option") << QString() << QByteArray() << QStringList{ "--verbose" } << 2
                                     << "--verbose";
     QTest::newRow("port out of range") << QString() << QByteArray() << QStringList{ "--port", "70000" }
@@ -866,10 +882,10 @@ void TestServiceEndpoints::shutdown()
     ServiceProcess service;
     QVERIFY2(service.start(), qPrintable(service.error()));
     // An idle keep-alive connection must not keep the service from stopping.
-    auto client = service.client();
-    client->set_keep_alive(true);
-    QVERIFY(client->Get("/downloads/dversion.txt"));
-    QVERIFY(client->Post("/collect", hitHead + "&t=event&sc=end", formType));
+    auto client = clientOf(service);
+    client->setKeepAlive(true);
+    QVERIFY(client->get("/downloads/dversion.txt"));
+    QVERIFY(client->post("/collect", hitHead + "&t=event&sc=end", formType));
     QCOMPARE(service.stop(signal), 0);
     QVERIFY(service.log().contains("\"event\":\"stopped\""));
     QVERIFY(!QFile::exists(service.portFile()));

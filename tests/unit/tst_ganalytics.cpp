@@ -83,6 +83,8 @@ void TstGAnalytics::initTestCase()
     qputenv("QUARVEL_ANALYTICS_WAIT_MS", "2000");
     QCOMPARE(Endpoints::instance()->analyticsUrl(), m_collector.url());
     m_collector.setDefaultReply(ScriptedReply::text(QByteArray()));
+    // The service keeps only the hits of the tracking id it is given.
+    m_service.setArguments({QStringLiteral("--tracking-id"), kTrackingId});
 }
 
 void TstGAnalytics::init()

@@ -1,0 +1,506 @@
+#include "httpserver.h"
+
+#include "accesslog.h"
+#include "errortexts.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/optional.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <limits>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+using tcp = net::ip::tcp;
+
+namespace {
+
+bool equalsNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x))
+                   == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view trim(std::string_view s)
+{
+    const std::size_t first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+std::string_view view(beast::string_view s)
+{
+    return std::string_view(s.data(), s.size());
+}
+
+// Bytes a closing connection still reads and throws away, so the client sees the reply rather
+// than a reset caused by the unread rest of its request.
+constexpr std::size_t lingerBytes = 256 * 1024;
+constexpr std::chrono::seconds lingerTime{ 2 };
+
+} // namespace
+
+const std::string *HttpRequest::header(std::string_view name) const
+{
+    for (const auto &[key, value] : headers) {
+        if (equalsNoCase(key, name))
+            return &value;
+    }
+    return nullptr;
+}
+
+std::vector<std::string_view> HttpRequest::headerValues(std::string_view name) const
+{
+    std::vector<std::string_view> out;
+    for (const auto &[key, value] : headers) {
+        if (equalsNoCase(key, name))
+            out.emplace_back(value);
+    }
+    return out;
+}
+
+struct HttpServer::Impl
+{
+    class Session;
+
+    HttpLimits limits;
+    BodyLimit bodyLimit;
+    Handler handler;
+    // Before the I/O objects: sessions still queued in the context end when it does.
+    std::atomic<std::size_t> open{ 0 };
+    std::atomic<bool> stopping{ false };
+    std::mutex sessionsMutex;
+    std::set<Session *> sessions;
+    // One event loop per thread, each run by its thread alone: a connection lives on one loop
+    // from accept to close, so its handlers never wait for another thread to be scheduled.
+    // The first loop also runs the acceptor and the stop.
+    net::io_context ioc{ 1 };
+    net::strand<net::io_context::executor_type> control{ net::make_strand(ioc) };
+    tcp::acceptor acceptor{ control };
+    net::steady_timer acceptPause{ control };
+    net::steady_timer drainTimer{ control };
+    std::chrono::steady_clock::time_point drainDeadline;
+    std::vector<std::unique_ptr<net::io_context>> loops; // the other threads' loops
+    std::vector<net::executor_work_guard<net::io_context::executor_type>> keepRunning;
+    std::size_t nextLoop = 0;
+
+    net::io_context &pickLoop()
+    {
+        const std::size_t k = nextLoop++ % (loops.size() + 1);
+        return k == 0 ? ioc : *loops[k - 1];
+    }
+    void stopLoops()
+    {
+        keepRunning.clear();
+        for (auto &loop : loops)
+            loop->stop();
+        ioc.stop();
+    }
+
+    Impl(HttpLimits l, BodyLimit b, Handler h)
+        : limits(l)
+        , bodyLimit(std::move(b))
+        , handler(std::move(h))
+    {
+    }
+
+    void accept();
+    void watchDrain();
+};
+
+class HttpServer::Impl::Session : public std::enable_shared_from_this<Session>
+{
+public:
+    Session(Impl &server, tcp::socket socket)
+        : m_server(server)
+        , m_stream(std::move(socket))
+    {
+        beast::error_code ec;
+        const tcp::endpoint peer = m_stream.socket().remote_endpoint(ec);
+        if (!ec)
+            m_remote = peer.address().to_string();
+        m_stream.socket().set_option(tcp::no_delay(true), ec);
+        ++m_server.open;
+        std::lock_guard<std::mutex> lock(m_server.sessionsMutex);
+        m_server.sessions.insert(this);
+    }
+
+    ~Session()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_server.sessionsMutex);
+            m_server.sessions.erase(this);
+        }
+        --m_server.open;
+    }
+
+    void start()
+    {
+        net::dispatch(m_stream.get_executor(),
+                      beast::bind_front_handler(&Session::awaitRequest, shared_from_this()));
+    }
+
+    // From stop(): a connection between requests closes now; one inside a request closes
+    // after its reply.
+    void shutDown()
+    {
+        net::post(m_stream.get_executor(), [self = shared_from_this()] {
+            if (self->m_idle)
+                self->m_stream.socket().close();
+        });
+    }
+
+private:
+    void awaitRequest()
+    {
+        if (m_server.stopping) {
+            closeNow();
+            return;
+        }
+        if (m_buffer.size() > 0) {
+            readHeader(); // the next request arrived with the previous one
+            return;
+        }
+        // The idle time-out runs until the first byte; the request's own deadline from there.
+        m_idle = true;
+        m_stream.expires_after(m_server.limits.idleTimeout);
+        m_stream.async_read_some(m_buffer.prepare(4096),
+                                 [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+            self->m_idle = false;
+            if (ec)
+                return self->closeNow();
+            self->m_buffer.commit(n);
+            self->readHeader();
+        });
+    }
+
+    void readHeader()
+    {
+        m_parser.emplace();
+        m_parser->header_limit(static_cast<std::uint32_t>(m_server.limits.headerBytes));
+        m_request = HttpRequest();
+        m_request.remoteAddress = m_remote;
+        m_stream.expires_after(m_server.limits.requestTimeout);
+        http::async_read_header(m_stream, m_buffer, *m_parser,
+                                beast::bind_front_handler(&Session::onHeader, shared_from_this()));
+    }
+
+    void onHeader(beast::error_code ec, std::size_t)
+    {
+        if (ec == http::error::header_limit)
+            return refuse(431, ErrorText::headerTooLarge(m_server.limits.headerBytes));
+        if (ec == http::error::bad_content_length)
+            return refuse(400, ErrorText::badRequest);
+        if (ec == http::error::bad_transfer_encoding)
+            return refuse(400, ErrorText::transferEncoding);
+        if (isParseError(ec))
+            return refuse(400, ErrorText::badRequest);
+        if (ec)
+            return closeNow(); // the end of the stream, a reset or the deadline
+
+        const auto &message = m_parser->get();
+        m_request.method = std::string(view(message.method_string()));
+        const std::string_view target = view(message.target());
+        m_request.path = std::string(target.substr(0, target.find('?')));
+        for (const auto &field : message)
+            m_request.headers.emplace_back(std::string(view(field.name_string())),
+                                           std::string(view(field.value())));
+
+        // Strict framing: a second length, an encoding other than chunked or both framings
+        // would let a proxy and this service see different requests.
+        const auto lengths = m_request.headerValues("Content-Length");
+        const auto encodings = m_request.headerValues("Transfer-Encoding");
+        if (lengths.size() > 1)
+            return refuse(400, ErrorText::twoLengths);
+        if (!encodings.empty()) {
+            if (encodings.size() > 1 || !equalsNoCase(trim(encodings.front()), "chunked"))
+                return refuse(400, ErrorText::transferEncoding);
+            if (!lengths.empty())
+                return refuse(400, ErrorText::lengthAndChunked);
+        }
+
+        const std::size_t limit = m_server.bodyLimit(m_request.path);
+        const auto announced = m_parser->content_length();
+        if (announced && *announced > limit) {
+            m_request.bodyTooLarge = true;
+            return respond();
+        }
+        m_parser->body_limit(limit);
+        if (m_parser->is_done())
+            return respond();
+        http::async_read(m_stream, m_buffer, *m_parser,
+                         beast::bind_front_handler(&Session::onBody, shared_from_this()));
+    }
+
+    void onBody(beast::error_code ec, std::size_t)
+    {
+        if (ec == http::error::body_limit) {
+            m_request.bodyTooLarge = true;
+            return respond();
+        }
+        if (isParseError(ec))
+            return refuse(400, ErrorText::badRequest);
+        if (ec)
+            return closeNow();
+        m_request.body = std::move(m_parser->get().body());
+        respond();
+    }
+
+    static bool isParseError(const beast::error_code &ec)
+    {
+        return ec && ec.category() == http::make_error_code(http::error::bad_target).category()
+            && ec != http::error::end_of_stream && ec != http::error::partial_message;
+    }
+
+    void respond()
+    {
+        m_started = std::chrono::steady_clock::now();
+        HttpReply reply;
+        const std::string *encoding = m_request.header("Content-Encoding");
+        if (encoding && !equalsNoCase(trim(*encoding), "identity")) {
+            reply.status = 415;
+            reply.contentType = "application/json";
+            reply.body = ErrorText::reply(ErrorText::encoded);
+        } else {
+            try {
+                m_server.handler(m_request, reply);
+            } catch (const std::exception &e) {
+                AccessLog::error("handler-failed", { { "path", m_request.path }, { "what", e.what() } });
+                reply = HttpReply();
+                reply.status = 500;
+                reply.contentType = "application/json";
+                reply.body = ErrorText::reply(ErrorText::internal);
+            }
+        }
+        ++m_served;
+        const bool close = reply.close || m_request.bodyTooLarge || !m_parser->get().keep_alive()
+            || m_served >= m_server.limits.requestsPerConnection || m_server.stopping;
+        send(std::move(reply), close);
+    }
+
+    // An error found before the request could be routed; the connection cannot be trusted to
+    // carry another request.
+    void refuse(int status, std::string_view message)
+    {
+        m_started = std::chrono::steady_clock::now();
+        if (m_parser && m_parser->is_header_done()) {
+            const auto &message = m_parser->get();
+            m_request.method = std::string(view(message.method_string()));
+            const std::string_view target = view(message.target());
+            m_request.path = std::string(target.substr(0, target.find('?')));
+        }
+        HttpReply reply;
+        reply.status = status;
+        reply.contentType = "application/json";
+        reply.body = ErrorText::reply(message);
+        send(std::move(reply), true);
+    }
+
+    void send(HttpReply reply, bool close)
+    {
+        m_close = close;
+        m_status = reply.status;
+        m_response = {};
+        m_response.version(11);
+        m_response.result(static_cast<unsigned>(reply.status));
+        if (!reply.contentType.empty())
+            m_response.set(http::field::content_type, reply.contentType);
+        for (auto &[name, value] : reply.headers)
+            m_response.insert(name, value);
+        m_response.keep_alive(!close);
+        m_bodyBytes = reply.body.size();
+        if (m_request.method == "HEAD") {
+            m_response.content_length(reply.body.size());
+        } else {
+            m_response.body() = std::move(reply.body);
+            m_response.prepare_payload();
+        }
+        m_stream.expires_after(m_server.limits.writeTimeout);
+        http::async_write(m_stream, m_response,
+                          beast::bind_front_handler(&Session::onWritten, shared_from_this()));
+    }
+
+    void onWritten(beast::error_code ec, std::size_t)
+    {
+        AccessLog::request(m_request.method, m_request.path, m_status, m_bodyBytes,
+                           std::chrono::duration<double, std::milli>(
+                               std::chrono::steady_clock::now() - m_started)
+                               .count());
+        m_response = {};
+        m_request = HttpRequest();
+        if (ec)
+            return closeNow();
+        if (m_close)
+            return linger();
+        awaitRequest();
+    }
+
+    // Half-closes and reads what the client still sends for a short while, so the reply is
+    // not lost to a reset.
+    void linger()
+    {
+        beast::error_code ignored;
+        m_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        m_stream.expires_after(lingerTime);
+        m_buffer.clear();
+        readAndDiscard();
+    }
+
+    void readAndDiscard()
+    {
+        m_stream.async_read_some(m_buffer.prepare(16384),
+                                 [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+            self->m_discarded += n;
+            if (ec || self->m_discarded > lingerBytes)
+                return self->closeNow();
+            self->readAndDiscard();
+        });
+    }
+
+    void closeNow()
+    {
+        beast::error_code ignored;
+        m_stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        m_stream.socket().close(ignored);
+    }
+
+    Impl &m_server;
+    beast::tcp_stream m_stream;
+    beast::flat_buffer m_buffer;
+    boost::optional<http::request_parser<http::string_body>> m_parser;
+    http::response<http::string_body> m_response;
+    HttpRequest m_request;
+    std::string m_remote;
+    std::chrono::steady_clock::time_point m_started;
+    std::size_t m_bodyBytes = 0;
+    std::size_t m_discarded = 0;
+    unsigned m_served = 0;
+    int m_status = 0;
+    bool m_close = false;
+    std::atomic<bool> m_idle{ false };
+};
+
+void HttpServer::Impl::accept()
+{
+    acceptor.async_accept(pickLoop(), [this](beast::error_code ec, tcp::socket socket) {
+        if (!acceptor.is_open())
+            return;
+        if (ec) {
+            // Out of descriptors or memory: pause rather than spin, then accept again.
+            acceptPause.expires_after(std::chrono::milliseconds(50));
+            acceptPause.async_wait([this](beast::error_code waitError) {
+                if (!waitError)
+                    accept();
+            });
+            return;
+        }
+        if (open.load() >= limits.maxConnections) {
+            beast::error_code ignored;
+            socket.close(ignored); // over the cap: closed at once
+        } else {
+            std::make_shared<Session>(*this, std::move(socket))->start();
+        }
+        accept();
+    });
+}
+
+void HttpServer::Impl::watchDrain()
+{
+    if (open.load() == 0 || std::chrono::steady_clock::now() >= drainDeadline) {
+        stopLoops();
+        return;
+    }
+    drainTimer.expires_after(std::chrono::milliseconds(20));
+    drainTimer.async_wait([this](beast::error_code) { watchDrain(); });
+}
+
+HttpServer::HttpServer(HttpLimits limits, BodyLimit bodyLimit, Handler handler)
+    : d(std::make_unique<Impl>(limits, std::move(bodyLimit), std::move(handler)))
+{
+}
+
+HttpServer::~HttpServer() = default;
+
+int HttpServer::bind(const std::string &address, int port, std::string &error)
+{
+    beast::error_code ec;
+    const net::ip::address ip = net::ip::make_address(address, ec);
+    if (ec) {
+        error = address + " is not an IP address";
+        return -1;
+    }
+    const tcp::endpoint endpoint(ip, static_cast<unsigned short>(port));
+    d->acceptor.open(endpoint.protocol(), ec);
+    // Only SO_REUSEADDR: a second instance on the same port must fail, not share it.
+    if (!ec)
+        d->acceptor.set_option(net::socket_base::reuse_address(true), ec);
+    if (!ec)
+        d->acceptor.bind(endpoint, ec);
+    if (!ec)
+        d->acceptor.listen(net::socket_base::max_listen_connections, ec);
+    if (ec) {
+        error = "cannot listen on " + address + ":" + std::to_string(port) + ": " + ec.message();
+        return -1;
+    }
+    return d->acceptor.local_endpoint().port();
+}
+
+void HttpServer::run(int threads)
+{
+    net::post(d->control, [this] { d->accept(); });
+    for (int k = 1; k < threads; ++k) {
+        d->loops.push_back(std::make_unique<net::io_context>(1));
+        d->keepRunning.push_back(net::make_work_guard(*d->loops.back()));
+    }
+    std::vector<std::thread> pool;
+    for (auto &loop : d->loops)
+        pool.emplace_back([&loop] { loop->run(); });
+    d->ioc.run();
+    for (std::thread &t : pool)
+        t.join();
+}
+
+void HttpServer::stop()
+{
+    net::post(d->control, [this] {
+        if (d->stopping.exchange(true))
+            return;
+        beast::error_code ignored;
+        d->acceptor.close(ignored);
+        d->acceptPause.cancel();
+        // Taken out under the lock, used and let go outside it: the last reference may end a
+        // session, whose destructor takes the lock itself.
+        std::vector<std::shared_ptr<Impl::Session>> open;
+        {
+            std::lock_guard<std::mutex> lock(d->sessionsMutex);
+            for (Impl::Session *session : d->sessions) {
+                if (auto alive = session->weak_from_this().lock())
+                    open.push_back(std::move(alive));
+            }
+        }
+        for (const auto &session : open)
+            session->shutDown();
+        open.clear();
+        d->drainDeadline = std::chrono::steady_clock::now() + d->limits.drainTimeout;
+        d->watchDrain();
+    });
+}
+
+std::size_t HttpServer::connections() const
+{
+    return d->open.load();
+}

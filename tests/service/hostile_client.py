@@ -1,0 +1,497 @@
+#!/usr/bin/env python3
+"""quarvel-service against hostile clients on loopback: slow sockets, oversized headers,
+smuggled requests, framing tricks, floods of hits, a broken hit store, a stalled log reader
+and a bounded fuzz run. Each check starts from a known state and is bounded in time.
+
+Environment: QUARVEL_SERVICE_BIN, QUARVEL_SERVICE_DATA (set by ctest);
+QUARVEL_FUZZ_SEED and QUARVEL_FUZZ_ROUNDS change the fuzz run."""
+
+import os
+import random
+import shutil
+import signal
+import socket
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+BIN = os.environ.get("QUARVEL_SERVICE_BIN", "")
+DATA = os.environ.get("QUARVEL_SERVICE_DATA", "")
+HIT = b"v=1&tid=UA-10000000-1&cid=%7B0f8fad5b-d9cb-469f-a165-70867728950e%7D&t=event&ec=Common&ea=Start"
+SEARCH = (b"wg=desktop&cc=US&showRates=1&loanType=purchase&homePrice=$165000"
+          b"&downpayment=20&creditScore=740&product=1&zipCode=10001")
+FORM = b"Content-Type: application/x-www-form-urlencoded\r\n"
+
+
+class Service:
+    """The real service on a free port with a private copy of its data."""
+
+    def __init__(self, *args, hits=None, stderr=None):
+        self.dir = tempfile.mkdtemp(prefix="quarvel-hostile-")
+        shutil.copytree(DATA, os.path.join(self.dir, "data"),
+                        ignore=shutil.ignore_patterns("hits.db*"))
+        self.hits = hits or os.path.join(self.dir, "hits.db")
+        self.log_path = os.path.join(self.dir, "service.log")
+        port_file = os.path.join(self.dir, "port")
+        self.log_file = open(self.log_path, "wb")
+        self.proc = subprocess.Popen(
+            [BIN, "--bind", "127.0.0.1", "--port", "0", "--port-file", port_file,
+             "--data", os.path.join(self.dir, "data"), "--hits", self.hits, *args],
+            stdout=subprocess.DEVNULL, stderr=stderr if stderr is not None else self.log_file)
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            if os.path.exists(port_file):
+                with open(port_file) as f:
+                    text = f.read().strip()
+                if text:
+                    self.port = int(text)
+                    return
+            if self.proc.poll() is not None:
+                raise RuntimeError("the service ended at start: " + self.log())
+            time.sleep(0.02)
+        raise RuntimeError("the service wrote no port")
+
+    def log(self):
+        with open(self.log_path, "rb") as f:
+            return f.read().decode("utf-8", "replace")
+
+    def rss_kib(self):
+        with open("/proc/%d/status" % self.proc.pid) as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        return 0
+
+    def connect(self, timeout=10):
+        s = socket.create_connection(("127.0.0.1", self.port), timeout=timeout)
+        s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        return s
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(20)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        self.log_file.close()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def hit_count(self):
+        db = sqlite3.connect("file:%s?mode=ro" % self.hits, uri=True)
+        try:
+            return db.execute("SELECT count(*) FROM hits").fetchone()[0]
+        finally:
+            db.close()
+
+
+def read_reply(sock):
+    """One reply: (status, headers dict with lower-case names, body); None when the
+    connection ends first."""
+    data = b""
+    while b"\r\n\r\n" not in data:
+        chunk = sock.recv(65536)
+        if not chunk:
+            return None
+        data += chunk
+    head, _, rest = data.partition(b"\r\n\r\n")
+    lines = head.decode("latin-1").split("\r\n")
+    status = int(lines[0].split()[1])
+    headers = {}
+    for line in lines[1:]:
+        name, _, value = line.partition(":")
+        headers[name.strip().lower()] = value.strip()
+    length = int(headers.get("content-length", "0"))
+    while len(rest) < length:
+        chunk = sock.recv(65536)
+        if not chunk:
+            break
+        rest += chunk
+    return status, headers, rest[:length]
+
+
+def exchange(service, raw, timeout=10):
+    with service.connect(timeout) as s:
+        s.sendall(raw)
+        return read_reply(s)
+
+
+def is_closed(sock, wait=3.0):
+    """True when the peer ended the connection (end of stream or reset) within wait."""
+    sock.settimeout(wait)
+    try:
+        while True:
+            if not sock.recv(65536):
+                return True
+    except (ConnectionResetError, BrokenPipeError):
+        return True
+    except socket.timeout:
+        return False
+
+
+def get(path, extra=b""):
+    return b"GET " + path + b" HTTP/1.1\r\nHost: x\r\n" + extra + b"\r\n"
+
+
+def post(path, body, extra=b""):
+    return (b"POST " + path + b" HTTP/1.1\r\nHost: x\r\n" + FORM + extra
+            + b"Content-Length: " + str(len(body)).encode() + b"\r\n\r\n" + body)
+
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+
+
+def slow_sockets(service):
+    # 300 connections trickle a request one byte a second; others are still answered at once,
+    # and each slow one is closed at the whole-request deadline (3 s here), not kept alive by
+    # its trickle.
+    request = post(b"/mortgage-rates/", SEARCH)
+    slow = []
+    for _ in range(300):
+        s = service.connect()
+        s.setblocking(False)
+        slow.append(s)
+    started = time.monotonic()
+    sent = 0
+    worst = 0.0
+    probes = 0
+    closed = set()
+    while time.monotonic() - started < 6.0:
+        if time.monotonic() - started >= sent:
+            for k, s in enumerate(slow):
+                if k in closed:
+                    continue
+                try:
+                    s.send(request[sent:sent + 1])
+                except OSError:
+                    closed.add(k)
+            sent += 1
+        t0 = time.monotonic()
+        reply = exchange(service, get(b"/downloads/dversion.txt"))
+        elapsed = time.monotonic() - t0
+        worst = max(worst, elapsed)
+        probes += 1
+        check(reply is not None and reply[0] == 200, "probe answered during the slow sockets")
+        for k, s in enumerate(slow):
+            if k in closed:
+                continue
+            try:
+                if s.recv(4096) == b"":
+                    closed.add(k)
+            except BlockingIOError:
+                pass
+            except OSError:
+                closed.add(k)
+        time.sleep(0.1)
+    print("slow sockets: %d probes, slowest %.1f ms, %d of 300 closed after 6 s"
+          % (probes, worst * 1000, len(closed)), flush=True)
+    # Starved probes would wait for a slow socket's deadline (seconds); the figure itself
+    # (tens of ms here) is printed above rather than held to a tight bound on a shared machine.
+    check(worst < 1.0, "every probe answered within a second (slowest %.1f ms)" % (worst * 1000))
+    check(len(closed) == 300, "slow sockets closed at the request deadline (%d of 300)" % len(closed))
+    for s in slow:
+        s.close()
+
+
+def many_header_lines(service):
+    before = service.rss_kib()
+    line = b"X-Filler: " + b"f" * 1000 + b"\r\n"
+    statuses = []
+    for _ in range(20):
+        with service.connect() as s:
+            reply = None
+            try:
+                s.sendall(b"GET /downloads/dversion.txt HTTP/1.1\r\nHost: x\r\n" + line * 1000 + b"\r\n")
+            except OSError:
+                pass  # closed once the limit was passed
+            try:
+                reply = read_reply(s)
+            except OSError:
+                pass
+            statuses.append(reply[0] if reply else None)
+    growth = service.rss_kib() - before
+    print("1,000 header lines: statuses %s, memory growth %d KiB" % (sorted(set(map(str, statuses))), growth))
+    check(all(st in (400, 431) for st in statuses), "1,000 header lines refused with 431 or 400")
+    check(growth < 10 * 1024, "memory growth under 10 MB (%d KiB)" % growth)
+
+
+def smuggling(service):
+    # A chunked hit over the limit whose body holds a second, valid request: the reply refuses
+    # the first, the second never runs, nothing is stored.
+    before = service.hit_count()
+    smuggled = post(b"/collect", HIT)
+    payload = b"a" * 9000 + smuggled
+    raw = (b"POST /collect HTTP/1.1\r\nHost: x\r\n" + FORM + b"Transfer-Encoding: chunked\r\n\r\n"
+           + b"%x\r\n" % len(payload) + payload + b"\r\n0\r\n\r\n" + smuggled)
+    with service.connect() as s:
+        s.sendall(raw)
+        reply = read_reply(s)
+        check(reply is not None and reply[0] in (400, 413), "an oversized chunked hit is refused")
+        check(reply is not None and b'"error"' in reply[2], "the refusal is an error object")
+        check(read_reply(s) is None, "no second reply on the connection")
+    time.sleep(0.3)
+    check(service.hit_count() == before, "the smuggled hit is not stored")
+
+
+def framing(service):
+    cases = [
+        ("two Content-Length", b"POST /collect HTTP/1.1\r\nHost: x\r\n" + FORM
+         + b"Content-Length: 5\r\nContent-Length: 5\r\n\r\nv=1&t", 400),
+        ("negative Content-Length", b"POST /collect HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n", 400),
+        ("Content-Length with chunked", b"POST /collect HTTP/1.1\r\nHost: x\r\n" + FORM
+         + b"Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400),
+        ("gzip transfer encoding", b"POST /collect HTTP/1.1\r\nHost: x\r\n" + FORM
+         + b"Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 400),
+        ("bad chunk size", b"POST /collect HTTP/1.1\r\nHost: x\r\n" + FORM
+         + b"Transfer-Encoding: chunked\r\n\r\nzz\r\nabc\r\n0\r\n\r\n", 400),
+        ("compressed body", post(b"/mortgage-rates/", SEARCH, b"Content-Encoding: zstd\r\n"), 415),
+        ("multipart body", b"POST /mortgage-rates/ HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data;"
+         b" boundary=b\r\nContent-Length: 0\r\n\r\n", 415),
+        ("bad request line", b"GET /downloads/dversion.txt HTTP/9.9\r\nHost: x\r\n\r\n", 400),
+    ]
+    for name, raw, status in cases:
+        t0 = time.monotonic()
+        reply = exchange(service, raw)
+        elapsed = time.monotonic() - t0
+        check(reply is not None and reply[0] == status,
+              "%s: %s (expected %d)" % (name, reply[0] if reply else "no reply", status))
+        check(reply is None or b'"error"' in reply[2], name + ": an error object")
+        check(elapsed < 1.0, name + ": answered at once")
+
+
+def range_ignored(service):
+    plain = exchange(service, get(b"/downloads/dversion.txt"))
+    ranged = exchange(service, get(b"/downloads/dversion.txt", b"Range: bytes=0-5,0-,0-,0-\r\n"))
+    check(ranged is not None and ranged[0] == 200 and ranged[2] == plain[2], "Range: the full body")
+    check(ranged is not None and "content-range" not in ranged[1], "Range: no Content-Range")
+    rates = exchange(service, post(b"/mortgage-rates/", SEARCH, b"Range: bytes=0-10\r\n"))
+    check(rates is not None and rates[0] == 200 and rates[2].startswith(b"[") and rates[2].endswith(b"]"),
+          "Range on the rates search: the whole JSON text")
+
+
+def closing_replies(service):
+    cases = [
+        ("client asked to close", get(b"/downloads/dversion.txt", b"Connection: close\r\n")),
+        ("wrong method", b"DELETE /collect HTTP/1.1\r\nHost: x\r\n\r\n"),
+        ("no length", b"POST /collect HTTP/1.1\r\nHost: x\r\n\r\n"),
+        ("body too large", post(b"/mortgage-rates/", b"x" * 70000)),
+    ]
+    for name, raw in cases:
+        with service.connect() as s:
+            s.sendall(raw)
+            reply = read_reply(s)
+            check(reply is not None and reply[1].get("connection", "").lower() == "close",
+                  name + ": the reply says Connection: close")
+            try:
+                s.sendall(get(b"/downloads/dversion.txt"))
+            except OSError:
+                pass
+            check(is_closed(s), name + ": the connection is closed after the reply")
+    # Keep-alive still works, and pipelined requests are answered in order.
+    with service.connect() as s:
+        s.sendall(get(b"/downloads/dversion.txt") + get(b"/geoip.php", b"Connection: close\r\n"))
+        data = b""
+        while True:
+            chunk = s.recv(65536)
+            if not chunk:
+                break
+            data += chunk
+        check(data.count(b"HTTP/1.1 200 OK\r\n") == 2, "pipelined: two replies")
+        check(0 < data.find(b'"version"') < data.find(b'"postalCode"'), "pipelined: in order")
+
+
+def forwarded_lines(service):
+    reply = exchange(service, get(b"/geoip.php", b"X-Forwarded-For: 203.0.113.7\r\n"
+                                  b"X-Forwarded-For: 10.1.1.1, 198.51.100.9\r\n"))
+    check(reply is not None and b'"60601"' in reply[2], "X-Forwarded-For: the last entry of all lines")
+
+
+def hit_flood(service):
+    before = service.hit_count()
+    statuses = []
+    with service.connect() as s:
+        for _ in range(70):
+            s.sendall(post(b"/collect", HIT))
+            reply = read_reply(s)
+            statuses.append(reply[0] if reply else None)
+    stored = service.hit_count() - before
+    print("70 hits at once: %d stored, %d refused with 429" % (stored, statuses.count(429)))
+    check(statuses[:50] == [200] * 50, "the burst of 50 is stored")
+    check(429 in statuses[50:], "429 after the burst")
+    check(stored == statuses.count(200), "only acknowledged hits are stored")
+    time.sleep(0.3)  # a few tokens back
+    other = exchange(service, post(b"/collect", HIT.replace(b"UA-10000000-1", b"UA-99999999-1")))
+    check(other is not None and other[0] == 204, "another tracking id: 204")
+    check(service.hit_count() - before == stored, "another tracking id: not stored")
+
+
+def broken_store():
+    folder = tempfile.mkdtemp(prefix="quarvel-hits-")
+    not_a_database = os.path.join(folder, "hits.db")
+    with open(not_a_database, "wb") as f:
+        f.write(b"this is not a database" * 100)
+    stores = [not_a_database]
+    if os.geteuid() != 0:  # a read-only folder holds nobody back who runs as root
+        read_only = os.path.join(folder, "ro")
+        os.mkdir(read_only, 0o555)
+        stores.append(os.path.join(read_only, "hits.db"))
+    for hits in stores:
+        service = Service("--max-connections", "8", hits=hits)
+        try:
+            rates = exchange(service, post(b"/mortgage-rates/", SEARCH))
+            check(rates is not None and rates[0] == 200 and rates[2].startswith(b"[{"),
+                  "broken hit store: rates still answered")
+            version = exchange(service, get(b"/downloads/dversion.txt"))
+            check(version is not None and version[0] == 200, "broken hit store: version file answered")
+            hit = exchange(service, post(b"/collect", HIT))
+            check(hit is not None and hit[0] == 503 and b'"error"' in hit[2], "broken hit store: /collect 503")
+            if hits == not_a_database:
+                # Beyond the connection cap a new connection is closed at once. (The connections
+                # above end on the service's side a moment after the client closes them.)
+                time.sleep(0.5)
+                held = [service.connect() for _ in range(8)]
+                time.sleep(0.2)
+                extra = service.connect()
+                check(is_closed(extra, 2.0), "a connection over the cap is closed at once")
+                extra.close()
+                for s in held:
+                    s.close()
+        finally:
+            service.stop()
+    shutil.rmtree(folder, ignore_errors=True)
+
+
+def stalled_log():
+    # Standard error is a pipe nobody reads: the service keeps answering, and SIGTERM still
+    # ends it within the drain time.
+    reader, writer = os.pipe()
+    service = Service(stderr=writer)
+    os.close(writer)
+    try:
+        request = get(b"/downloads/dversion.txt")
+        reply = None
+        for _ in range(60):  # a few hundred KiB of log lines, far past the pipe's 64 KiB
+            with service.connect() as s:
+                for _ in range(50):
+                    s.sendall(request)
+                    reply = read_reply(s)
+                    if reply is None or reply[0] != 200:
+                        break
+            if reply is None or reply[0] != 200:
+                break
+        check(reply is not None and reply[0] == 200, "stalled log reader: requests still answered")
+        t0 = time.monotonic()
+        service.proc.send_signal(signal.SIGTERM)
+        try:
+            code = service.proc.wait(15)
+        except subprocess.TimeoutExpired:
+            code = None
+        print("stalled log reader: stopped in %.2f s with %s" % (time.monotonic() - t0, code))
+        check(code == 0, "stalled log reader: SIGTERM ends the service (exit %s)" % code)
+    finally:
+        os.close(reader)
+        service.stop()
+
+
+def stop_with_idle_connections():
+    # SIGTERM while many keep-alive connections sit idle and others are mid-request: a clean
+    # stop, at once for the idle ones and within the drain time for the rest.
+    for round in range(3):
+        service = Service()
+        try:
+            idle = []
+            for _ in range(50):
+                s = service.connect()
+                s.sendall(get(b"/downloads/dversion.txt"))
+                read_reply(s)
+                idle.append(s)
+            if round == 0:  # a request that never ends holds the stop for the drain time only
+                partial = service.connect()
+                partial.sendall(b"GET /downloads/dversion.txt HTTP/1.1\r\n")
+                idle.append(partial)
+            t0 = time.monotonic()
+            service.proc.send_signal(signal.SIGTERM)
+            try:
+                code = service.proc.wait(15)
+            except subprocess.TimeoutExpired:
+                code = None
+            check(code == 0, "SIGTERM with idle connections: exit %s after %.1f s"
+                  % (code, time.monotonic() - t0))
+            for s in idle:
+                s.close()
+        finally:
+            service.stop()
+
+
+def fuzz(service):
+    seed = int(os.environ.get("QUARVEL_FUZZ_SEED", "17"))
+    rounds = int(os.environ.get("QUARVEL_FUZZ_ROUNDS", "1500"))
+    rng = random.Random(seed)
+    templates = [post(b"/collect", HIT), post(b"/mortgage-rates/", SEARCH),
+                 get(b"/geoip.php", b"X-Forwarded-For: 198.51.100.9\r\n"),
+                 get(b"/system/img/inst/orvane.png")]
+    alphabet = b"%&=+\r\n:;,\x00\xff\xc0 -0123456789abcdefxyzHTTP/1.1"
+    server_errors = 0
+    started = time.monotonic()
+    for k in range(rounds):
+        raw = bytearray(rng.choice(templates))
+        for _ in range(rng.randint(1, 8)):
+            where = rng.randrange(len(raw))
+            action = rng.random()
+            if action < 0.4:
+                raw[where] = rng.choice(alphabet)
+            elif action < 0.7:
+                raw[where:where] = bytes(rng.choice(alphabet) for _ in range(rng.randint(1, 16)))
+            else:
+                del raw[where:where + rng.randint(1, 16)]
+        try:
+            with service.connect(timeout=5) as s:
+                s.sendall(bytes(raw))
+                s.shutdown(socket.SHUT_WR)
+                reply = read_reply(s)
+        except OSError:
+            reply = None
+        if reply is not None and reply[0] >= 500:
+            server_errors += 1
+            print("fuzz: %d for %r" % (reply[0], bytes(raw[:200])))
+    probe = exchange(service, post(b"/mortgage-rates/", SEARCH))
+    print("fuzz: %d requests (seed %d) in %.1f s, %d server errors"
+          % (rounds, seed, time.monotonic() - started, server_errors))
+    check(server_errors == 0, "fuzz: no server error")
+    check(probe is not None and probe[0] == 200, "fuzz: the service still answers")
+
+
+def main():
+    if not BIN or not DATA:
+        print("QUARVEL_SERVICE_BIN and QUARVEL_SERVICE_DATA must be set (run through ctest)")
+        return 1
+    started = time.monotonic()
+    service = Service("--request-timeout", "3", "--trust-forwarded")
+    try:
+        for step in (many_header_lines, smuggling, framing, range_ignored, closing_replies,
+                     forwarded_lines, hit_flood, slow_sockets, fuzz):
+            try:
+                step(service)
+            except OSError as e:
+                check(False, "%s: %r" % (step.__name__, e))
+        check(service.proc.poll() is None, "the service is still running")
+    finally:
+        service.stop()
+    broken_store()
+    stalled_log()
+    stop_with_idle_connections()
+    print("%d failures in %.1f s" % (len(failures), time.monotonic() - started))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
