@@ -35,6 +35,9 @@ Item {
             main = createTemporaryObject(mainComponent, root)
             verify(main !== null)
             waitForRendering(main)
+            // Figures come a debounce after the form's values.
+            var calc = child("mortgageCalc")
+            tryVerify(function() { return calc.monthlyModel && calc.monthlyModel.rowCount > 0 }, 5000, "figures computed")
         }
 
         function child(name) {
