@@ -14,6 +14,8 @@ Item {
     /// Index of the shown page: 0 calculator, 1 favorites, 2 rates; default 0.
     property int selectedPage: 0
 
+    property bool __checkedAtStart: false
+
     // Only an address on the web is ever handed to the system to open.
     function __isWebAddress(url) {
         return typeof url === "string" && /^https?:\/\/[^\s]+$/i.test(url)
@@ -62,9 +64,32 @@ Item {
         request.send()
     }
 
-    Component.onCompleted: {
-        Utils.messagePopup = messagePopup
+    // The page is built out of sight while the splash plays; the quiet check waits
+    // until it is shown, so an offer never pops up over the splash.
+    function __checkOnceShown() {
+        if (!visible || __checkedAtStart)
+            return
+        __checkedAtStart = true
         checkNewVersion(true)
+    }
+
+    // A stored currency that is not offered falls back to the first one at start, as
+    // it did when the settings panel was built at start.
+    function __checkCurrency() {
+        var symbols = Tools.getCurrencySymbols()
+        for (var i = 0; i < symbols.length; ++i) {
+            if (symbols[i].locale === Consts.settings.currencyLocale)
+                return
+        }
+        if (symbols.length > 0)
+            Consts.settings.currencyLocale = symbols[0].locale
+    }
+
+    onVisibleChanged: __checkOnceShown()
+    Component.onCompleted: {
+        __checkCurrency()
+        Utils.messagePopup = messagePopup
+        __checkOnceShown()
     }
 
     Settings {
@@ -121,6 +146,7 @@ Item {
                 objectName: "tileSettings"
                 icon: "qrc:/icons/tab_settings.png"
                 onClicked: {
+                    settingsLoader.active = true
                     settingsLoader.enabled = true
                     settingsLoader.item.popup()
                 }
@@ -205,6 +231,8 @@ Item {
         id: settingsLoader
 
         objectName: "settingsLoader"
+        // Built when first opened, then kept.
+        active: false
         source: "SettingsPopup.qml"
         enabled: false
     }

@@ -176,8 +176,7 @@ Item {
         name: "Pages"
         when: windowShown
 
-        function snapshotsAtRest(item) {
-            // Every snapshot of the item's effects is hidden once they settle.
+        function snapshots(item) {
             var found = []
             function walk(it) {
                 for (var i = 0; i < it.children.length; ++i) {
@@ -188,11 +187,12 @@ Item {
                 }
             }
             walk(item)
-            for (var j = 0; j < found.length; ++j) {
-                if (found[j].visible)
-                    return false
-            }
-            return found.length > 0
+            return found
+        }
+
+        function snapshotsAtRest(item) {
+            // Once the effects settle, no snapshot layer is left.
+            return snapshots(item).length === 0
         }
 
         function test_pageControlTabs() {
@@ -218,6 +218,9 @@ Item {
             compare(pageControl.selectedPage, 1)
             verify(second.selected)
             verify(!firstBody.visible, "the old page vanishes at once")
+            var layers = snapshots(pageControl)
+            compare(layers.length, 2, "both pages animate on snapshots")
+            verify(layers[0].visible && layers[1].visible)
             tryVerify(function() { return secondBody.visible && snapshotsAtRest(pageControl) }, 5000)
             verify(!firstBody.visible)
 
