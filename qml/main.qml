@@ -160,6 +160,8 @@ Window {
 
         onStopped: {
             window.__splashInDone = true
+            // What is left of the page, if anything, is built at once now.
+            pageLoader.asynchronous = false
             window.__showPage()
         }
     }
