@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the program beside a bare Qt Quick window of the
 # same size, in one private X server, with the basic render loop.
-#   bench/startup/run-startup.sh [BUILD_DIR] [RUNS]      (defaults: ./build, 5)
+#   bench/startup/run-startup.sh [BUILD_DIR] [RUNS] [MAIN_QML]  (defaults: ./build, 5, the program's)
 # Each run starts the floor window and then the program (against quarvel-service on a
 # free loopback port, with a fresh settings folder holding a 100-year mortgage shown
 # by month), and prints the medians and the load average.
@@ -9,6 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-5}
+main=${3:+--main=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")}
 probe=$build/bench/startup_probe
 service=$build/service/quarvel-service
 [ -x "$probe" ] || { echo "run-startup: build the target startup_probe first" >&2; exit 1; }
@@ -58,7 +59,7 @@ field() { sed -n "s/.*$1=\([^ ]*\).*/\1/p"; }
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for i in $(seq "$runs"); do
   run --floor >>"$tmp/floor"
-  run >>"$tmp/program"
+  run $main >>"$tmp/program"
   echo "run $i: floor $(tail -n1 "$tmp/floor") | program $(tail -n1 "$tmp/program")"
 done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -69,10 +70,20 @@ first=$(field first_frame_s <"$tmp/program" | median)
 page=$(field page_frame_s <"$tmp/program" | median)
 rss=$(field peak_rss_kib <"$tmp/program" | median)
 startRss=$(field start_rss_kib <"$tmp/program" | median)
-awk -v ff="$floorFirst" -v fr="$floorRss" -v f="$first" -v p="$page" -v r="$rss" -v s="$startRss" -v n="$runs" 'BEGIN {
+afterFirst=$(paste -d' ' <(field page_frame_s <"$tmp/program") <(field first_frame_s <"$tmp/program") \
+  | awk '{ print $1 - $2 }' | median)
+# Each analytics hit as the service logged it (every run's hits; the first of each run
+# opens the connection).
+hits=$(grep -o '"path":"/collect","status":[0-9]*,"bytes":[0-9]*,"ms":[0-9.]*' "$tmp/service.log" \
+  | sed 's/.*"ms":\([0-9.]*\)/\1/' || true)
+hitCount=$(printf '%s\n' "$hits" | grep -c . || true)
+hitMedian=$(printf '%s\n' "$hits" | grep . | median || true)
+hitMax=$(printf '%s\n' "$hits" | grep . | sort -g | tail -n1 || true)
+awk -v ff="$floorFirst" -v fr="$floorRss" -v f="$first" -v p="$page" -v pf="$afterFirst" -v r="$rss" -v s="$startRss" -v hc="$hitCount" -v hm="$hitMedian" -v hx="$hitMax" -v n="$runs" 'BEGIN {
   printf "medians of %d runs (QSG_RENDER_LOOP=basic):\n", n
   printf "  process start -> first frame:            floor %.3f s, program %.3f s\n", ff, f
-  printf "  process start -> first main-page frame:  program %.3f s (%.3f s after its first frame)\n", p, p - f
+  printf "  process start -> first main-page frame:  program %.3f s (%.3f s after its first frame)\n", p, pf
   printf "  peak RSS after start (main page shown): program %.1f MiB\n", s / 1024
+  printf "  analytics hits in the service log:       %d, median %s ms, longest %s ms\n", hc, hm, hx
   printf "  peak RSS after visiting every page:      floor %.1f MiB, program %.1f MiB (%.2fx)\n", fr / 1024, r / 1024, r / fr
 }'

@@ -6,7 +6,8 @@
 // the first peak taken 2.5 s after the main page appeared, the second after a visit of
 // every page; times in seconds since the process started (given as
 // --since-ns=CLOCK_REALTIME nanoseconds read just before the process was started, or
-// else taken from /proc).
+// else taken from /proc). With --main=FILE the window is that document instead of the
+// program's own (the documents of an earlier version, say, to compare).
 
 #include "app/loanapplication.h"
 #include "app/startup.h"
@@ -117,12 +118,15 @@ int main(int argc, char *argv[])
     g_clock.start();
     g_offset = uptimeFromProc();
     bool floor = false;
+    QUrl mainDocument(QStringLiteral("qrc:/qml/main.qml"));
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "--floor")
             floor = true;
         else if (arg.startsWith("--since-ns="))
             g_sinceNs = arg.mid(11).toLongLong();
+        else if (arg.startsWith("--main="))
+            mainDocument = QUrl::fromLocalFile(QString::fromLocal8Bit(arg.mid(7)));
     }
 
     // As the program's main().
@@ -136,7 +140,7 @@ int main(int argc, char *argv[])
     if (floor)
         engine.loadData(kFloor);
     else
-        engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+        engine.load(mainDocument);
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -146,8 +150,19 @@ int main(int argc, char *argv[])
     double firstFrame = -1;
     double pageFrame = -1;
     long startRss = -1;
+    double pageReady = -1;
     QQuickItem *loader = findItem(window->contentItem(), QStringLiteral("pageLoader"));
+    // When the page is built (the loader's status turns Ready), shown or not; checked
+    // between frames.
+    auto noteReady = [&] {
+        if (pageReady < 0 && loader && loader->property("status").toInt() == 1)
+            pageReady = seconds();
+    };
+    QTimer readyWatch;
+    QObject::connect(&readyWatch, &QTimer::timeout, noteReady);
+    readyWatch.start(5);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        noteReady();
         const double now = seconds();
         if (firstFrame < 0)
             firstFrame = now;
@@ -156,8 +171,8 @@ int main(int argc, char *argv[])
     }, Qt::DirectConnection);
 
     auto finish = [&] {
-        printf("first_frame_s=%.4f page_frame_s=%.4f start_rss_kib=%ld peak_rss_kib=%ld\n", firstFrame, pageFrame,
-               startRss, peakRssKib());
+        printf("first_frame_s=%.4f page_ready_s=%.4f page_frame_s=%.4f start_rss_kib=%ld peak_rss_kib=%ld\n",
+               firstFrame, pageReady, pageFrame, startRss, peakRssKib());
         fflush(stdout);
         app.quit();
     };
