@@ -179,21 +179,9 @@ Item {
                                 validator: IntValidator { bottom: 0; top: 99 }
                             }
 
-                            ValueSpinControl {
+                            RateSpinControl {
                                 id: mortgageRateField
                                 objectName: "mortgageRateField"
-                                title: qsTr("Rate")
-                                value: 4.5
-                                minimum: 0.125
-                                maximum: 50
-                                increment: 0.125
-                                formatFunction: root.__percentText
-                                validator: DoubleValidator {
-                                    bottom: 0.125
-                                    top: 50
-                                    decimals: 3
-                                    notation: DoubleValidator.StandardNotation
-                                }
                             }
 
                             ValueSpinControl {
@@ -284,21 +272,9 @@ Item {
                                 validator: IntValidator { bottom: 0; top: 100000000 }
                             }
 
-                            ValueSpinControl {
+                            RateSpinControl {
                                 id: loanRateField
                                 objectName: "loanRateField"
-                                title: qsTr("Rate")
-                                value: 4.5
-                                minimum: 0.125
-                                maximum: 50
-                                increment: 0.125
-                                formatFunction: root.__percentText
-                                validator: DoubleValidator {
-                                    bottom: 0.125
-                                    top: 50
-                                    decimals: 3
-                                    notation: DoubleValidator.StandardNotation
-                                }
                             }
 
                             ValueSpinControl {

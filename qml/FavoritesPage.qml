@@ -215,54 +215,18 @@ Item {
                     }
                 }
 
-                ColumnLayout {
-                    spacing: 20
-
-                    Item {
-                        Layout.fillWidth: true
-                        implicitHeight: mortgageHeader.implicitHeight
-
-                        HeaderText {
-                            id: mortgageHeader
-                            objectName: "mortgageHeader"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.rightMargin: removeButton.implicitWidth + 20
-                            elide: Text.ElideRight
-                            text: qsTr("%1 (mortgage)").arg(root.__mortgageTitle)
-                        }
-                    }
-
-                    MortgageDetailsPage {
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        calc: favMortgageCalc
-                    }
+                TitledDetails {
+                    title: qsTr("%1 (mortgage)").arg(root.__mortgageTitle)
+                    titleName: "mortgageHeader"
+                    titleMargin: removeButton.implicitWidth + 20
+                    details: MortgageDetailsPage { calc: favMortgageCalc }
                 }
 
-                ColumnLayout {
-                    spacing: 20
-
-                    Item {
-                        Layout.fillWidth: true
-                        implicitHeight: loanHeader.implicitHeight
-
-                        HeaderText {
-                            id: loanHeader
-                            objectName: "loanHeader"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.rightMargin: removeButton.implicitWidth + 20
-                            elide: Text.ElideRight
-                            text: qsTr("%1 (loan)").arg(root.__loanTitle)
-                        }
-                    }
-
-                    LoanDetailsPage {
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        calc: favLoanCalc
-                    }
+                TitledDetails {
+                    title: qsTr("%1 (loan)").arg(root.__loanTitle)
+                    titleName: "loanHeader"
+                    titleMargin: removeButton.implicitWidth + 20
+                    details: LoanDetailsPage { calc: favLoanCalc }
                 }
             }
 

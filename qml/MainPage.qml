@@ -4,6 +4,7 @@ import Qt.labs.settings 1.0
 import Ondrix 1.0
 import "controls"
 import "common/Constants.js" as Consts
+import "common/Links.js" as Links
 import "common/Utils.js" as Utils
 
 // The frame of every page: the column of tiles on the left and the selected page
@@ -15,11 +16,6 @@ Item {
     property int selectedPage: 0
 
     property bool __checkedAtStart: false
-
-    // Only an address on the web is ever handed to the system to open.
-    function __isWebAddress(url) {
-        return typeof url === "string" && /^https?:\/\/[^\s]+$/i.test(url)
-    }
 
     function checkNewVersion(quiet) {
         var request = new XMLHttpRequest()
@@ -42,7 +38,7 @@ Item {
                 return
             }
             if (Tools.isVersionAGreaterB(reply.version, Qt.application.version)) {
-                if (!__isWebAddress(reply.url)) {
+                if (!Links.isWebAddress(reply.url)) {
                     console.warn("<3f6b0a92> Update address refused:", reply.url)
                     return
                 }
@@ -221,8 +217,7 @@ Item {
 
         onAccepted: {
             GAnalytics.sendEvent("Common", "Open application update url")
-            if (root.__isWebAddress(url))
-                Qt.openUrlExternally(url)
+            Links.openWebLink(url)
             Qt.quit()
         }
     }

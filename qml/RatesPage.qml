@@ -4,6 +4,7 @@ import Qt.labs.settings 1.0 as Labs
 import Ondrix 1.0
 import "controls"
 import "common/Constants.js" as Consts
+import "common/Links.js" as Links
 import "common/Utils.js" as Utils
 
 // Current mortgage offers: the purchase and refinance criteria on the left, the
@@ -11,51 +12,14 @@ import "common/Utils.js" as Utils
 Item {
     id: root
 
-    // Set once the postal-code lookup has filled the ZIP code.
-    property bool __zipCodeObtained: false
-    // A lookup is on its way; a second activate() waits for it.
-    property bool __lookupPending: false
+    // A postal-code lookup is on its way.
+    property alias __lookupPending: postalCode.pending
     // When the rows of the latest result list arrived; rows made soon after fade in.
     property double __resetTime: 0
 
     // Looks up the user's postal code while the form has none.
     function activate() {
-        if (__zipCodeObtained || __lookupPending || !Utils.strIsEmpty(purchaseForm.zipCode))
-            return;
-        __lookupPending = true;
-        var request = new XMLHttpRequest();
-        request.onreadystatechange = function () {
-            if (request.readyState !== XMLHttpRequest.DONE)
-                return;
-            __lookupPending = false;
-            if (request.status === 200)
-                __takePostalCode(request.responseText);
-            else {
-                __showError(qsTr("Can't obtain postal code.\nCheck your internet connection."), "");
-                console.error("<feed0dbc> HTTP error:", request.status, request.statusText);
-            }
-        };
-        request.open("GET", Endpoints.serviceUrl + "/geoip.php");
-        request.send();
-    }
-
-    function __takePostalCode(body) {
-        var reply;
-        try {
-            reply = JSON.parse(body);
-        } catch (e) {
-            console.warn("<9b7d2e61> Postal code reply is not JSON:", e.message);
-            return;
-        }
-        var code = reply && reply.postalCode;
-        if (typeof code !== "string" || !/^[0-9]{1,5}(-[0-9a-zA-Z]{1,4})?$/.test(code)) {
-            console.warn("<9b7d2e62> Postal code reply without a usable postalCode");
-            return;
-        }
-        // The user may have typed a code while the lookup was on its way.
-        if (Utils.strIsEmpty(purchaseForm.zipCode))
-            purchaseForm.zipCode = code;
-        __zipCodeObtained = true;
+        postalCode.lookup();
     }
 
     function __showError(message, title) {
@@ -65,56 +29,11 @@ Item {
             console.warn("<3c1e7a53> No message popup for:", message);
     }
 
-    function __search(form, mode, action) {
-        ratesModel.setMode(mode);
-        ratesModel.setLoanAmount(form.loanAmount);
-        ratesModel.setPercentDown(form.percentDown);
-        ratesModel.setCreditScore(form.creditScore);
-        ratesModel.setProductType(form.productType);
-        ratesModel.setZipCode(form.zipCode);
-        ratesModel.search();
-        GAnalytics.sendEvent("Rates", action);
-    }
-
-    // Addresses that came with a reply or a setting reach the browser only as web pages.
-    function __isWebLink(url) {
-        return /^https?:\/\/[^\s]+$/i.test(String(url));
-    }
-
-    function __openWebLink(url) {
-        var text = String(url);
-        if (__isWebLink(text))
-            Qt.openUrlExternally(text);
-        else
-            console.warn("<9b7d2e63> Link not opened, not a web address:", text);
-    }
-
-    function __openNoticeLink(url) {
-        var text = String(url);
-        if (/^mailto:[^\s]+$/i.test(text))
-            Qt.openUrlExternally(text);
-        else
-            __openWebLink(text);
-    }
-
-    // Text from a reply or a setting shown in marked-up text: never markup itself.
-    function __escape(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                           .replace(/"/g, "&quot;");
-    }
-
-    function __link(href, text) {
-        var attribute = String(href).replace(/["<>\s]/g, function (c) {
-            return "%" + ("0" + c.charCodeAt(0).toString(16).toUpperCase()).slice(-2);
-        });
-        return "<a href=\"" + attribute + "\">" + __escape(text) + "</a>";
-    }
-
     function __noticeText() {
-        var site = __link(Endpoints.providerUrl, Endpoints.providerSite);
-        var mail = __link("mailto:" + Endpoints.qualityControlEmail, qsTr("click here"));
-        var criteria = __link(Endpoints.criteriaUrl
-                              + "/funnel/mortgages/product-criteria.aspx?prodtype=mtg", qsTr("click here"));
+        var site = Links.htmlLink(Endpoints.providerUrl, Endpoints.providerSite);
+        var mail = Links.htmlLink("mailto:" + Endpoints.qualityControlEmail, qsTr("click here"));
+        var criteria = Links.htmlLink(Endpoints.criteriaUrl
+                                      + "/funnel/mortgages/product-criteria.aspx?prodtype=mtg", qsTr("click here"));
         return qsTr("Many lenders quote rates on their own web sites that differ from the rates "
                     + "they post on %1. To receive the %2 rate, tell the lender that you are a "
                     + "customer of %3. If a quote is inaccurate or you are not satisfied with a "
@@ -132,11 +51,11 @@ Item {
     implicitHeight: layout.implicitHeight
 
     Labs.Settings {
-        property alias loanAmount: purchaseForm.loanAmount
-        property alias percentDown: purchaseForm.percentDown
-        property alias creditScore: purchaseForm.creditScore
-        property alias productType: purchaseForm.productType
-        property alias zipCode: purchaseForm.zipCode
+        property alias loanAmount: purchaseTab.loanAmount
+        property alias percentDown: purchaseTab.percentDown
+        property alias creditScore: purchaseTab.creditScore
+        property alias productType: purchaseTab.productType
+        property alias zipCode: purchaseTab.zipCode
 
         category: "purchaseAndRefinanceForm"
     }
@@ -159,13 +78,14 @@ Item {
         }
     }
 
-    Component.onCompleted: {
-        refinanceForm.loanAmount = purchaseForm.loanAmount;
-        refinanceForm.percentDown = purchaseForm.percentDown;
-        refinanceForm.creditScore = purchaseForm.creditScore;
-        refinanceForm.productType = purchaseForm.productType;
-        refinanceForm.zipCode = purchaseForm.zipCode;
+    PostalCodeLookup {
+        id: postalCode
+
+        form: purchaseTab
+        onFailed: root.__showError(message, "")
     }
+
+    Component.onCompleted: refinanceTab.follow(purchaseTab)
 
     GridLayout {
         id: layout
@@ -190,48 +110,18 @@ Item {
                 width: 300
                 height: 430
 
-                Page {
-                    title: qsTr("PURCHASE")
-                    icon: ""
+                RatesTab {
+                    id: purchaseTab
 
-                    RatesForm {
-                        id: purchaseForm
-
-                        objectName: "purchaseForm"
-                        enabled: !ratesModel.busy
-                        onSearch: root.__search(purchaseForm, RatesModel.PurchaseMode, "Search purchase rates")
-                        // The refinance form mirrors this one field by field, both ways.
-                        onLoanAmountChanged: refinanceForm.loanAmount = loanAmount
-                        onPercentDownChanged: refinanceForm.percentDown = percentDown
-                        onCreditScoreChanged: refinanceForm.creditScore = creditScore
-                        onProductTypeChanged: refinanceForm.productType = productType
-                        onZipCodeChanged: refinanceForm.zipCode = zipCode
-
-                        ShowEventHelper {
-                            onShow: GAnalytics.sendAppview2("Rates (purchase)")
-                        }
-                    }
+                    model: ratesModel
+                    twin: refinanceTab
                 }
-                Page {
-                    title: qsTr("REFINANCE")
-                    icon: ""
+                RatesTab {
+                    id: refinanceTab
 
-                    RatesForm {
-                        id: refinanceForm
-
-                        objectName: "refinanceForm"
-                        enabled: !ratesModel.busy
-                        onSearch: root.__search(refinanceForm, RatesModel.RefinanceMode, "Search refinance rates")
-                        onLoanAmountChanged: purchaseForm.loanAmount = loanAmount
-                        onPercentDownChanged: purchaseForm.percentDown = percentDown
-                        onCreditScoreChanged: purchaseForm.creditScore = creditScore
-                        onProductTypeChanged: purchaseForm.productType = productType
-                        onZipCodeChanged: purchaseForm.zipCode = zipCode
-
-                        ShowEventHelper {
-                            onShow: GAnalytics.sendAppview2("Rates (refinance)")
-                        }
-                    }
+                    mode: RatesModel.RefinanceMode
+                    model: ratesModel
+                    twin: purchaseTab
                 }
             }
         }
@@ -263,7 +153,10 @@ Item {
                     boundsBehavior: Flickable.DragAndOvershootBounds
                     currentIndex: -1
                     model: ratesModel
-                    delegate: offerDelegate
+                    delegate: OfferDelegate {
+                        resetTime: root.__resetTime
+                        armMode: ratesModel.isArmMode
+                    }
                 }
 
                 ScrollBar {
@@ -307,7 +200,7 @@ Item {
                 color: Consts.colorDarkGrayText
                 linkColor: Qt.darker(Consts.colorDarkGrayText)
                 font.pixelSize: Consts.baseFontPointSize * 0.8
-                onLinkActivated: root.__openNoticeLink(link)
+                onLinkActivated: Links.openLink(link)
 
                 MouseArea {
                     anchors.fill: parent
@@ -324,192 +217,8 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: root.__openWebLink(Endpoints.providerUrl + "?pid="
-                                                  + encodeURIComponent("p:" + Endpoints.partnerId))
-                }
-            }
-        }
-    }
-
-    Component {
-        id: offerDelegate
-
-        ListViewItem {
-            id: row
-
-            // Only a web address counts as the offer's link; anything else is not opened.
-            readonly property bool hasLink: root.__isWebLink(row.item.link)
-            readonly property color textColor: row.current ? "white" : "black"
-            readonly property color grayColor: row.current ? "white" : Consts.colorDarkGrayText
-            readonly property string dateLine: "<span style=\"color:" + grayColor + "; font-size:12px\">"
-                                               + root.__escape(row.item.date) + "</span>"
-
-            function smallLine(pattern, value) {
-                return "<span style=\"color:" + grayColor + "; font-size:12px\">"
-                        + pattern.arg(root.__escape(value)) + "</span>";
-            }
-
-            function emphasis(text, bold) {
-                var html = "<font color=\"" + textColor + "\">" + text + "</font>";
-                return bold ? "<b>" + html + "</b>" : html;
-            }
-
-            selectable: hasLink
-            cursorShape: hasLink ? Qt.PointingHandCursor : Qt.ArrowCursor
-            onClicked: if (hasLink) root.__openWebLink(row.item.link)
-
-            opacity: 0
-            transform: Translate { id: slide }
-
-            Component.onCompleted: {
-                if (Date.now() - root.__resetTime < 1000) {
-                    appear.start();
-                } else {
-                    opacity = 1;
-                }
-            }
-
-            SequentialAnimation {
-                id: appear
-
-                PropertyAction { target: slide; property: "x"; value: 100 }
-                PauseAnimation { duration: Math.max(0, 20 * row.index) }
-                ParallelAnimation {
-                    NumberAnimation {
-                        target: row; property: "opacity"; from: 0; to: 1
-                        duration: 600; easing.type: Easing.OutQuart
-                    }
-                    NumberAnimation {
-                        target: slide; property: "x"; from: 100; to: 0
-                        duration: 600; easing.type: Easing.OutQuart
-                    }
-                }
-            }
-
-            contentTemplate: Component {
-                Item {
-                    implicitHeight: 90
-
-                    RowLayout {
-                        anchors.fill: parent
-                        anchors.leftMargin: 20
-                        anchors.rightMargin: 20
-                        anchors.topMargin: 5
-                        anchors.bottomMargin: 5
-                        spacing: 10
-
-                        Item {
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 120
-                            Layout.alignment: Qt.AlignVCenter
-                            implicitHeight: advertiserColumn.implicitHeight
-
-                            Rectangle {
-                                // Logos are drawn for a white page; keep it under them on the current row.
-                                visible: logo.visible
-                                x: -4; y: -4
-                                width: logo.width + 8
-                                height: logo.height + 8
-                                radius: 4
-                                color: "white"
-                            }
-
-                            Column {
-                                id: advertiserColumn
-
-                                width: parent.width
-                                spacing: 2
-
-                                Image {
-                                    id: logo
-
-                                    visible: !Utils.strIsEmpty(row.item.imageUrl)
-                                    source: visible ? Endpoints.imageUrl + "/system/img/inst/" + row.item.imageUrl : ""
-                                    width: Math.min(implicitWidth, parent.width)
-                                    height: implicitWidth > 0 ? Math.min(width * implicitHeight / implicitWidth, 40) : 0
-                                    fillMode: Image.PreserveAspectFit
-                                    horizontalAlignment: Image.AlignLeft
-                                    asynchronous: true
-                                }
-                                TextCtl {
-                                    visible: !logo.visible
-                                    width: parent.width
-                                    text: row.item.advertiser
-                                    textFormat: Text.PlainText
-                                    wrapMode: Text.WordWrap
-                                    font.pixelSize: 18
-                                    color: row.textColor
-                                }
-                                TextCtl {
-                                    visible: !Utils.strIsEmpty(row.item.nmls)
-                                    width: parent.width
-                                    textFormat: Text.RichText
-                                    text: row.smallLine("NMLS # %3", row.item.nmls)
-                                }
-                                TextCtl {
-                                    visible: !Utils.strIsEmpty(row.item.stateLicense)
-                                    width: parent.width
-                                    textFormat: Text.RichText
-                                    text: row.smallLine("State Lic # %4", row.item.stateLicense)
-                                }
-                            }
-                        }
-
-                        TextCtl {
-                            objectName: "paymentText"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 120
-                            Layout.minimumWidth: implicitWidth
-                            Layout.alignment: Qt.AlignVCenter
-                            textFormat: Text.RichText
-                            color: row.textColor
-                            text: "<span style=\"font-size:18px\">"
-                                  + row.emphasis("$" + root.__escape(row.item.paymentPerMonth), true)
-                                  + "</span>" + qsTr("/month")
-                                  + (ratesModel.isArmMode ? "<br>" + row.dateLine : "")
-                        }
-
-                        TextCtl {
-                            objectName: "ratesText"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 80
-                            Layout.minimumWidth: implicitWidth
-                            Layout.alignment: Qt.AlignVCenter
-                            textFormat: Text.RichText
-                            color: row.textColor
-                            text: qsTr("APR: ") + row.emphasis(root.__escape(row.item.arp) + "%", true)
-                                  + "<br>" + qsTr("Rate: ") + row.emphasis(root.__escape(row.item.rate) + "%", false)
-                                  + "<br>" + qsTr("Fees: ") + row.emphasis("$" + root.__escape(row.item.fees), false)
-                        }
-
-                        TextCtl {
-                            objectName: "termsText"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 80
-                            Layout.minimumWidth: implicitWidth
-                            Layout.alignment: Qt.AlignVCenter
-                            textFormat: Text.RichText
-                            color: row.textColor
-                            text: qsTr("Points: ") + row.emphasis(parseFloat(row.item.points).toFixed(3), false)
-                                  + "<br>" + qsTr("Lock: ") + row.emphasis(root.__escape(row.item.lock), false)
-                                  + qsTr(" days") + "<br>"
-                                  + (ratesModel.isArmMode ? qsTr("Caps: %1").arg(root.__escape(row.item.caps))
-                                                          : row.dateLine)
-                        }
-
-                        ColoredIcon {
-                            Layout.alignment: Qt.AlignVCenter
-                            visible: row.hasLink
-                            source: "qrc:/icons/btn_open.png"
-                            rotation: -90
-                            color: row.current ? "white" : Consts.colorAccent
-                        }
-                    }
-
-                    Delimiter {
-                        anchors.bottom: parent.bottom
-                        visible: !row.current && row.index !== resultsList.count - 1
-                    }
+                    onClicked: Links.openWebLink(Endpoints.providerUrl + "?pid="
+                                               + encodeURIComponent("p:" + Endpoints.partnerId))
                 }
             }
         }

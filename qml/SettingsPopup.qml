@@ -4,6 +4,7 @@ import QtQuick.Controls.Styles 1.1
 import Ondrix 1.0
 import "controls"
 import "common/Constants.js" as Consts
+import "common/Links.js" as Links
 import "common/Utils.js" as Utils
 
 // The preferences panel: currency of the money texts, handedness, support mail,
@@ -18,23 +19,6 @@ SidePanel {
 
     /// The user asked to look for a newer version now.
     signal checkForNewVersion()
-
-    function __openMail(subject) {
-        var address = String(Endpoints.supportEmail);
-        if (!/^[^\s@:?\/]+@[^\s@:?\/]+$/.test(address)) {
-            console.warn("<2a6c0e91> Support address not usable:", address);
-            return;
-        }
-        Qt.openUrlExternally("mailto:" + address + "?subject=" + encodeURIComponent(subject));
-    }
-
-    function __openUpdate() {
-        var url = String(Consts.applicationUpdateUrl);
-        if (/^https?:\/\/[^\s]+$/i.test(url))
-            Qt.openUrlExternally(url);
-        else
-            console.warn("<2a6c0e92> Update address not opened, not a web address:", url);
-    }
 
     title: qsTr("Settings")
 
@@ -130,7 +114,7 @@ SidePanel {
                 text: qsTr("Feature Request")
                 style: linkStyle
                 onClicked: {
-                    root.__openMail("Feature request");
+                    Links.openMail(Endpoints.supportEmail, "Feature request");
                     GAnalytics.sendEvent("Settings", "Feature request");
                 }
             }
@@ -140,7 +124,7 @@ SidePanel {
                 text: qsTr("Report a Problem")
                 style: linkStyle
                 onClicked: {
-                    root.__openMail("Report a problem");
+                    Links.openMail(Endpoints.supportEmail, "Report a problem");
                     GAnalytics.sendEvent("Settings", "Report a problem");
                 }
             }
@@ -175,7 +159,7 @@ SidePanel {
                 onClicked: {
                     root.close();
                     GAnalytics.sendEvent("Settings", "Open application update url");
-                    root.__openUpdate();
+                    Links.openWebLink(Consts.applicationUpdateUrl);
                     Qt.quit();
                 }
             }

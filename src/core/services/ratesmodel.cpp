@@ -106,8 +106,7 @@ void RatesModel::setCreditScore(int val)
 
 void RatesModel::setProductType(int val)
 {
-    if (m_productType != val)
-        m_productType = val;
+    m_productType = val;
 }
 
 void RatesModel::setZipCode(const QString &val)

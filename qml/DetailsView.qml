@@ -1,0 +1,143 @@
+import QtQuick 2.2
+import QtQuick.Layouts 1.1
+import QtQml.Models 2.1
+import Ondrix 1.0
+import "common/Utils.js" as Utils
+import "controls"
+
+// The frame both details pages share: the page's own summary panels on top, then
+// the payoff chart and the schedule, in one flickable column with its scroll bar.
+// Only reads the calculation.
+Item {
+    id: root
+
+    /// The calculation shown (a MortgageCalc or a LoanCalc); default undefined.
+    property var calc
+    /// The panels above the payoff chart, top to bottom; default empty.
+    property alias sections: __sections.children
+    /// Whether the schedule has the tax column; default false.
+    property alias showTaxes: __table.showTaxes
+
+    /// Scrolls the page back to its top unless it is there already.
+    function moveToTop() {
+        if (__flick.contentY > 0)
+            __toTop.start();
+    }
+
+    function __month(date) {
+        if (!date || isNaN(date.getTime()))
+            return "";
+        return Utils.monthToStr(date);
+    }
+
+    implicitWidth: 50
+    implicitHeight: 50
+
+    // The repeater puts the sections into the column ahead of the payoff panel.
+    ObjectModel {
+        id: __sections
+    }
+
+    Flickable {
+        id: __flick
+
+        objectName: "flickable"
+        anchors.fill: parent
+        clip: true
+        contentWidth: width
+        contentHeight: __column.implicitHeight
+        boundsBehavior: Flickable.DragOverBounds
+
+        Behavior on contentHeight {
+            NumberAnimation {
+                duration: 1000
+                easing.type: Easing.InOutQuart
+            }
+        }
+
+        ColumnLayout {
+            id: __column
+
+            width: __flick.width
+            spacing: 10
+
+            Repeater {
+                model: __sections
+            }
+
+            CollapsingPanel {
+                objectName: "payoffPanel"
+                Layout.fillWidth: true
+                collapsingEnabled: false
+                title: qsTr("Payoff date")
+                rightText: root.calc ? root.__month(root.calc.lastPaymentDate) : ""
+
+                content: Graphic {
+                    objectName: "chart"
+                    anchors.left: parent ? parent.left : undefined
+                    anchors.right: parent ? parent.right : undefined
+                    anchors.top: parent ? parent.top : undefined
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 10
+                    anchors.topMargin: 0
+                    height: 200
+                    border: 20
+                    barData: root.calc ? root.calc.annualGraphicBars : undefined
+                    curveData: root.calc ? root.calc.annualGraphicCurve : undefined
+                    maximum: root.calc ? root.calc.graphicMaximum : 0
+
+                    Behavior on barData {
+                        PropertyAnimation {
+                            duration: 2000
+                            easing.type: Easing.OutCubic
+                        }
+                    }
+
+                    Behavior on curveData {
+                        PropertyAnimation {
+                            duration: 2000
+                            easing.type: Easing.OutCubic
+                        }
+                    }
+
+                    Behavior on maximum {
+                        NumberAnimation {
+                            duration: 2000
+                            easing.type: Easing.OutCubic
+                        }
+                    }
+                }
+            }
+
+            Table {
+                id: __table
+
+                objectName: "table"
+                Layout.fillWidth: true
+                model: root.calc ? root.calc.currentModel : null
+                showMonths: root.calc ? root.calc.mode === BaseCalc.Monthly : true
+                headerShift: __flick.contentY > __table.y ? __flick.contentY - __table.y : 0
+                viewportY: __flick.contentY - __table.y
+                viewportHeight: __flick.height
+            }
+        }
+    }
+
+    ScrollBar {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        scrollArea: __flick
+    }
+
+    NumberAnimation {
+        id: __toTop
+
+        objectName: "toTopAnimation"
+        target: __flick
+        property: "contentY"
+        to: 0
+        duration: 1000
+        easing.type: Easing.OutQuart
+    }
+}

@@ -1,0 +1,151 @@
+import QtQuick 2.2
+import QtQuick.Controls 1.1
+import QtQuick.Layouts 1.1
+import "controls"
+import "styles"
+import "common/Constants.js" as Consts
+
+// The form of the favorite panels: a title field, the list of categories (choosing
+// one takes its title and icon) and the accept and cancel buttons.
+Item {
+    id: root
+
+    /// Categories offered; default Consts.stdFavModel.
+    property var model: Consts.stdFavModel
+    /// The title in the field; default the first category's title.
+    property alias title: titleEdit.text
+    /// The chosen icon; default the first category's icon.
+    property string icon: model.length > 0 ? model[0].icon : ""
+    /// The category chosen in the list; default 0.
+    property alias currentIndex: categoryList.currentIndex
+    /// Whether Tab reaches the category list (a frame then shows its focus); default true.
+    property alias listTakesFocus: categoryList.activeFocusOnTab
+    /// Text of the accept button; default "".
+    property alias acceptText: acceptButton.text
+    /// Object name of the accept button; default "acceptButton".
+    property alias acceptName: acceptButton.objectName
+
+    signal accepted()
+    signal canceled()
+
+    /// Gives the title field the keyboard focus.
+    function focusTitle() {
+        titleEdit.forceActiveFocus()
+    }
+
+    function __categoryChosen(index) {
+        if (index < 0 || index >= model.length)
+            return
+        titleEdit.text = model[index].title
+        icon = model[index].icon
+    }
+
+    implicitWidth: 500
+    implicitHeight: form.implicitHeight
+
+    ColumnLayout {
+        id: form
+
+        anchors.fill: parent
+        spacing: 20
+
+        LineEdit {
+            id: titleEdit
+            objectName: "titleEdit"
+            Layout.fillWidth: true
+            text: root.model.length > 0 ? root.model[0].title : ""
+            font.pixelSize: Consts.baseFontPointSize
+            focus: true
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 280
+            implicitHeight: 280
+
+            ListView {
+                id: categoryList
+                objectName: "categoryList"
+                anchors.fill: parent
+                clip: true
+                activeFocusOnTab: true
+                boundsBehavior: Flickable.DragOverBounds
+                model: root.model
+                onCurrentIndexChanged: root.__categoryChosen(currentIndex)
+
+                delegate: ListViewItem {
+                    id: categoryRow
+
+                    contentTemplate: Component {
+                        Item {
+                            implicitHeight: Math.max(categoryIcon.height, categoryTitle.implicitHeight) + 10
+
+                            ColoredIcon {
+                                id: categoryIcon
+                                anchors.left: parent.left
+                                anchors.leftMargin: 10
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 24
+                                height: 24
+                                sourceSize: Qt.size(24, 24)
+                                source: modelData.icon
+                                color: categoryRow.current ? "white" : Consts.colorAccent
+                            }
+
+                            TextCtl {
+                                id: categoryTitle
+                                anchors.left: categoryIcon.right
+                                anchors.leftMargin: 10
+                                anchors.right: parent.right
+                                anchors.rightMargin: 10
+                                anchors.verticalCenter: parent.verticalCenter
+                                elide: Text.ElideRight
+                                text: modelData.title
+                                color: categoryRow.current ? "white" : "black"
+                            }
+                        }
+                    }
+                }
+            }
+
+            ScrollBar {
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                scrollArea: categoryList
+            }
+
+            // Focus frame, drawn over the rows.
+            Rectangle {
+                anchors.fill: parent
+                visible: root.listTakesFocus
+                color: "transparent"
+                border.color: Consts.colorAccent
+                border.width: categoryList.activeFocus ? 2 : 0
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: 10
+
+            Button {
+                id: acceptButton
+                objectName: "acceptButton"
+                activeFocusOnTab: true
+                style: W8DefaultButtonStyle {
+                    defaultButton: true
+                }
+                onClicked: root.accepted()
+            }
+
+            Button {
+                objectName: "cancelButton"
+                text: qsTr("Cancel")
+                activeFocusOnTab: true
+                style: W8DefaultButtonStyle {}
+                onClicked: root.canceled()
+            }
+        }
+    }
+}

@@ -1,0 +1,194 @@
+import QtQuick 2.2
+import QtQuick.Layouts 1.1
+import Ondrix 1.0
+import "controls"
+import "common/Constants.js" as Consts
+import "common/Links.js" as Links
+import "common/Utils.js" as Utils
+
+// One offer of the rates search: the lender, the payment, the rates and the terms.
+// A click opens the offer's web page, when it has one.
+ListViewItem {
+    id: row
+
+    /// When the rows of the latest result list arrived; a row made soon after fades in; default 0.
+    property double resetTime: 0
+    /// Whether the offers are of an ARM product (their date moves and the caps show); default false.
+    property bool armMode: false
+
+    // Only a web address counts as the offer's link; anything else is not opened.
+    readonly property bool hasLink: Links.isWebAddress(String(row.item.link))
+    readonly property color textColor: row.current ? "white" : "black"
+    readonly property color grayColor: row.current ? "white" : Consts.colorDarkGrayText
+    readonly property string dateLine: "<span style=\"color:" + grayColor + "; font-size:12px\">"
+                                       + Links.escapeHtml(row.item.date) + "</span>"
+
+    function smallLine(pattern, value) {
+        return "<span style=\"color:" + grayColor + "; font-size:12px\">"
+                + pattern.arg(Links.escapeHtml(value)) + "</span>";
+    }
+
+    function emphasis(text, bold) {
+        var html = "<font color=\"" + textColor + "\">" + text + "</font>";
+        return bold ? "<b>" + html + "</b>" : html;
+    }
+
+    selectable: hasLink
+    cursorShape: hasLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+    onClicked: if (hasLink) Links.openWebLink(row.item.link)
+
+    opacity: 0
+    transform: Translate { id: slide }
+
+    Component.onCompleted: {
+        if (Date.now() - row.resetTime < 1000) {
+            appear.start();
+        } else {
+            opacity = 1;
+        }
+    }
+
+    SequentialAnimation {
+        id: appear
+
+        PropertyAction { target: slide; property: "x"; value: 100 }
+        PauseAnimation { duration: Math.max(0, 20 * row.index) }
+        ParallelAnimation {
+            NumberAnimation {
+                target: row; property: "opacity"; from: 0; to: 1
+                duration: 600; easing.type: Easing.OutQuart
+            }
+            NumberAnimation {
+                target: slide; property: "x"; from: 100; to: 0
+                duration: 600; easing.type: Easing.OutQuart
+            }
+        }
+    }
+
+    contentTemplate: Component {
+        Item {
+            implicitHeight: 90
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                anchors.topMargin: 5
+                anchors.bottomMargin: 5
+                spacing: 10
+
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 120
+                    Layout.alignment: Qt.AlignVCenter
+                    implicitHeight: advertiserColumn.implicitHeight
+
+                    Rectangle {
+                        // Logos are drawn for a white page; keep it under them on the current row.
+                        visible: logo.visible
+                        x: -4; y: -4
+                        width: logo.width + 8
+                        height: logo.height + 8
+                        radius: 4
+                        color: "white"
+                    }
+
+                    Column {
+                        id: advertiserColumn
+
+                        width: parent.width
+                        spacing: 2
+
+                        Image {
+                            id: logo
+
+                            visible: !Utils.strIsEmpty(row.item.imageUrl)
+                            source: visible ? Endpoints.imageUrl + "/system/img/inst/" + row.item.imageUrl : ""
+                            width: Math.min(implicitWidth, parent.width)
+                            height: implicitWidth > 0 ? Math.min(width * implicitHeight / implicitWidth, 40) : 0
+                            fillMode: Image.PreserveAspectFit
+                            horizontalAlignment: Image.AlignLeft
+                            asynchronous: true
+                        }
+                        TextCtl {
+                            visible: !logo.visible
+                            width: parent.width
+                            text: row.item.advertiser
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: 18
+                            color: row.textColor
+                        }
+                        TextCtl {
+                            visible: !Utils.strIsEmpty(row.item.nmls)
+                            width: parent.width
+                            textFormat: Text.RichText
+                            text: row.smallLine("NMLS # %3", row.item.nmls)
+                        }
+                        TextCtl {
+                            visible: !Utils.strIsEmpty(row.item.stateLicense)
+                            width: parent.width
+                            textFormat: Text.RichText
+                            text: row.smallLine("State Lic # %4", row.item.stateLicense)
+                        }
+                    }
+                }
+
+                TextCtl {
+                    objectName: "paymentText"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 120
+                    Layout.minimumWidth: implicitWidth
+                    Layout.alignment: Qt.AlignVCenter
+                    textFormat: Text.RichText
+                    color: row.textColor
+                    text: "<span style=\"font-size:18px\">"
+                          + row.emphasis("$" + Links.escapeHtml(row.item.paymentPerMonth), true)
+                          + "</span>" + qsTr("/month")
+                          + (row.armMode ? "<br>" + row.dateLine : "")
+                }
+
+                TextCtl {
+                    objectName: "ratesText"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 80
+                    Layout.minimumWidth: implicitWidth
+                    Layout.alignment: Qt.AlignVCenter
+                    textFormat: Text.RichText
+                    color: row.textColor
+                    text: qsTr("APR: ") + row.emphasis(Links.escapeHtml(row.item.arp) + "%", true)
+                          + "<br>" + qsTr("Rate: ") + row.emphasis(Links.escapeHtml(row.item.rate) + "%", false)
+                          + "<br>" + qsTr("Fees: ") + row.emphasis("$" + Links.escapeHtml(row.item.fees), false)
+                }
+
+                TextCtl {
+                    objectName: "termsText"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 80
+                    Layout.minimumWidth: implicitWidth
+                    Layout.alignment: Qt.AlignVCenter
+                    textFormat: Text.RichText
+                    color: row.textColor
+                    text: qsTr("Points: ") + row.emphasis(parseFloat(row.item.points).toFixed(3), false)
+                          + "<br>" + qsTr("Lock: ") + row.emphasis(Links.escapeHtml(row.item.lock), false)
+                          + qsTr(" days") + "<br>"
+                          + (row.armMode ? qsTr("Caps: %1").arg(Links.escapeHtml(row.item.caps))
+                                                  : row.dateLine)
+                }
+
+                ColoredIcon {
+                    Layout.alignment: Qt.AlignVCenter
+                    visible: row.hasLink
+                    source: "qrc:/icons/btn_open.png"
+                    rotation: -90
+                    color: row.current ? "white" : Consts.colorAccent
+                }
+            }
+
+            Delimiter {
+                anchors.bottom: parent.bottom
+                visible: !row.current && !!row.view && row.index !== row.view.count - 1
+            }
+        }
+    }
+}
