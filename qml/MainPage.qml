@@ -15,7 +15,8 @@ Item {
     /// Index of the shown page: 0 calculator, 1 favorites, 2 rates; default 0.
     property int selectedPage: 0
 
-    property bool __checkedAtStart: false
+    // A newer version found while the page was still out of sight, to offer once shown.
+    property bool __offerWhenShown: false
 
     function checkNewVersion(quiet) {
         var request = new XMLHttpRequest()
@@ -50,7 +51,12 @@ Item {
                 // start themselves always answers.
                 if (quiet && newVersionBox.doNotShow)
                     return
-                newVersionBox.popup()
+                // The page is built out of sight while the splash plays: the offer
+                // never shows over the splash.
+                if (root.visible)
+                    newVersionBox.popup()
+                else
+                    root.__offerWhenShown = true
             } else if (!quiet) {
                 Utils.messagePopup.showInfo(qsTr("Newer version not found. The latest version is %1.").arg(reply.version),
                                             qsTr("Check for a new version"))
@@ -58,15 +64,6 @@ Item {
         }
         request.open("GET", Endpoints.serviceUrl + "/downloads/dversion.txt")
         request.send()
-    }
-
-    // The page is built out of sight while the splash plays; the quiet check waits
-    // until it is shown, so an offer never pops up over the splash.
-    function __checkOnceShown() {
-        if (!visible || __checkedAtStart)
-            return
-        __checkedAtStart = true
-        checkNewVersion(true)
     }
 
     // A stored currency that is not offered falls back to the first one at start, as
@@ -81,11 +78,16 @@ Item {
             Consts.settings.currencyLocale = symbols[0].locale
     }
 
-    onVisibleChanged: __checkOnceShown()
+    onVisibleChanged: {
+        if (visible && __offerWhenShown) {
+            __offerWhenShown = false
+            newVersionBox.popup()
+        }
+    }
     Component.onCompleted: {
         __checkCurrency()
         Utils.messagePopup = messagePopup
-        __checkOnceShown()
+        checkNewVersion(true)
     }
 
     Settings {
