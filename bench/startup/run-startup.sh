@@ -70,6 +70,7 @@ first=$(field first_frame_s <"$tmp/program" | median)
 page=$(field page_frame_s <"$tmp/program" | median)
 rss=$(field peak_rss_kib <"$tmp/program" | median)
 startRss=$(field start_rss_kib <"$tmp/program" | median)
+readyCpu=$(field page_ready_cpu_s <"$tmp/program" | median)
 afterFirst=$(paste -d' ' <(field page_frame_s <"$tmp/program") <(field first_frame_s <"$tmp/program") \
   | awk '{ print $1 - $2 }' | median)
 # Each analytics hit as the service logged it (every run's hits; the first of each run
@@ -79,10 +80,11 @@ hits=$(grep -o '"path":"/collect","status":[0-9]*,"bytes":[0-9]*,"ms":[0-9.]*' "
 hitCount=$(printf '%s\n' "$hits" | grep -c . || true)
 hitMedian=$(printf '%s\n' "$hits" | grep . | median || true)
 hitMax=$(printf '%s\n' "$hits" | grep . | sort -g | tail -n1 || true)
-awk -v ff="$floorFirst" -v fr="$floorRss" -v f="$first" -v p="$page" -v pf="$afterFirst" -v r="$rss" -v s="$startRss" -v hc="$hitCount" -v hm="$hitMedian" -v hx="$hitMax" -v n="$runs" 'BEGIN {
+awk -v ff="$floorFirst" -v fr="$floorRss" -v f="$first" -v p="$page" -v pf="$afterFirst" -v pc="$readyCpu" -v r="$rss" -v s="$startRss" -v hc="$hitCount" -v hm="$hitMedian" -v hx="$hitMax" -v n="$runs" 'BEGIN {
   printf "medians of %d runs (QSG_RENDER_LOOP=basic):\n", n
   printf "  process start -> first frame:            floor %.3f s, program %.3f s\n", ff, f
   printf "  process start -> first main-page frame:  program %.3f s (%.3f s after its first frame)\n", p, pf
+  printf "  processor time used when the page was built: program %.3f s\n", pc
   printf "  peak RSS after start (main page shown): program %.1f MiB\n", s / 1024
   printf "  analytics hits in the service log:       %d, median %s ms, longest %s ms\n", hc, hm, hx
   printf "  peak RSS after visiting every page:      floor %.1f MiB, program %.1f MiB (%.2fx)\n", fr / 1024, r / 1024, r / fr

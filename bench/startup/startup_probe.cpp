@@ -2,12 +2,14 @@
 // bare Qt Quick window of the same size), and reports when frames reach the screen
 // and how much memory the process held at its peak.
 //
-// Output, one line: "first_frame_s=... page_frame_s=... start_rss_kib=... peak_rss_kib=...",
-// the first peak taken 2.5 s after the main page appeared, the second after a visit of
-// every page; times in seconds since the process started (given as
-// --since-ns=CLOCK_REALTIME nanoseconds read just before the process was started, or
-// else taken from /proc). With --main=FILE the window is that document instead of the
-// program's own (the documents of an earlier version, say, to compare).
+// Output, one line: "first_frame_s=... page_ready_s=... page_ready_cpu_s=... page_frame_s=...
+// start_rss_kib=... peak_rss_kib=...": when the main page was built (and the processor time
+// the process, all its threads, had used by then) and first shown; the first peak taken
+// 2.5 s after the main page appeared, the second after a visit of every page; times in
+// seconds since the process started (given as --since-ns=CLOCK_REALTIME nanoseconds read
+// just before the process was started, or else taken from /proc). With --main=FILE the
+// window is that document instead of the program's own (the documents of an earlier
+// version, say, to compare).
 
 #include "app/loanapplication.h"
 #include "app/startup.h"
@@ -151,12 +153,17 @@ int main(int argc, char *argv[])
     double pageFrame = -1;
     long startRss = -1;
     double pageReady = -1;
+    double pageReadyCpu = -1;
     QQuickItem *loader = findItem(window->contentItem(), QStringLiteral("pageLoader"));
     // When the page is built (the loader's status turns Ready), shown or not; checked
     // between frames.
     auto noteReady = [&] {
-        if (pageReady < 0 && loader && loader->property("status").toInt() == 1)
+        if (pageReady < 0 && loader && loader->property("status").toInt() == 1) {
             pageReady = seconds();
+            timespec cpu{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+            pageReadyCpu = double(cpu.tv_sec) + cpu.tv_nsec / 1e9;
+        }
     };
     QTimer readyWatch;
     QObject::connect(&readyWatch, &QTimer::timeout, noteReady);
@@ -171,8 +178,9 @@ int main(int argc, char *argv[])
     }, Qt::DirectConnection);
 
     auto finish = [&] {
-        printf("first_frame_s=%.4f page_ready_s=%.4f page_frame_s=%.4f start_rss_kib=%ld peak_rss_kib=%ld\n",
-               firstFrame, pageReady, pageFrame, startRss, peakRssKib());
+        printf("first_frame_s=%.4f page_ready_s=%.4f page_ready_cpu_s=%.4f page_frame_s=%.4f start_rss_kib=%ld "
+               "peak_rss_kib=%ld\n",
+               firstFrame, pageReady, pageReadyCpu, pageFrame, startRss, peakRssKib());
         fflush(stdout);
         app.quit();
     };
