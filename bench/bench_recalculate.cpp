@@ -43,6 +43,25 @@ void BM_Recalculate(benchmark::State &state)
 BENCHMARK(BM_Recalculate)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
 
+// The same with every kind of extra payment, so the schedule runs its extras rules,
+// ends early and is computed a second time without them for the interest saved.
+void BM_RecalculateExtras(benchmark::State &state)
+{
+    MortgageCalc calc;
+    setMortgage(calc, int(state.range(0)));
+    calc.setExtraMonthly(25);
+    calc.setExtraYearly(500);
+    calc.setExtraOnce(5000);
+    calc.setExtraOnceDate(QDate(2040, 6, 1));
+    for (auto _ : state) {
+        calc.recalculate();
+        benchmark::DoNotOptimize(calc.monthlyRows().constData());
+    }
+    state.counters["rows"] = calc.monthlyRows().size();
+}
+BENCHMARK(BM_RecalculateExtras)->Arg(100)->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+
 struct Part
 {
     double interest;

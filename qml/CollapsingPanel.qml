@@ -21,6 +21,8 @@ Rectangle {
     property alias collapsingEnabled: __header.collapsingEnabled
     /// Duration of opening and closing, in ms; default 200.
     property int animationDuration: 200
+    /// Whether only the header opens and closes the panel, so that the detail block takes clicks of its own; default false.
+    property bool contentInteractive: false
 
     // The state a panel is created in shows at once; only later changes animate.
     property bool __completed: false
@@ -119,7 +121,10 @@ Rectangle {
     MouseArea {
         id: __mouse
 
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: root.contentInteractive ? __header.height : parent.height
         onClicked: {
             if (root.collapsingEnabled)
                 root.collapsed = !root.collapsed;

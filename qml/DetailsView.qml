@@ -65,6 +65,11 @@ Item {
                 model: __sections
             }
 
+            ExtraPaymentsPanel {
+                Layout.fillWidth: true
+                calc: root.calc
+            }
+
             CollapsingPanel {
                 objectName: "payoffPanel"
                 Layout.fillWidth: true

@@ -52,6 +52,9 @@ Item {
 
             TextCtl {
                 objectName: "subTitle"
+                // A long line wraps rather than run under the value and the arrow.
+                width: parent.width
+                wrapMode: Text.WordWrap
                 text: root.subTitle
                 visible: root.subTitle !== ""
                 font.pixelSize: Consts.smallFontPixelSize

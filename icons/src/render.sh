@@ -23,3 +23,11 @@ done
 "$im" "$tmp"/logo_16.png "$tmp"/logo_32.png "$tmp"/logo_48.png "$tmp"/logo_256.png "$out/logo.ico"
 rm -rf "$tmp"
 echo logo.ico
+# The installed icons of the desktop (hicolor theme); the SVG itself is installed as the scalable one.
+hicolor="$(dirname "$out")/dist/icons/hicolor"
+for s in 16 24 32 48 64 128 256; do
+  mkdir -p "$hicolor/${s}x${s}/apps"
+  rsvg-convert --format=png --width=$s --height=$s \
+    --output="$hicolor/${s}x${s}/apps/example.pellimore.Pellimore.png" logo.svg.in
+  echo "dist/icons/hicolor/${s}x${s}/apps/example.pellimore.Pellimore.png"
+done

@@ -1,4 +1,5 @@
 #include "accesslog.h"
+#include "buildsettings.h"
 #include "quarvelserver.h"
 #include "serviceoptions.h"
 
@@ -43,7 +44,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (options.version) {
-        std::puts("quarvel-service 1.0.0");
+        std::puts("quarvel-service " QUARVEL_VERSION);
         return 0;
     }
 

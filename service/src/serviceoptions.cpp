@@ -120,7 +120,7 @@ std::string ServiceOptions::usage()
            "  --bind ADDRESS         address to listen on (default 127.0.0.1)\n"
            "  --port N               port (default 8750; 0 lets the system pick a free one)\n"
            "  --port-file FILE       write the port to FILE once listening\n"
-           "  --data DIR             data folder (default: data beside the executable)\n"
+           "  --data DIR             data folder (default: ../share/quarvel-service from the executable)\n"
            "  --hits FILE            hit database (default: DIR/hits.db)\n"
            "  --default-postal CODE  postal code for loopback and private addresses (10001)\n"
            "  --trust-forwarded      place loopback peers by their X-Forwarded-For address\n"
@@ -136,7 +136,12 @@ std::string ServiceOptions::defaultDataDir()
     if (n > 0) {
         std::string exe(path, static_cast<std::size_t>(n));
         const std::size_t slash = exe.rfind('/');
-        const std::string beside = exe.substr(0, slash) + "/data";
+        const std::string folder = exe.substr(0, slash);
+        // Installed: PREFIX/bin/quarvel-service with its data in PREFIX/share/quarvel-service.
+        char installed[PATH_MAX];
+        if (realpath((folder + "/../share/quarvel-service").c_str(), installed) && isDirectory(installed))
+            return installed;
+        const std::string beside = folder + "/data";
         if (isDirectory(beside))
             return beside;
     }

@@ -220,7 +220,7 @@ Item {
             var page = holder.page;
             verify(calc.hasPmi);
             tryVerify(function() {
-                return shownBlocks(page).join() === "pmiBlock,paymentPanel,totalsPanel,payoffPanel,table";
+                return shownBlocks(page).join() === "pmiBlock,paymentPanel,totalsPanel,extraPanel,payoffPanel,table";
             }, 5000, shownBlocks(page).join());
 
             var month = Utils.monthToStr(calc.pmiValidBefore);
@@ -252,7 +252,7 @@ Item {
             var page = holder.page;
             verify(!holder.calc.hasPmi);
             wait(500);
-            compare(shownBlocks(page).join(), "paymentPanel,totalsPanel,payoffPanel,table");
+            compare(shownBlocks(page).join(), "paymentPanel,totalsPanel,extraPanel,payoffPanel,table");
             compare(findChild(page, "pmiBlock").implicitHeight, 0);
             var payment = headerTexts(findChild(page, "paymentPanel"));
             compare(payment.subTitle, "");
@@ -342,7 +342,7 @@ Item {
             var calc = holder.calc;
             var page = holder.page;
             tryCompare(calc.monthlyModel, "rowCount", 360, 10000);
-            compare(shownBlocks(page).join(), "paymentPanel,totalsPanel,payoffPanel,table");
+            compare(shownBlocks(page).join(), "paymentPanel,totalsPanel,extraPanel,payoffPanel,table");
             var payment = headerTexts(findChild(page, "paymentPanel"));
             compare(payment.title, "Monthly payment");
             compare(payment.rightText, money(calc.monthlyPaymentWithPmi));

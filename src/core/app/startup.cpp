@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "buildsettings.h"
 #include "services/endpoints.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ void dumpQDir(const QString &path, const QString &indent)
 void setApplicationIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quarvel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUARVEL_VERSION));
     QCoreApplication::setOrganizationDomain(Endpoints::instance()->organizationDomain());
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora LLC"));
 }

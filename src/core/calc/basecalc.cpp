@@ -1,5 +1,6 @@
 #include "basecalc.h"
 
+#include "calcmapkeys.h"
 #include "monthcursor.h"
 #include "valuelists.h"
 
@@ -53,6 +54,12 @@ PaymentRow yearRow(int year, qint64 startJd, double interest, double principal, 
                       balance, taxes};
 }
 
+// An extra amount that cannot be paid counts as none.
+double extraAmount(double amount)
+{
+    return std::isfinite(amount) && amount > 0 ? amount : 0.0;
+}
+
 } // namespace
 
 BaseCalc::BaseCalc(QObject *parent)
@@ -103,20 +110,46 @@ void BaseCalc::setTerm(int term)
     scheduleRecalculation();
 }
 
+void BaseCalc::setExtraMonthly(double amount)
+{
+    if (!assign(m_extraMonthly, extraAmount(amount)))
+        return;
+    emit extraMonthlyChanged();
+    scheduleRecalculation();
+}
+
+void BaseCalc::setExtraYearly(double amount)
+{
+    if (!assign(m_extraYearly, extraAmount(amount)))
+        return;
+    emit extraYearlyChanged();
+    scheduleRecalculation();
+}
+
+void BaseCalc::setExtraOnce(double amount)
+{
+    if (!assign(m_extraOnce, extraAmount(amount)))
+        return;
+    emit extraOnceChanged();
+    scheduleRecalculation();
+}
+
+void BaseCalc::setExtraOnceDate(const QDate &date)
+{
+    if (!assign(m_extraOnceDate, date))
+        return;
+    emit extraOnceDateChanged();
+    scheduleRecalculation();
+}
+
 void BaseCalc::loadFromMap(const QVariantMap &map)
 {
-    setMode(static_cast<Mode>(map.value(QStringLiteral("mode")).toInt()));
-    setStartDate(QDate::fromString(map.value(QStringLiteral("startDate")).toString(), Qt::ISODate));
-    setRate(map.value(QStringLiteral("rate")).toDouble());
-    setTerm(map.value(QStringLiteral("term")).toInt());
+    CalcMapKeys::read(this, map, CalcMapKeys::common);
 }
 
 void BaseCalc::saveToMap(QVariantMap &map) const
 {
-    map[QStringLiteral("mode")] = static_cast<int>(m_mode);
-    map[QStringLiteral("startDate")] = m_startDate.toString(Qt::ISODate);
-    map[QStringLiteral("rate")] = m_rate;
-    map[QStringLiteral("term")] = m_term;
+    CalcMapKeys::write(this, map, CalcMapKeys::common);
 }
 
 bool BaseCalc::event(QEvent *e)
@@ -153,6 +186,46 @@ void BaseCalc::setLastPaymentDate(const QDate &date)
 void BaseCalc::setMonthlyRows(const PaymentRows &rows)
 {
     m_monthlyRows = rows;
+}
+
+BaseCalc::ExtraPlan BaseCalc::extraPlan(int months) const
+{
+    ExtraPlan plan;
+    plan.monthly = m_extraMonthly;
+    plan.yearly = m_extraYearly;
+    plan.once = m_extraOnce;
+    plan.active = plan.monthly > 0 || plan.yearly > 0 || plan.once > 0;
+    if (plan.once > 0 && m_startDate.isValid() && m_extraOnceDate.isValid()) {
+        // Row i is dated startDate.addMonths(i), which keeps the start's year-month
+        // arithmetic whatever the day.
+        const qint64 index = (qint64(m_extraOnceDate.year()) - m_startDate.year()) * 12
+                             + (m_extraOnceDate.month() - m_startDate.month());
+        if (index >= 0 && index < months)
+            plan.onceIndex = int(index);
+    }
+    return plan;
+}
+
+double BaseCalc::interestWithoutExtras(double loan, double monthlyRate, double payment, int months)
+{
+    double balance = loan;
+    double sum = 0;
+    for (int i = 0; i < months; ++i) {
+        const double interest = balance * monthlyRate;
+        balance -= payment - interest;
+        if (balance < 0)
+            balance = 0;
+        sum += interest;
+    }
+    return sum;
+}
+
+void BaseCalc::setSavings(int paymentsSaved, double interestSaved)
+{
+    if (assign(m_paymentsSaved, paymentsSaved))
+        emit paymentsSavedChanged();
+    if (assign(m_interestSaved, interestSaved))
+        emit interestSavedChanged();
 }
 
 double BaseCalc::annuityPayment(double loan, double monthlyRate, int months)

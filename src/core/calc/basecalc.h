@@ -13,6 +13,25 @@
 /// Common base of the mortgage and the loan calculation: the shared inputs, the
 /// debounce that turns a burst of input changes into one recalculation, the monthly
 /// and yearly schedules with their models, and the yearly chart data.
+///
+/// Extra payments. Three inputs add to the principal of some payments: extraMonthly
+/// in every payment from the first; extraYearly in payments 12, 24, 36, ... (the last
+/// of each loan year); extraOnce in the payment whose year and month are those of
+/// extraOnceDate (none when the date is null, the start date is null or the month is
+/// outside the schedule). Negative, NaN and infinite amounts are stored as 0.
+/// The scheduled principal-and-interest payment P stays the annuity of the original
+/// loan: the term shortens, the payment does not fall. While any amount is set, month
+/// i = 0, 1, ... of the schedule is:
+///   interest  = opening balance * r
+///   principal = P - interest + the extras due that month, never more than the opening balance
+///   balance   = opening balance - principal
+/// and when the balance after a payment is under half a cent, that payment also takes
+/// the remainder (its principal grows by it, the balance becomes 0) and the schedule
+/// ends there; otherwise it ends after 12 * term payments. lastPaymentDate is then the
+/// date of the last payment made, paymentsSaved = 12 * term - payments made and
+/// interestSaved = interest of the same loan without extras - interest with them.
+/// With all three amounts 0 the schedule is computed exactly as without the feature,
+/// and both results are 0.
 class BaseCalc : public QObject
 {
     Q_OBJECT
@@ -42,6 +61,18 @@ class BaseCalc : public QObject
     Q_PROPERTY(PaymentModel *monthlyModel READ monthlyModel NOTIFY monthlyModelChanged)
     /// The yearly or the monthly schedule, following mode at the last recalculation.
     Q_PROPERTY(PaymentModel *currentModel READ currentModel NOTIFY currentModelChanged)
+    /// Added to the principal of every payment; 0 (none).
+    Q_PROPERTY(double extraMonthly READ extraMonthly WRITE setExtraMonthly NOTIFY extraMonthlyChanged)
+    /// Added to the principal of the last payment of each loan year; 0 (none).
+    Q_PROPERTY(double extraYearly READ extraYearly WRITE setExtraYearly NOTIFY extraYearlyChanged)
+    /// Added once, to the principal of the payment in extraOnceDate's month; 0 (none).
+    Q_PROPERTY(double extraOnce READ extraOnce WRITE setExtraOnce NOTIFY extraOnceChanged)
+    /// Month of the one-time extra payment (its day does not matter); null.
+    Q_PROPERTY(QDate extraOnceDate READ extraOnceDate WRITE setExtraOnceDate NOTIFY extraOnceDateChanged)
+    /// Payments the extras save: 12 x term minus the payments made; 0.
+    Q_PROPERTY(int paymentsSaved READ paymentsSaved NOTIFY paymentsSavedChanged)
+    /// Interest the extras save against the same loan without them; 0.
+    Q_PROPERTY(double interestSaved READ interestSaved NOTIFY interestSavedChanged)
 
 public:
     enum Mode {
@@ -49,6 +80,47 @@ public:
         Monthly = 1,
     };
     Q_ENUM(Mode)
+
+    /// The extra principal of one recalculation's schedule, month by month.
+    struct ExtraPlan
+    {
+        double monthly = 0;
+        double yearly = 0;
+        double once = 0;
+        int onceIndex = -1; ///< the month of the one-time extra; -1: none
+        /// Some amount is set: the schedule follows the rules of extra payments.
+        bool active = false;
+
+        /// The extras due in month `month` (0 = the first payment).
+        double at(int month) const
+        {
+            return monthly + (month % 12 == 11 ? yearly : 0.0) + (month == onceIndex ? once : 0.0);
+        }
+
+        /// The principal of month `month`: the scheduled part plus its extras, never
+        /// more than the opening balance.
+        double principal(int month, double scheduled, double openingBalance) const
+        {
+            const double principal = scheduled + at(month);
+            return principal > openingBalance ? openingBalance : principal;
+        }
+
+        /// Takes the month's principal off the opening balance, never below 0. With
+        /// extras a balance under half a cent is paid with it too: the principal takes
+        /// the remainder and the balance becomes 0. True when the loan is paid off.
+        template<bool WithExtras>
+        static bool payDown(double &principal, double &balance)
+        {
+            balance -= principal;
+            if (balance < 0)
+                balance = 0;
+            if (!WithExtras || !(balance < 0.005))
+                return false;
+            principal += balance;
+            balance = 0;
+            return true;
+        }
+    };
 
     explicit BaseCalc(QObject *parent = nullptr);
 
@@ -62,6 +134,14 @@ public:
     void setRate(double rate);
     int term() const { return m_term; }
     void setTerm(int term);
+    double extraMonthly() const { return m_extraMonthly; }
+    void setExtraMonthly(double amount);
+    double extraYearly() const { return m_extraYearly; }
+    void setExtraYearly(double amount);
+    double extraOnce() const { return m_extraOnce; }
+    void setExtraOnce(double amount);
+    QDate extraOnceDate() const { return m_extraOnceDate; }
+    void setExtraOnceDate(const QDate &date);
 
     QDate firstPaymentDate() const { return m_firstPaymentDate; }
     QDate lastPaymentDate() const { return m_lastPaymentDate; }
@@ -71,6 +151,8 @@ public:
     PaymentModel *annualModel() const { return m_annualModel; }
     PaymentModel *monthlyModel() const { return m_monthlyModel; }
     PaymentModel *currentModel() const { return m_currentModel; }
+    int paymentsSaved() const { return m_paymentsSaved; }
+    double interestSaved() const { return m_interestSaved; }
 
     /// The schedules of the last recalculation, shared with the models.
     const PaymentRows &monthlyRows() const { return m_monthlyRows; }
@@ -99,6 +181,12 @@ signals:
     void annualModelChanged();
     void monthlyModelChanged();
     void currentModelChanged();
+    void extraMonthlyChanged();
+    void extraYearlyChanged();
+    void extraOnceChanged();
+    void extraOnceDateChanged();
+    void paymentsSavedChanged();
+    void interestSavedChanged();
 
 protected:
     bool event(QEvent *e) override;
@@ -113,6 +201,15 @@ protected:
     void rebuildAnnualRows();
     /// Derives the chart bars, curve and maximum from annualRows.
     void rebuildGraphicData();
+
+    /// The plan of the present inputs for a schedule of `months` payments.
+    ExtraPlan extraPlan(int months) const;
+    /// Total interest of the plain schedule, computed as the schedule without extras
+    /// computes it, so that the saving is exactly 0 where the schedules agree.
+    static double interestWithoutExtras(double loan, double monthlyRate, double payment,
+                                        int months);
+    /// Sets the two savings, emitting each change, in this order.
+    void setSavings(int paymentsSaved, double interestSaved);
 
     /// The monthly annuity that pays off `loan` in `months` payments at `monthlyRate`.
     /// At a rate of 0 the formula is 0 / 0; its limit, loan / months, is used instead
@@ -155,4 +252,10 @@ private:
     PaymentRows m_monthlyRows;
     PaymentRows m_annualRows;
     int m_timerId = 0;
+    double m_extraMonthly = 0;
+    double m_extraYearly = 0;
+    double m_extraOnce = 0;
+    QDate m_extraOnceDate;
+    int m_paymentsSaved = 0;
+    double m_interestSaved = 0;
 };

@@ -4,6 +4,10 @@
 
 /// A plain amortizing loan: the fixed monthly payment, the total interest and the
 /// monthly schedule.
+///
+/// With extra payments (rules in BaseCalc) the payment stays the annuity of the whole
+/// term, the schedule may end early, totalPayments counts the payments made and
+/// totalInterest the interest of those rows.
 class LoanCalc : public BaseCalc
 {
     Q_OBJECT
@@ -15,7 +19,7 @@ class LoanCalc : public BaseCalc
     Q_PROPERTY(double totalInterest READ totalInterest NOTIFY totalInterestChanged)
     /// The fixed monthly payment (a plain loan has no PMI; the name is kept); 0.
     Q_PROPERTY(double monthlyPaymentWithPmi READ monthlyPaymentWithPmi NOTIFY monthlyPaymentWithPmiChanged)
-    /// Number of monthly payments, 12 x term; 0.
+    /// Number of monthly payments made: 12 x term, fewer when extras pay the loan off early; 0.
     Q_PROPERTY(int totalPayments READ totalPayments NOTIFY totalPaymentsChanged)
 
 public:

@@ -1,5 +1,6 @@
 #include "mortgagecalc.h"
 
+#include "calcmapkeys.h"
 #include "monthcursor.h"
 
 namespace {
@@ -19,26 +20,37 @@ struct MortgageTerms
 struct MortgageSums
 {
     double interest = 0;
-    double taxes = 0;
+    double principal = 0;
+    double taxes = 0; // property tax
+    double charges = 0; // the rows' taxes column: tax, insurance and PMI
     double pmi = 0;
     int firstFreeMonth = -1; // the first month not charged PMI
+    int payments = 0; // rows made
 };
 
 // The schedule's arithmetic, apart from the rest so that its running values stay in
-// registers. Leaves the rows' dates alone.
-MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t)
+// registers. Leaves the rows' dates alone. Without extras the loop is the plain one;
+// with them it follows the rules of extra payments (see BaseCalc) and may end early.
+template<bool WithExtras>
+MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t,
+                              const BaseCalc::ExtraPlan &extras)
 {
     MortgageSums sums;
     double balance = t.loan;
     double interestSum = 0;
+    double principalSum = 0;
     double taxSum = 0;
+    double chargeSum = 0;
     double pmiSum = 0;
     const double otherCharges = t.insuranceMonthly + t.taxMonthly;
     const bool pricePositive = t.price > 0;
     bool stillFree = false;
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+    while (i < n) {
         const double interest = balance * t.monthlyRate;
-        const double principal = t.payment - interest;
+        double principal = t.payment - interest;
+        if constexpr (WithExtras)
+            principal = extras.principal(i, principal, balance);
         // PMI is judged on the opening balance against the price; a NaN ratio is
         // charged. Without PMI the charge is 0 either way, so the test is skipped.
         double monthPmi = 0;
@@ -53,9 +65,7 @@ MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t)
                 sums.firstFreeMonth = i;
             stillFree = !charged && principal >= 0 && balance >= 0 && pricePositive;
         }
-        balance -= principal;
-        if (balance < 0)
-            balance = 0;
+        const bool paidOff = BaseCalc::ExtraPlan::payDown<WithExtras>(principal, balance);
         PaymentRow &row = out[i];
         row.interest = interest;
         row.principal = principal;
@@ -64,10 +74,20 @@ MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t)
         interestSum += interest;
         taxSum += t.taxMonthly;
         pmiSum += monthPmi;
+        if constexpr (WithExtras) {
+            principalSum += principal;
+            chargeSum += row.taxes;
+        }
+        ++i;
+        if (paidOff)
+            break;
     }
     sums.interest = interestSum;
+    sums.principal = principalSum;
     sums.taxes = taxSum;
+    sums.charges = chargeSum;
     sums.pmi = pmiSum;
+    sums.payments = i;
     return sums;
 }
 
@@ -126,44 +146,70 @@ double MortgageCalc::headlinePayment() const
 void MortgageCalc::loadFromMap(const QVariantMap &map)
 {
     BaseCalc::loadFromMap(map);
-    setPrice(map.value(QStringLiteral("price")).toDouble());
-    setDownPayment(map.value(QStringLiteral("downPayment")).toDouble());
-    setTax(map.value(QStringLiteral("tax")).toDouble());
-    setInsurance(map.value(QStringLiteral("insurance")).toDouble());
-    setPmi(map.value(QStringLiteral("pmi")).toDouble());
+    CalcMapKeys::read(this, map, CalcMapKeys::mortgage);
 }
 
 void MortgageCalc::saveToMap(QVariantMap &map) const
 {
     BaseCalc::saveToMap(map);
-    map[QStringLiteral("price")] = m_price;
-    map[QStringLiteral("downPayment")] = m_downPayment;
-    map[QStringLiteral("tax")] = m_tax;
-    map[QStringLiteral("insurance")] = m_insurance;
-    map[QStringLiteral("pmi")] = m_pmi;
+    CalcMapKeys::write(this, map, CalcMapKeys::mortgage);
 }
 
 void MortgageCalc::recalculate()
 {
     const QDate start = startDate();
     const int n = 12 * term();
-    setFirstPaymentDate(start);
-    setLastPaymentDate(start.addMonths(n - 1));
-
     const double taxMonthly = m_price * (m_tax / 12);
     const double insuranceMonthly = m_insurance / 12;
     const double loan = m_price - m_downPayment;
+    // A comparison that is not true (a NaN ratio) means PMI applies.
+    const bool pmiApplies = !(m_downPayment / m_price + 0.0001 >= 0.2);
+    const double pmiMonthly = pmiApplies ? loan * m_pmi / 12 : 0.0;
+    const double r = rate() / 12;
+    const double payment = annuityPayment(loan, r, n);
+    const double paymentWithoutPmi = payment + taxMonthly + insuranceMonthly;
+
+    // The schedule first: with extra payments its length decides the dates and totals
+    // signalled below.
+    const ExtraPlan extras = extraPlan(n);
+    MortgageSums sums;
+    sums.payments = n;
+    PaymentRows rows;
+    if (n > 0) {
+        rows.resize(n);
+        PaymentRow *out = rows.data();
+        const MortgageTerms terms{loan, r, payment, m_price, pmiApplies,
+                                  pmiMonthly, taxMonthly, insuranceMonthly};
+        sums = extras.active ? fillMortgageRows<true>(out, n, terms, extras)
+                             : fillMortgageRows<false>(out, n, terms, extras);
+        if (sums.payments < n)
+            rows.resize(sums.payments);
+        MonthCursor(start).fill(rows.data(), sums.payments);
+    }
+    const bool endedEarly = sums.payments < n;
+    // The payment date of the month before the first one free of PMI; a schedule paid
+    // off while PMI is still charged ends it with its last payment.
+    QDate lastPmiDate;
+    if (sums.firstFreeMonth > 0)
+        lastPmiDate = rows.at(sums.firstFreeMonth - 1).date;
+    else if (sums.firstFreeMonth == 0)
+        lastPmiDate = start.addMonths(-1);
+    else if (endedEarly && !rows.isEmpty())
+        lastPmiDate = rows.last().date;
+    setMonthlyRows(rows);
+
+    setFirstPaymentDate(start);
+    setLastPaymentDate(start.addMonths(sums.payments - 1));
 
     if (assign(m_totalPrincipal, loan))
         emit totalPrincipalChanged();
-    if (assign(m_totalInsurance, m_insurance * term()))
+    // Insurance stops with the last payment made.
+    const double totalInsurance = endedEarly ? insuranceMonthly * sums.payments : m_insurance * term();
+    if (assign(m_totalInsurance, totalInsurance))
         emit totalInsuranceChanged();
 
-    // A comparison that is not true (a NaN ratio) means PMI applies.
-    const bool pmiApplies = !(m_downPayment / m_price + 0.0001 >= 0.2);
     if (assign(m_hasPmi, pmiApplies))
         emit hasPmiChanged();
-    const double pmiMonthly = pmiApplies ? loan * m_pmi / 12 : 0.0;
 
     if (assign(m_taxPerMonth, taxMonthly))
         emit taxPerMonthChanged();
@@ -172,30 +218,10 @@ void MortgageCalc::recalculate()
     if (assign(m_insurancePerMonth, insuranceMonthly))
         emit insurancePerMonthChanged();
 
-    const double r = rate() / 12;
-    const double payment = annuityPayment(loan, r, n);
     if (assign(m_paymentPerMonth, payment + taxMonthly + insuranceMonthly + pmiMonthly))
         emit paymentPerMonthChanged();
-    const double paymentWithoutPmi = payment + taxMonthly + insuranceMonthly;
     if (assign(m_paymentPerMonthWithoutPmi, paymentWithoutPmi))
         emit paymentPerMonthWithoutPmiChanged();
-
-    MortgageSums sums;
-    PaymentRows rows;
-    if (n > 0) {
-        rows.resize(n);
-        PaymentRow *out = rows.data();
-        sums = fillMortgageRows(out, n, MortgageTerms{loan, r, payment, m_price, pmiApplies,
-                                                      pmiMonthly, taxMonthly, insuranceMonthly});
-        MonthCursor(start).fill(out, n);
-    }
-    // The payment date of the month before the first one free of PMI.
-    QDate lastPmiDate;
-    if (sums.firstFreeMonth > 0)
-        lastPmiDate = rows.at(sums.firstFreeMonth - 1).date;
-    else if (sums.firstFreeMonth == 0)
-        lastPmiDate = start.addMonths(-1);
-    setMonthlyRows(rows);
 
     if (assign(m_totalInterest, sums.interest))
         emit totalInterestChanged();
@@ -203,11 +229,19 @@ void MortgageCalc::recalculate()
         emit totalTaxesChanged();
     if (assign(m_totalPmi, sums.pmi))
         emit totalPmiChanged();
-    // The annuity times the number of payments, not the sum of the rows.
-    if (assign(m_totalPayment, term() * paymentWithoutPmi * 12 + sums.pmi))
+    // Without extras: the annuity times the number of payments, not the sum of the
+    // rows. With them: what the rows actually pay.
+    const double totalPayment = extras.active ? sums.principal + sums.interest + sums.charges
+                                              : term() * paymentWithoutPmi * 12 + sums.pmi;
+    if (assign(m_totalPayment, totalPayment))
         emit totalPaymentChanged();
     if (assign(m_pmiValidBefore, pmiApplies ? lastPmiDate : start))
         emit pmiValidBeforeChanged();
+
+    if (extras.active && n > 0)
+        setSavings(n - sums.payments, interestWithoutExtras(loan, r, payment, n) - sums.interest);
+    else
+        setSavings(0, 0);
 
     rebuildAnnualRows();
     rebuildGraphicData();

@@ -4,6 +4,15 @@
 
 /// A home mortgage: payment with tax, insurance and PMI, the month PMI ends, the
 /// lifetime totals and the monthly schedule.
+///
+/// With extra payments (rules in BaseCalc) the payments stay as they are and the
+/// schedule may end early: PMI is still judged each month on the opening balance, so it
+/// ends sooner; tax and insurance stop with the last payment, so totalTaxes,
+/// totalInsurance and totalPmi count the rows made. pmiValidBefore keeps its rule; when
+/// the schedule ends while PMI is still charged it is the last payment's date (a
+/// full-term schedule charged in every month keeps a null date). totalPayment is the
+/// annuity formula while all three extra amounts are 0, otherwise the sum over the rows
+/// of principal, interest and the taxes column (tax, insurance and PMI).
 class MortgageCalc : public BaseCalc
 {
     Q_OBJECT
@@ -18,11 +27,11 @@ class MortgageCalc : public BaseCalc
     /// Yearly PMI rate as a fraction of the loan; 0.
     Q_PROPERTY(double pmi READ pmi WRITE setPmi NOTIFY pmiChanged)
 
-    /// Everything paid over the term; 0.
+    /// Everything paid over the term (the rows' sum when extras are set); 0.
     Q_PROPERTY(double totalPayment READ totalPayment NOTIFY totalPaymentChanged)
     /// The loan amount; 0.
     Q_PROPERTY(double totalPrincipal READ totalPrincipal NOTIFY totalPrincipalChanged)
-    /// Insurance over the term; 0.
+    /// Insurance over the term, up to the last payment made; 0.
     Q_PROPERTY(double totalInsurance READ totalInsurance NOTIFY totalInsuranceChanged)
     /// Interest over the term; 0.
     Q_PROPERTY(double totalInterest READ totalInterest NOTIFY totalInterestChanged)

@@ -1,6 +1,7 @@
 #include "favoritesmodel.h"
 
 #include "calc/basecalc.h"
+#include "calc/calcmapkeys.h"
 #include "calc/loancalc.h"
 #include "calc/mortgagecalc.h"
 
@@ -22,21 +23,23 @@ const char *const kRoleKeys[] = {"type", "title", "icon", "price", "payment", "r
 
 enum class Kind { Text, Real, Integer };
 
-// What every key of a favorite was written as; the store may give any of them back as text.
+// What every key of a favorite was written as; the store may give any of them back as
+// text. The calculation's keys are typed by its own table.
 Kind kindOf(const QString &key)
 {
-    static const QStringList reals = {kPayment,
-                                      QStringLiteral("rate"),
-                                      QStringLiteral("price"),
-                                      QStringLiteral("downPayment"),
-                                      QStringLiteral("tax"),
-                                      QStringLiteral("insurance"),
-                                      QStringLiteral("pmi")};
-    static const QStringList integers = {QStringLiteral("mode"), QStringLiteral("term")};
-    if (reals.contains(key))
+    if (key == kPayment)
         return Kind::Real;
-    if (integers.contains(key))
+    CalcMapKey::Type type;
+    if (!CalcMapKeys::typeOf(key, &type))
+        return Kind::Text;
+    switch (type) {
+    case CalcMapKey::Integer:
         return Kind::Integer;
+    case CalcMapKey::Real:
+        return Kind::Real;
+    case CalcMapKey::Date:
+        break;
+    }
     return Kind::Text;
 }
 

@@ -1,0 +1,206 @@
+import QtQuick 2.2
+import QtQuick.Layouts 1.1
+import Ondrix 1.0
+import "common/Constants.js" as Consts
+import "controls"
+
+// The extra payments of one calculation: the amounts paid beyond the schedule, which
+// it writes into the calculation, and in its header what they save.
+CollapsingPanel {
+    id: root
+
+    /// The MortgageCalc or LoanCalc whose extra payments are shown and edited; default null.
+    property var calc: null
+
+    // Whether the last recalculation had extras: the header tells what was calculated,
+    // not what was typed a moment ago.
+    property bool __hasExtras: false
+
+    function __takeRecalculation() {
+        __hasExtras = calc ? calc.extraMonthly > 0 || calc.extraYearly > 0 || calc.extraOnce > 0 : false;
+    }
+
+    // "7 years 4 months"; "" for none.
+    function __span(months) {
+        var years = Math.floor(months / 12);
+        var rest = months % 12;
+        var parts = [];
+        if (years > 0)
+            parts.push(years === 1 ? qsTr("1 year") : qsTr("%1 years").arg(years));
+        if (rest > 0)
+            parts.push(rest === 1 ? qsTr("1 month") : qsTr("%1 months").arg(rest));
+        return parts.join(" ");
+    }
+
+    function __effect() {
+        if (!__hasExtras)
+            return qsTr("None");
+        var end = calc.lastPaymentDate;
+        var paidOff = qsTr("Paid off %1").arg(end && !isNaN(end.getTime())
+                                              ? end.toLocaleDateString(Qt.locale(), "MMM yyyy") : "");
+        var savings = [];
+        if (calc.paymentsSaved > 0)
+            savings.push(qsTr("%1 sooner").arg(__span(calc.paymentsSaved)));
+        if (calc.interestSaved >= 0.005)
+            savings.push(qsTr("%1 less interest").arg(__interestSaved.text));
+        if (savings.length === 0)
+            return qsTr("%1 — no saving").arg(paidOff);
+        return qsTr("%1 — %2").arg(paidOff).arg(savings.join(", "));
+    }
+
+    // A month in the middle of the chosen one: the day survives a conversion to
+    // and from any time zone.
+    function __midMonth(date) {
+        return new Date(date.getFullYear(), date.getMonth(), 15);
+    }
+
+    function __showOnceDate() {
+        var date = calc ? calc.extraOnceDate : null;
+        var shown = __onceMonth.selectedDate;
+        if (date && !isNaN(date.getTime())
+                && (date.getFullYear() !== shown.getFullYear() || date.getMonth() !== shown.getMonth()))
+            __onceMonth.selectedDate = new Date(date.getFullYear(), date.getMonth(), 1);
+    }
+
+    objectName: "extraPanel"
+    collapsed: true
+    contentInteractive: true
+    title: qsTr("Extra payments")
+    subTitle: __effect()
+
+    Component.onCompleted: {
+        __showOnceDate();
+        __takeRecalculation();
+    }
+
+    CurrencyFormatter {
+        id: __interestSaved
+
+        value: root.calc ? root.calc.interestSaved : 0
+    }
+
+    // Edits go to the calculation; what the calculation gets from elsewhere (a favorite
+    // loaded into it) comes back into the fields.
+    Binding {
+        target: root.calc
+        property: "extraMonthly"
+        value: __monthly.value
+    }
+
+    Binding {
+        target: root.calc
+        property: "extraYearly"
+        value: __yearly.value
+    }
+
+    Binding {
+        target: root.calc
+        property: "extraOnce"
+        value: __once.value
+    }
+
+    // The month is only kept while there is an amount to pay in it.
+    Binding {
+        target: root.calc
+        property: "extraOnceDate"
+        value: __once.value > 0 ? root.__midMonth(__onceMonth.selectedDate) : new Date(NaN)
+    }
+
+    // Every recalculation refills the monthly schedule.
+    Connections {
+        target: root.calc ? root.calc.monthlyModel : null
+        function onRowCountChanged() { root.__takeRecalculation() }
+    }
+
+    Connections {
+        target: root.calc
+        function onExtraMonthlyChanged() { __monthly.value = root.calc.extraMonthly }
+        function onExtraYearlyChanged() { __yearly.value = root.calc.extraYearly }
+        function onExtraOnceChanged() { __once.value = root.calc.extraOnce }
+        function onExtraOnceDateChanged() { root.__showOnceDate() }
+    }
+
+    content: ColumnLayout {
+        anchors.left: parent ? parent.left : undefined
+        anchors.right: parent ? parent.right : undefined
+        spacing: 0
+
+        ValueSpinControl {
+            id: __monthly
+
+            objectName: "extraMonthlyField"
+            title: qsTr("Every month")
+            value: root.calc ? root.calc.extraMonthly : 0
+            minimum: 0
+            maximum: 100000000
+            increment: 50
+            validator: DoubleValidator {
+                bottom: 0
+                top: 100000000
+                decimals: 2
+                notation: DoubleValidator.StandardNotation
+            }
+        }
+
+        ValueSpinControl {
+            id: __yearly
+
+            objectName: "extraYearlyField"
+            title: qsTr("Every year")
+            value: root.calc ? root.calc.extraYearly : 0
+            minimum: 0
+            maximum: 100000000
+            increment: 500
+            validator: DoubleValidator {
+                bottom: 0
+                top: 100000000
+                decimals: 2
+                notation: DoubleValidator.StandardNotation
+            }
+        }
+
+        ValueSpinControl {
+            id: __once
+
+            objectName: "extraOnceField"
+            title: qsTr("One time")
+            value: root.calc ? root.calc.extraOnce : 0
+            minimum: 0
+            maximum: 100000000
+            increment: 1000
+            validator: DoubleValidator {
+                bottom: 0
+                top: 100000000
+                decimals: 2
+                notation: DoubleValidator.StandardNotation
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            Layout.topMargin: 5
+            Layout.bottomMargin: 5
+            spacing: 20
+
+            TextCtl {
+                Layout.fillWidth: true
+                text: qsTr("One time in")
+            }
+
+            DateSelectCombo {
+                id: __onceMonth
+
+                objectName: "extraOnceMonth"
+                endYear: 2130
+                dropdownWidth: 110
+                horizPadding: 5
+                vertPadding: 2
+                border.color: "transparent"
+                font.family: Consts.fontBase
+                font.pixelSize: Consts.bigFontPointSize
+            }
+        }
+    }
+}

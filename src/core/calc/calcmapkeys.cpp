@@ -1,0 +1,71 @@
+#include "calcmapkeys.h"
+
+#include <QDate>
+#include <QObject>
+
+namespace CalcMapKeys {
+
+namespace {
+
+template<std::size_t N>
+bool find(const CalcMapKey (&keys)[N], const QString &key, CalcMapKey::Type *type)
+{
+    for (const CalcMapKey &k : keys) {
+        if (key == QLatin1String(k.name)) {
+            *type = k.type;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool typeOf(const QString &key, CalcMapKey::Type *type)
+{
+    return find(common, key, type) || find(mortgage, key, type) || find(loan, key, type);
+}
+
+void read(QObject *calc, const QVariantMap &map, const CalcMapKey *keys, std::size_t count)
+{
+    for (const CalcMapKey *k = keys; k != keys + count; ++k) {
+        const QVariant stored = map.value(QLatin1String(k->name));
+        QVariant value;
+        switch (k->type) {
+        case CalcMapKey::Integer:
+            value = stored.toInt();
+            break;
+        case CalcMapKey::Real:
+            value = stored.toDouble();
+            break;
+        case CalcMapKey::Date:
+            value = QDate::fromString(stored.toString(), Qt::ISODate);
+            break;
+        }
+        calc->setProperty(k->property, value);
+    }
+}
+
+void write(const QObject *calc, QVariantMap &map, const CalcMapKey *keys, std::size_t count)
+{
+    for (const CalcMapKey *k = keys; k != keys + count; ++k) {
+        if (k->writtenWhile && calc->property(k->writtenWhile).toDouble() == 0) {
+            map.remove(QLatin1String(k->name));
+            continue;
+        }
+        const QVariant value = calc->property(k->property);
+        switch (k->type) {
+        case CalcMapKey::Integer:
+            map[QLatin1String(k->name)] = value.toInt();
+            break;
+        case CalcMapKey::Real:
+            map[QLatin1String(k->name)] = value.toDouble();
+            break;
+        case CalcMapKey::Date:
+            map[QLatin1String(k->name)] = value.toDate().toString(Qt::ISODate);
+            break;
+        }
+    }
+}
+
+} // namespace CalcMapKeys

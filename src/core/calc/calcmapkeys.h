@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <cstddef>
+
+class QObject;
+
+/// One key of a calculation map: the type it is stored as and the calculation
+/// property it carries. saveToMap, loadFromMap and the favorites store all read
+/// the tables below, so a new input is added in one place.
+struct CalcMapKey
+{
+    enum Type {
+        Integer,
+        Real,
+        Date, ///< ISO text "yyyy-MM-dd"; an empty text is a null date
+    };
+
+    const char *name;
+    Type type;
+    /// The property of the calculation that holds the value.
+    const char *property;
+    /// Written only while this property is not 0, so a calculation that does not use
+    /// an optional input stores exactly the keys it stored before the input existed;
+    /// nullptr: always written.
+    const char *writtenWhile = nullptr;
+};
+
+namespace CalcMapKeys {
+
+/// Every calculation's inputs, in the order loadFromMap applies them.
+inline constexpr CalcMapKey common[] = {
+    {"mode", CalcMapKey::Integer, "mode"},
+    {"startDate", CalcMapKey::Date, "startDate"},
+    {"rate", CalcMapKey::Real, "rate"},
+    {"term", CalcMapKey::Integer, "term"},
+    {"extraMonthly", CalcMapKey::Real, "extraMonthly", "extraMonthly"},
+    {"extraYearly", CalcMapKey::Real, "extraYearly", "extraYearly"},
+    {"extraOnce", CalcMapKey::Real, "extraOnce", "extraOnce"},
+    {"extraOnceDate", CalcMapKey::Date, "extraOnceDate", "extraOnce"},
+};
+
+/// MortgageCalc's own inputs, after the common ones.
+inline constexpr CalcMapKey mortgage[] = {
+    {"price", CalcMapKey::Real, "price"},
+    {"downPayment", CalcMapKey::Real, "downPayment"},
+    {"tax", CalcMapKey::Real, "tax"},
+    {"insurance", CalcMapKey::Real, "insurance"},
+    {"pmi", CalcMapKey::Real, "pmi"},
+};
+
+/// LoanCalc's own input: the loan amount travels under the key the mortgage uses
+/// for the home price.
+inline constexpr CalcMapKey loan[] = {
+    {"price", CalcMapKey::Real, "principal"},
+};
+
+/// The stored type of a key that some calculation writes; false for any other key.
+bool typeOf(const QString &key, CalcMapKey::Type *type);
+
+/// Applies the keys, in order, through the calculation's property setters; a missing
+/// key gives 0 or a null date like any other value.
+void read(QObject *calc, const QVariantMap &map, const CalcMapKey *keys, std::size_t count);
+/// Writes the keys, replacing entries of the same names (an optional key not written
+/// is removed) and leaving the rest alone.
+void write(const QObject *calc, QVariantMap &map, const CalcMapKey *keys, std::size_t count);
+
+template<std::size_t N>
+void read(QObject *calc, const QVariantMap &map, const CalcMapKey (&keys)[N])
+{
+    read(calc, map, keys, N);
+}
+
+template<std::size_t N>
+void write(const QObject *calc, QVariantMap &map, const CalcMapKey (&keys)[N])
+{
+    write(calc, map, keys, N);
+}
+
+} // namespace CalcMapKeys
