@@ -58,10 +58,7 @@ Item {
         RowLayout {
             spacing: 20
 
-            TextCtl {
-                Layout.preferredWidth: 90
-                Layout.maximumWidth: 90
-                wrapMode: Text.WordWrap
+            FormRowLabel {
                 text: qsTr("Start date")
             }
 
@@ -95,10 +92,7 @@ Item {
         RowLayout {
             spacing: 20
 
-            TextCtl {
-                Layout.preferredWidth: 90
-                Layout.maximumWidth: 90
-                wrapMode: Text.WordWrap
+            FormRowLabel {
                 text: qsTr("Amortization")
             }
 

@@ -31,15 +31,8 @@ Item {
 
     Component.onCompleted: __completed = true
 
-    RowLayout {
+    PaddedRow {
         id: __row
-
-        anchors.fill: parent
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-        anchors.topMargin: 10
-        anchors.bottomMargin: 10
-        spacing: 20
 
         Column {
             Layout.fillWidth: true

@@ -134,13 +134,9 @@ ListViewItem {
                     }
                 }
 
-                TextCtl {
+                OfferText {
                     objectName: "paymentText"
-                    Layout.fillWidth: true
                     Layout.preferredWidth: 120
-                    Layout.minimumWidth: implicitWidth
-                    Layout.alignment: Qt.AlignVCenter
-                    textFormat: Text.RichText
                     color: row.textColor
                     text: "<span style=\"font-size:18px\">"
                           + row.emphasis("$" + Links.escapeHtml(row.item.paymentPerMonth), true)
@@ -148,32 +144,22 @@ ListViewItem {
                           + (row.armMode ? "<br>" + row.dateLine : "")
                 }
 
-                TextCtl {
+                OfferText {
                     objectName: "ratesText"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 80
-                    Layout.minimumWidth: implicitWidth
-                    Layout.alignment: Qt.AlignVCenter
-                    textFormat: Text.RichText
                     color: row.textColor
                     text: qsTr("APR: ") + row.emphasis(Links.escapeHtml(row.item.arp) + "%", true)
                           + "<br>" + qsTr("Rate: ") + row.emphasis(Links.escapeHtml(row.item.rate) + "%", false)
                           + "<br>" + qsTr("Fees: ") + row.emphasis("$" + Links.escapeHtml(row.item.fees), false)
                 }
 
-                TextCtl {
+                OfferText {
                     objectName: "termsText"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 80
-                    Layout.minimumWidth: implicitWidth
-                    Layout.alignment: Qt.AlignVCenter
-                    textFormat: Text.RichText
                     color: row.textColor
                     text: qsTr("Points: ") + row.emphasis(parseFloat(row.item.points).toFixed(3), false)
                           + "<br>" + qsTr("Lock: ") + row.emphasis(Links.escapeHtml(row.item.lock), false)
                           + qsTr(" days") + "<br>"
                           + (row.armMode ? qsTr("Caps: %1").arg(Links.escapeHtml(row.item.caps))
-                                                  : row.dateLine)
+                                         : row.dateLine)
                 }
 
                 ColoredIcon {

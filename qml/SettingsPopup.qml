@@ -3,6 +3,7 @@ import QtQuick.Controls 1.1 as QC
 import QtQuick.Controls.Styles 1.1
 import Ondrix 1.0
 import "controls"
+import "styles"
 import "common/Constants.js" as Consts
 import "common/Links.js" as Links
 import "common/Utils.js" as Utils
@@ -19,6 +20,12 @@ SidePanel {
 
     /// The user asked to look for a newer version now.
     signal checkForNewVersion()
+
+    // Starts a mail to the support address; the subject is also the reported action.
+    function __mailSupport(subject) {
+        Links.openMail(Endpoints.supportEmail, subject);
+        GAnalytics.sendEvent("Settings", subject);
+    }
 
     title: qsTr("Settings")
 
@@ -113,20 +120,14 @@ SidePanel {
                 objectName: "featureRequestButton"
                 text: qsTr("Feature Request")
                 style: linkStyle
-                onClicked: {
-                    Links.openMail(Endpoints.supportEmail, "Feature request");
-                    GAnalytics.sendEvent("Settings", "Feature request");
-                }
+                onClicked: root.__mailSupport("Feature request")
             }
 
             QC.Button {
                 objectName: "reportProblemButton"
                 text: qsTr("Report a Problem")
                 style: linkStyle
-                onClicked: {
-                    Links.openMail(Endpoints.supportEmail, "Report a problem");
-                    GAnalytics.sendEvent("Settings", "Report a problem");
-                }
+                onClicked: root.__mailSupport("Report a problem")
             }
 
             Delimiter {}
@@ -169,45 +170,15 @@ SidePanel {
     Component {
         id: linkStyle
 
-        ButtonStyle {
-            padding { top: 5; left: 10; right: 10; bottom: 5 }
-            background: Rectangle {
-                implicitWidth: 30
-                implicitHeight: 30
-                radius: Consts.cornerRadius
-                border.width: 2
-                border.color: control.activeFocus ? Consts.colorAccent : "transparent"
-                color: control.pressed ? Consts.colorAccent : "transparent"
-            }
-            label: TextCtl {
-                text: control.text
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: !control.enabled ? "gray" : control.pressed ? "white" : Consts.colorAccent
-            }
-        }
+        LinkButtonStyle {}
     }
 
     Component {
         id: redLinkStyle
 
-        ButtonStyle {
-            padding { top: 5; left: 10; right: 10; bottom: 5 }
-            background: Rectangle {
-                implicitWidth: 30
-                implicitHeight: 30
-                radius: Consts.cornerRadius
-                border.width: 0
-                color: control.pressed ? "#c66" : "transparent"
-            }
-            label: TextCtl {
-                text: control.text
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: !control.enabled ? "gray" : control.pressed ? "white" : "#c66"
-            }
+        LinkButtonStyle {
+            accentColor: "#c66"
+            focusFrame: false
         }
     }
 }

@@ -17,13 +17,6 @@ ColumnLayout {
 
     spacing: 20
 
-    onDetailsChanged: {
-        if (!details)
-            return
-        details.parent = __place
-        details.anchors.fill = __place
-    }
-
     Item {
         Layout.fillWidth: true
         implicitHeight: __header.implicitHeight
@@ -38,12 +31,9 @@ ColumnLayout {
         }
     }
 
-    Item {
-        id: __place
-
-        implicitWidth: root.details ? root.details.implicitWidth : 0
-        implicitHeight: root.details ? root.details.implicitHeight : 0
+    LayoutMargins {
         Layout.fillWidth: true
         Layout.fillHeight: true
+        layoutItem: root.details
     }
 }

@@ -25,15 +25,8 @@ Item {
         fractional: true
     }
 
-    RowLayout {
+    PaddedRow {
         id: __row
-
-        anchors.fill: parent
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-        anchors.topMargin: 10
-        anchors.bottomMargin: 10
-        spacing: 20
 
         TextCtl {
             objectName: "title"

@@ -62,22 +62,10 @@ Rectangle {
         Repeater {
             model: root.pages.length
 
-            FocusScope {
-                readonly property bool selected: index === root.selectedPage
-
-                anchors.fill: parent
-                onSelectedChanged: {
-                    if (!selected)
-                        focus = false
-                }
-
-                PageAppearEffect {
-                    anchors.fill: parent
-                    shiftValue: 0
-                    contentVisible: parent.selected
-                    pauseBeforeAppear: showAnimationDuration
-                    content: root.pages[index].body
-                }
+            PageSlot {
+                selected: index === root.selectedPage
+                shiftValue: 0
+                page: root.pages[index].body
             }
         }
     }

@@ -42,23 +42,11 @@ Item {
     Repeater {
         model: root.pages.length
 
-        FocusScope {
-            readonly property bool selected: index === root.selectedPage
-
-            anchors.fill: parent
-            onSelectedChanged: {
-                if (!selected)
-                    focus = false
-            }
-
-            PageAppearEffect {
-                anchors.fill: parent
-                contentVisible: parent.selected
-                showAnimationDuration: root.animationDuration
-                pauseBeforeAppear: root.animationDuration
-                content: root.pages[index]
-                visible: !completelyInvisible
-            }
+        PageSlot {
+            selected: index === root.selectedPage
+            animationDuration: root.animationDuration
+            page: root.pages[index]
+            hideWhenGone: true
         }
     }
 }

@@ -4,6 +4,7 @@ import Qt.labs.settings 1.0 as Labs
 import Ondrix 1.0
 import "qrc:/qml"
 import "qrc:/qml/common/Constants.js" as Consts
+import "../common/TestHelpers.js" as H
 
 Item {
     id: root
@@ -89,25 +90,7 @@ Item {
         }
 
         function child(name) {
-            var found = findChild(page, name)
-            verify(found !== null, "found " + name)
-            return found
-        }
-
-        // Texts of every visible Text below item, as the user sees them.
-        function visibleTexts(item) {
-            var result = []
-            if (!item || !item.visible)
-                return result
-            if (item.text !== undefined && item.font !== undefined && item.elide !== undefined)
-                result.push(String(item.text))
-            for (var i = 0; i < item.children.length; ++i)
-                result = result.concat(visibleTexts(item.children[i]))
-            return result
-        }
-
-        function shows(item, text) {
-            return visibleTexts(item).indexOf(text) >= 0
+            return H.child(testCase, page, name)
         }
 
         function typeInto(fieldName, keys) {
@@ -116,19 +99,6 @@ Item {
             for (var i = 0; i < keys.length; ++i)
                 keyClick(keys[i])
             keyClick(Qt.Key_Return)
-        }
-
-        // Waits until a side panel has slid in and its buttons stay where they are.
-        function waitForPanel(popup, button) {
-            var panel = findChild(popup, "sidePanel")
-            tryVerify(function() { return panel.anchors.rightMargin === 0 }, 10000, "panel in place")
-            var last = null
-            tryVerify(function() {
-                var now = button.mapToItem(null, 0, 0)
-                var still = last !== null && last.x === now.x && last.y === now.y
-                last = now
-                return still
-            }, 10000, "panel content in place")
         }
 
         function selectTab(index) {
@@ -176,7 +146,7 @@ Item {
                 selectTab(1)
             var field = child(data.field)
             compare(field.value, data.value)
-            verify(shows(field, data.shown), data.shown + " among " + visibleTexts(field))
+            verify(H.shows(field, data.shown), data.shown + " among " + H.visibleTexts(field))
         }
 
         function test_calculatorsFollowTheFields() {
@@ -217,7 +187,7 @@ Item {
             compare(mortgage.price, 300000)
             compare(mortgage.downPayment, 60000)
             fuzzyCompare(mortgage.tax, 0.01, 1e-12)
-            verify(shows(child("priceField"), "$300,000"))
+            verify(H.shows(child("priceField"), "$300,000"))
 
             // Plus on the price moves the amount, never the percentage.
             mouseClick(findChild(child("priceField"), "plusButton"))
@@ -233,17 +203,17 @@ Item {
             var mortgage = child("mortgageCalc")
             mouseClick(findChild(field, "plusButton"))
             compare(field.value, 20.5)
-            verify(shows(field, "20.500%"), visibleTexts(field))
+            verify(H.shows(field, "20.500%"), H.visibleTexts(field))
             compare(mortgage.downPayment, 51250)
             mouseClick(findChild(field, "minusButton"))
             mouseClick(findChild(field, "minusButton"))
             compare(field.value, 19.5)
-            verify(shows(field, "19.500%"), visibleTexts(field))
+            verify(H.shows(field, "19.500%"), H.visibleTexts(field))
 
             // Typed input takes whole numbers only: the point is refused.
             typeInto("downPaymentField", "2.5")
             compare(field.value, 25)
-            verify(shows(field, "25.000%"), visibleTexts(field))
+            verify(H.shows(field, "25.000%"), H.visibleTexts(field))
         }
 
         function test_buttonsStopAtBounds_data() {
@@ -313,7 +283,7 @@ Item {
             typeInto(data.field, data.keys)
             var field = child(data.field)
             compare(field.value, data.value)
-            verify(shows(field, data.shown), visibleTexts(field))
+            verify(H.shows(field, data.shown), H.visibleTexts(field))
             verify(!sawNaN, "a calculator was given NaN")
 
             // The field still works afterwards.
@@ -333,7 +303,7 @@ Item {
             compare(field.value, 6)
             compare(mortgage.rate, 0.06)
             verify(!sawNaN, "the calculator was given NaN")
-            verify(shows(field, "6.000%"), visibleTexts(field))
+            verify(H.shows(field, "6.000%"), H.visibleTexts(field))
         }
 
         function test_typedRateAboveMaximumIsClamped() {
@@ -341,7 +311,7 @@ Item {
             typeInto("mortgageRateField", "75")
             compare(child("mortgageRateField").value, 50)
             compare(child("mortgageCalc").rate, 0.5)
-            verify(shows(child("mortgageRateField"), "50.000%"))
+            verify(H.shows(child("mortgageRateField"), "50.000%"))
         }
 
         function test_holdingPlusRepeatsAndRecalculatesOnce() {
@@ -400,8 +370,8 @@ Item {
             tryVerify(function() { return hitSpy.count > 0 }, 3000, "screen view posted")
             compare(child("headerSelector").selectedPage, 1)
             compare(child("detailsSelector").selectedPage, 1)
-            verify(shows(child("headerSelector"), "Loan"))
-            verify(!shows(child("headerSelector"), "Mortgage"))
+            verify(H.shows(child("headerSelector"), "Loan"))
+            verify(!H.shows(child("headerSelector"), "Mortgage"))
 
             switchSpy.target = page
             var rowsBefore = FavoritesModel.rowCount
@@ -411,7 +381,7 @@ Item {
             compare(popup.calc, child("loanCalc"))
             tryCompare(popup, "visible", true)
             var add = findChild(popup, "addButton")
-            waitForPanel(popup, add)
+            H.waitForPanel(testCase, popup, add)
             mouseClick(add)
             compare(switchSpy.count, 1)
             compare(switchSpy.signalArguments[0][0], rowsBefore)
@@ -459,7 +429,7 @@ Item {
             compare(child("mortgageDateMode").selectedMode, BaseCalc.Annual)
             compare(child("mortgageCalc").mode, BaseCalc.Annual)
             compare(child("mortgageCalc").term, 31)
-            verify(shows(child("mortgageDateMode"), "Show by year"))
+            verify(H.shows(child("mortgageDateMode"), "Show by year"))
         }
 
         function test_storedModeAndDateSelectTheirItems_data() {
@@ -481,8 +451,8 @@ Item {
             compare(selector.selectedDate.getMonth(), 5)
             compare(child("loanCalc").startDate.getMonth(), 5)
             selectTab(1)
-            verify(shows(selector, data.text), visibleTexts(selector))
-            verify(shows(selector, "Jun, 2013"), visibleTexts(selector))
+            verify(H.shows(selector, data.text), H.visibleTexts(selector))
+            verify(H.shows(selector, "Jun, 2013"), H.visibleTexts(selector))
         }
     }
 }

@@ -4,6 +4,7 @@ import Qt.labs.settings 1.0 as Labs
 import Ondrix 1.0
 import "qrc:/qml"
 import "qrc:/qml/common/Constants.js" as Consts
+import "../common/TestHelpers.js" as H
 
 Item {
     id: root
@@ -106,29 +107,8 @@ Item {
             }
         }
 
-        function child(parent, name) {
-            var found = findChild(parent, name)
-            verify(found !== null, "found " + name)
-            return found
-        }
-
         function store() {
             return createTemporaryObject(storeComponent, root)
-        }
-
-        function visibleTexts(item) {
-            var result = []
-            if (!item || !item.visible)
-                return result
-            if (item.text !== undefined && item.font !== undefined && item.elide !== undefined)
-                result.push(String(item.text))
-            for (var i = 0; i < item.children.length; ++i)
-                result = result.concat(visibleTexts(item.children[i]))
-            return result
-        }
-
-        function shows(item, text) {
-            return visibleTexts(item).indexOf(text) >= 0
         }
 
         // The delegate of row `index` of a list view.
@@ -155,24 +135,6 @@ Item {
             var before = hitSpy.count
             action()
             verify(hitSpy.count > before, "hit posted for " + what)
-        }
-
-        // Waits until a side panel has slid in and its buttons stay where they are.
-        function waitForPanel(popup, button) {
-            var panel = findChild(popup, "sidePanel")
-            tryVerify(function() { return panel.anchors.rightMargin === 0 }, 10000, "panel in place")
-            var last = null
-            tryVerify(function() {
-                var now = button.mapToItem(null, 0, 0)
-                var still = last !== null && last.x === now.x && last.y === now.y
-                last = now
-                return still
-            }, 10000, "panel content in place")
-        }
-
-        function typeText(text) {
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i))
         }
 
         function addFavorite(title, icon, calc) {
@@ -203,15 +165,15 @@ Item {
 
         function test_emptyState() {
             createPage()
-            var empty = child(page, "emptyState")
+            var empty = H.child(testCase, page, "emptyState")
             verify(empty.visible)
-            verify(shows(empty, "Favorites list is empty"))
-            verify(!child(page, "favList").visible)
-            verify(!child(page, "removeButton").visible)
-            compare(child(page, "detailsSelector").selectedPage, 0)
+            verify(H.shows(empty, "Favorites list is empty"))
+            verify(!H.child(testCase, page, "favList").visible)
+            verify(!H.child(testCase, page, "removeButton").visible)
+            compare(H.child(testCase, page, "detailsSelector").selectedPage, 0)
 
             switchSpy.target = page
-            expectHit(function() { mouseClick(child(page, "switchToCalcButton")) }, "switch to calc")
+            expectHit(function() { mouseClick(H.child(testCase, page, "switchToCalcButton")) }, "switch to calc")
             compare(switchSpy.count, 1)
         }
 
@@ -230,17 +192,17 @@ Item {
 
             // Add: pick "Car", then give it a title of its own.
             expectHit(function() { popup.popup() }, "add panel opens")
-            waitForPanel(popup, child(popup, "addButton"))
-            var titleEdit = child(popup, "titleEdit")
+            H.waitForPanel(testCase, popup, H.child(testCase, popup, "addButton"))
+            var titleEdit = H.child(testCase, popup, "titleEdit")
             compare(titleEdit.text, "Home")
-            clickRow(child(popup, "categoryList"), 2)
+            clickRow(H.child(testCase, popup, "categoryList"), 2)
             compare(titleEdit.text, "Car")
             compare(popup.selectedIcon, Consts.favIconPath + "car.png")
             keyClick(Qt.Key_A, Qt.ControlModifier)
-            typeText("Dream house")
+            H.typeText(testCase, "Dream house")
             compare(popup.selectedCategory, "Dream house")
             compare(popup.selectedIcon, Consts.favIconPath + "car.png")
-            expectHit(function() { mouseClick(child(popup, "addButton")) }, "favorite added")
+            expectHit(function() { mouseClick(H.child(testCase, popup, "addButton")) }, "favorite added")
             compare(acceptedSpy.count, 1)
             compare(acceptedSpy.signalArguments[0][0], 0)
             page.currentFavIndex = acceptedSpy.signalArguments[0][0]
@@ -254,75 +216,75 @@ Item {
             compare(Number(favStore.value("1/price")), 300000)
 
             // The page shows it, recalculated from the stored inputs by its own calculation.
-            var list = child(page, "favList")
+            var list = H.child(testCase, page, "favList")
             tryCompare(list, "visible", true)
-            verify(!child(page, "emptyState").visible)
+            verify(!H.child(testCase, page, "emptyState").visible)
             compare(list.currentIndex, 0)
             var first = row(list, 0)
-            verify(shows(first, "Dream house"), visibleTexts(first))
+            verify(H.shows(first, "Dream house"), H.visibleTexts(first))
             var description = findChild(first, "favDescription").text
             verify(description.indexOf("$300,000.00") >= 0, description)
             verify(description.indexOf("30 years") >= 0, description)
             verify(description.indexOf(Tools.toLocaleCurrencyString("en-US", houseCalc.paymentPerMonthWithoutPmi) + "/mo") >= 0,
                    description)
-            compare(child(page, "detailsSelector").selectedPage, 1)
-            compare(child(page, "mortgageHeader").text, "Dream house (mortgage)")
-            var ownCalc = child(page, "favMortgageCalc")
+            compare(H.child(testCase, page, "detailsSelector").selectedPage, 1)
+            compare(H.child(testCase, page, "mortgageHeader").text, "Dream house (mortgage)")
+            var ownCalc = H.child(testCase, page, "favMortgageCalc")
             verify(ownCalc !== houseCalc)
             compare(ownCalc.price, 300000)
             tryCompare(ownCalc, "paymentPerMonthWithoutPmi", houseCalc.paymentPerMonthWithoutPmi, 3000)
-            verify(child(page, "removeButton").visible)
+            verify(H.child(testCase, page, "removeButton").visible)
 
             // Change: a double click opens the panel with the favorite's own title.
-            var changePopup = child(page, "changePopup")
+            var changePopup = H.child(testCase, page, "changePopup")
             expectHit(function() { mouseDoubleClickSequence(first) }, "edit favorite")
             tryCompare(changePopup, "visible", true)
-            waitForPanel(changePopup, child(changePopup, "changeButton"))
-            var changeTitle = child(changePopup, "titleEdit")
+            H.waitForPanel(testCase, changePopup, H.child(testCase, changePopup, "changeButton"))
+            var changeTitle = H.child(testCase, changePopup, "titleEdit")
             compare(changeTitle.text, "Dream house")
-            compare(child(changePopup, "categoryList").currentIndex, 2)
+            compare(H.child(testCase, changePopup, "categoryList").currentIndex, 2)
             compare(changePopup.selectedIcon, Consts.favIconPath + "car.png")
-            clickRow(child(changePopup, "categoryList"), 4)
+            clickRow(H.child(testCase, changePopup, "categoryList"), 4)
             compare(changeTitle.text, "Education")
             mouseClick(changeTitle)
             keyClick(Qt.Key_A, Qt.ControlModifier)
-            typeText("Beach house")
+            H.typeText(testCase, "Beach house")
             // Return does nothing in this panel.
             keyClick(Qt.Key_Return)
             verify(changePopup.visible)
-            expectHit(function() { mouseClick(child(changePopup, "changeButton")) }, "change favorite")
+            expectHit(function() { mouseClick(H.child(testCase, changePopup, "changeButton")) }, "change favorite")
             tryCompare(changePopup, "visible", false)
             compare(FavoritesModel.rowCount, 1)
             compare(FavoritesModel.getItem(0).title, "Beach house")
             compare(favStore.value("1/title"), "Beach house")
             compare(favStore.value("1/icon"), Consts.favIconPath + "edu.png")
             compare(favStore.value("1/type"), "mortgage")
-            tryVerify(function() { return shows(row(list, 0), "Beach house") })
+            tryVerify(function() { return H.shows(row(list, 0), "Beach house") })
 
             // A page created afresh lists the same favorite.
             destroyPage()
             createPage()
-            list = child(page, "favList")
+            list = H.child(testCase, page, "favList")
             tryCompare(list, "count", 1)
-            verify(shows(row(list, 0), "Beach house"))
-            compare(child(page, "mortgageHeader").text, "Beach house (mortgage)")
+            verify(H.shows(row(list, 0), "Beach house"))
+            compare(H.child(testCase, page, "mortgageHeader").text, "Beach house (mortgage)")
 
             // Remove: Return answers "cancel", the Remove button removes.
-            var box = child(page, "removeBox")
-            mouseClick(child(page, "removeButton"))
+            var box = H.child(testCase, page, "removeBox")
+            mouseClick(H.child(testCase, page, "removeButton"))
             tryCompare(box, "visible", true)
             keyClick(Qt.Key_Return)
             tryCompare(box, "visible", false)
             compare(FavoritesModel.rowCount, 1)
-            mouseClick(child(page, "removeButton"))
+            mouseClick(H.child(testCase, page, "removeButton"))
             tryCompare(box, "visible", true)
-            expectHit(function() { mouseClick(child(box, "messageBoxButton_remove")) }, "delete favorite")
+            expectHit(function() { mouseClick(H.child(testCase, box, "messageBoxButton_remove")) }, "delete favorite")
             compare(FavoritesModel.rowCount, 0)
             compare(Number(favStore.value("size")), 0)
             tryCompare(box, "visible", false)
-            verify(child(page, "emptyState").visible)
-            verify(!child(page, "removeButton").visible)
-            tryCompare(child(page, "detailsSelector"), "selectedPage", 0)
+            verify(H.child(testCase, page, "emptyState").visible)
+            verify(!H.child(testCase, page, "removeButton").visible)
+            tryCompare(H.child(testCase, page, "detailsSelector"), "selectedPage", 0)
         }
 
         function test_selectionShowsTheRightDetails() {
@@ -330,17 +292,17 @@ Item {
             addFavorite("Sports car", "car.png", carCalc)
             addFavorite("Flat", "misc.png", houseCalc)
             createPage()
-            var list = child(page, "favList")
-            var selector = child(page, "detailsSelector")
+            var list = H.child(testCase, page, "favList")
+            var selector = H.child(testCase, page, "detailsSelector")
             compare(list.currentIndex, 0)
             compare(selector.selectedPage, 1)
-            compare(child(page, "mortgageHeader").text, "Cottage (mortgage)")
+            compare(H.child(testCase, page, "mortgageHeader").text, "Cottage (mortgage)")
 
             page.currentFavIndex = 1
             compare(list.currentIndex, 1)
             compare(selector.selectedPage, 2)
-            compare(child(page, "loanHeader").text, "Sports car (loan)")
-            var loan = child(page, "favLoanCalc")
+            compare(H.child(testCase, page, "loanHeader").text, "Sports car (loan)")
+            var loan = H.child(testCase, page, "favLoanCalc")
             compare(loan.principal, 20000)
             compare(loan.mode, BaseCalc.Annual)
             compare(loan.term, 5)
@@ -349,7 +311,7 @@ Item {
             // A click selects too, and asking for the earlier row again still selects it.
             clickRow(list, 2)
             compare(list.currentIndex, 2)
-            compare(child(page, "mortgageHeader").text, "Flat (mortgage)")
+            compare(H.child(testCase, page, "mortgageHeader").text, "Flat (mortgage)")
             compare(selector.selectedPage, 1)
             compare(page.currentFavIndex, 2)
             page.currentFavIndex = 1
@@ -370,44 +332,44 @@ Item {
             addFavorite("Cottage", "home.png", houseCalc)
             addFavorite("Sports car", "car.png", carCalc)
             createPage()
-            var list = child(page, "favList")
-            var selector = child(page, "detailsSelector")
-            var box = child(page, "removeBox")
+            var list = H.child(testCase, page, "favList")
+            var selector = H.child(testCase, page, "detailsSelector")
+            var box = H.child(testCase, page, "removeBox")
             clickRow(list, 1)
             compare(selector.selectedPage, 2)
 
-            mouseClick(child(page, "removeButton"))
+            mouseClick(H.child(testCase, page, "removeButton"))
             tryCompare(box, "visible", true)
             keyClick(Qt.Key_Escape)
             tryCompare(box, "visible", false)
             compare(FavoritesModel.rowCount, 2)
 
-            mouseClick(child(page, "removeButton"))
+            mouseClick(H.child(testCase, page, "removeButton"))
             tryCompare(box, "visible", true)
-            mouseClick(child(box, "messageBoxButton_remove"))
+            mouseClick(H.child(testCase, box, "messageBoxButton_remove"))
             compare(FavoritesModel.rowCount, 1)
             tryCompare(list, "currentIndex", 0)
             compare(selector.selectedPage, 1)
-            compare(child(page, "mortgageHeader").text, "Cottage (mortgage)")
+            compare(H.child(testCase, page, "mortgageHeader").text, "Cottage (mortgage)")
             tryCompare(box, "visible", false)
 
-            mouseClick(child(page, "removeButton"))
+            mouseClick(H.child(testCase, page, "removeButton"))
             tryCompare(box, "visible", true)
-            mouseClick(child(box, "messageBoxButton_remove"))
+            mouseClick(H.child(testCase, box, "messageBoxButton_remove"))
             compare(FavoritesModel.rowCount, 0)
             tryCompare(selector, "selectedPage", 0)
-            verify(!child(page, "removeButton").visible)
+            verify(!H.child(testCase, page, "removeButton").visible)
             tryCompare(box, "visible", false)
         }
 
         function test_changePanelKeepsAnIconNoCategoryOffers() {
             addFavorite("Briefcase", "case.png", carCalc)
             createPage()
-            var changePopup = child(page, "changePopup")
+            var changePopup = H.child(testCase, page, "changePopup")
             changePopup.currentIndex = 0
             changePopup.popup()
             tryCompare(changePopup, "visible", true)
-            compare(child(changePopup, "titleEdit").text, "Briefcase")
+            compare(H.child(testCase, changePopup, "titleEdit").text, "Briefcase")
             compare(changePopup.selectedIcon, Consts.favIconPath + "case.png")
             keyClick(Qt.Key_Escape)
             tryCompare(changePopup, "visible", false)

@@ -5,6 +5,7 @@ import Qt.labs.settings 1.0 as Labs
 import Ondrix 1.0
 import "qrc:/qml/common/Constants.js" as Consts
 import "qrc:/qml/common/Utils.js" as Utils
+import "../common/TestHelpers.js" as H
 
 // The rates page without the network: the stored criteria, the required fields,
 // the ZIP code field and the two tabs that always show the same criteria.
@@ -71,15 +72,11 @@ Item {
         }
 
         function child(name) {
-            var item = findChild(page, name);
-            verify(item, "no child " + name);
-            return item;
+            return H.child(test, page, name);
         }
 
         function field(form, name) {
-            var item = findChild(form, name);
-            verify(item, "no field " + name);
-            return item;
+            return H.child(test, form, name);
         }
 
         function popupText() {
@@ -90,45 +87,8 @@ Item {
             return findChild(item, "editableTextShown").text;
         }
 
-        function focusInside(item) {
-            var focused = root.Window.activeFocusItem;
-            for (var p = focused; p; p = p.parent) {
-                if (p === item)
-                    return true;
-            }
-            return false;
-        }
-
         function switchTab(index) {
-            var tabs = child("ratesTabs");
-            mouseClick(tabs, tabs.width * (index + 0.5) / 2, 30);
-            tryCompare(tabs, "selectedPage", index);
-            wait(900);
-        }
-
-        function editText(item, text) {
-            // On a loaded machine a closing drop-down may still take the first click.
-            for (var attempt = 0; attempt < 3 && !focusInside(item); ++attempt) {
-                mouseClick(item);
-                for (var waited = 0; waited < 3000 && !focusInside(item); waited += 50)
-                    wait(50);
-            }
-            verify(focusInside(item), "the field takes the focus");
-            keyClick(Qt.Key_A, Qt.ControlModifier);
-            keyClick(Qt.Key_Backspace);
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i));
-            keyClick(Qt.Key_Return);
-        }
-
-        // Moves a combo box's choice with the keyboard: open, step, choose.
-        function chooseInCombo(combo, steps) {
-            mouseClick(combo);
-            wait(300);
-            for (var i = 0; i < Math.abs(steps); ++i)
-                keyClick(steps > 0 ? Qt.Key_Down : Qt.Key_Up);
-            keyClick(Qt.Key_Return);
-            wait(300);
+            H.switchTab(test, child("ratesTabs"), index);
         }
 
         name: "RatesPage"
@@ -182,7 +142,7 @@ Item {
 
             // Editing shows the plain number; Escape keeps the value.
             mouseClick(amount);
-            tryVerify(function () { return focusInside(amount); });
+            tryVerify(function () { return H.focusInside(amount); });
             compare(root.Window.activeFocusItem.text, "250000");
             keyClick(Qt.Key_Escape);
             compare(form.loanAmount, 250000);
@@ -195,12 +155,12 @@ Item {
         function test_changesAreStored() {
             createPage();
             var form = child("purchaseForm");
-            editText(field(form, "amountField"), "320000");
+            H.editText(test, field(form, "amountField"), "320000");
             compare(form.loanAmount, 320000);
-            editText(field(form, "zipField"), "94105");
-            chooseInCombo(field(form, "creditCombo"), -2);
+            H.editText(test, field(form, "zipField"), "94105");
+            H.chooseInCombo(test, field(form, "creditCombo"), -2);
             compare(form.creditScore, 700);
-            wait(700);
+            H.waitForStore(test);
             var reader = formReader.createObject(root);
             compare(Number(reader.loanAmount), 320000);
             compare(reader.zipCode, "94105");
@@ -221,8 +181,8 @@ Item {
             var searchSpy = Qt.createQmlObject("import QtTest 1.0; SignalSpy { signalName: 'search' }", root);
             searchSpy.target = form;
 
-            editText(field(form, "amountField"), data.amount);
-            editText(field(form, "zipField"), data.zip);
+            H.editText(test, field(form, "amountField"), data.amount);
+            H.editText(test, field(form, "zipField"), data.zip);
             // The first Return only ended the edit; this one reaches the form.
             keyClick(Qt.Key_Return);
             tryCompare(popup, "visible", true);
@@ -230,7 +190,7 @@ Item {
             compare(popupText(), data.message);
             compare(searchSpy.count, 0);
             verify(!child("busyBar").visible);
-            verify(focusInside(field(form, data.field)), "the empty field opens for editing");
+            verify(H.focusInside(field(form, data.field)), "the empty field opens for editing");
 
             // The Search button runs the same check.
             keyClick(Qt.Key_Escape);
@@ -255,7 +215,7 @@ Item {
         function test_zipCodeField(data) {
             createPage();
             var form = child("purchaseForm");
-            editText(field(form, "zipField"), data.typed);
+            H.editText(test, field(form, "zipField"), data.typed);
             compare(form.zipCode, data.zip);
             compare(child("refinanceForm").zipCode, data.zip);
         }
@@ -274,7 +234,7 @@ Item {
             createPage();
             var form = child("purchaseForm");
             var amount = field(form, "amountField");
-            editText(amount, data.typed);
+            H.editText(test, amount, data.typed);
             compare(form.loanAmount, data.amount);
             compare(shownText(amount), data.shown);
         }
@@ -284,9 +244,9 @@ Item {
             var purchase = child("purchaseForm");
             var refinance = child("refinanceForm");
 
-            chooseInCombo(field(purchase, "percentCombo"), 3);
+            H.chooseInCombo(test, field(purchase, "percentCombo"), 3);
             compare(purchase.percentDown, 35);
-            editText(field(purchase, "zipField"), "60601");
+            H.editText(test, field(purchase, "zipField"), "60601");
 
             switchTab(1);
             verify(refinance.visible);
@@ -294,11 +254,11 @@ Item {
             compare(field(refinance, "percentCombo").currentItem.text, "35%");
             compare(refinance.zipCode, "60601");
 
-            chooseInCombo(field(refinance, "productCombo"), 4);
+            H.chooseInCombo(test, field(refinance, "productCombo"), 4);
             compare(refinance.productType, RatesModel.ARM51);
-            chooseInCombo(field(refinance, "creditCombo"), -4);
+            H.chooseInCombo(test, field(refinance, "creditCombo"), -4);
             compare(refinance.creditScore, 660);
-            editText(field(refinance, "amountField"), "410000");
+            H.editText(test, field(refinance, "amountField"), "410000");
             compare(shownText(field(refinance, "amountField")), "$410,000.00");
 
             switchTab(0);

@@ -5,6 +5,7 @@ import Qt.labs.settings 1.0 as Labs
 import Ondrix 1.0
 import "qrc:/qml/common/Constants.js" as Consts
 import "qrc:/qml/common/Utils.js" as Utils
+import "../common/TestHelpers.js" as H
 
 // The settings panel: the currency and hand preferences it stores, the money texts
 // that follow them at once, and the version line.
@@ -40,12 +41,6 @@ Item {
             return object;
         }
 
-        function child(item, name) {
-            var found = findChild(item, name);
-            verify(found, "no child " + name);
-            return found;
-        }
-
         function openPanel() {
             panel = create("qrc:/qml/SettingsPopup.qml");
             panel.popup();
@@ -54,21 +49,11 @@ Item {
         }
 
         function amountShown() {
-            return child(child(form, "amountField"), "editableTextShown").text;
-        }
-
-        function chooseInCombo(combo, steps) {
-            mouseClick(combo);
-            wait(300);
-            for (var i = 0; i < Math.abs(steps); ++i)
-                keyClick(steps > 0 ? Qt.Key_Down : Qt.Key_Up);
-            keyClick(Qt.Key_Return);
-            wait(300);
+            return H.child(test, H.child(test, form, "amountField"), "editableTextShown").text;
         }
 
         function storedMain() {
-            // Written 500 ms after the change.
-            wait(700);
+            H.waitForStore(test);
             var reader = mainReader.createObject(root);
             var values = { currencyLocale: reader.currencyLocale, leftHandled: String(reader.leftHandled) };
             reader.destroy();
@@ -111,9 +96,9 @@ Item {
             Consts.settings.currencyLocale = data.locale;
             Consts.settings.leftHandled = data.left;
             openPanel();
-            compare(child(panel, "currencyCombo").currentItem.text, data.symbol);
-            compare(child(panel, "currencyCombo").currentItem.locale, data.locale);
-            compare(child(panel, "handCombo").currentItem.text, data.hand);
+            compare(H.child(test, panel, "currencyCombo").currentItem.text, data.symbol);
+            compare(H.child(test, panel, "currencyCombo").currentItem.locale, data.locale);
+            compare(H.child(test, panel, "handCombo").currentItem.text, data.hand);
             // Showing the stored values changes nothing.
             compare(Consts.settings.currencyLocale, data.locale);
             compare(Consts.settings.leftHandled, data.left);
@@ -121,7 +106,7 @@ Item {
 
         function test_currencyOffered() {
             openPanel();
-            var combo = child(panel, "currencyCombo");
+            var combo = H.child(test, panel, "currencyCombo");
             var symbols = Tools.getCurrencySymbols();
             compare(combo.itemCount, 8);
             for (var i = 0; i < symbols.length; ++i) {
@@ -134,17 +119,17 @@ Item {
             Consts.settings.currencyLocale = "xx-YY";
             openPanel();
             compare(Consts.settings.currencyLocale, "en-US");
-            compare(child(panel, "currencyCombo").currentItem.text, "$");
+            compare(H.child(test, panel, "currencyCombo").currentItem.text, "$");
         }
 
         function test_euroStoredAndShownAtOnce() {
             compare(amountShown(), "$165,000.00");
             compare(formatter.text, "$1,234.50");
             openPanel();
-            chooseInCombo(child(panel, "currencyCombo"), 1);
+            H.chooseInCombo(test, H.child(test, panel, "currencyCombo"), 1);
 
             compare(Consts.settings.currencyLocale, "fr");
-            compare(child(panel, "currencyCombo").currentItem.text, "€");
+            compare(H.child(test, panel, "currencyCombo").currentItem.text, "€");
             // Every money text follows at once, in the French format.
             var euros = Tools.toLocaleCurrencyString("fr", 165000);
             verify(euros.indexOf("€") > 0 && euros.indexOf(",00") > 0, euros);
@@ -157,28 +142,28 @@ Item {
 
         function test_leftHandedStored() {
             openPanel();
-            chooseInCombo(child(panel, "handCombo"), 1);
+            H.chooseInCombo(test, H.child(test, panel, "handCombo"), 1);
             compare(Consts.settings.leftHandled, true);
             compare(storedMain().leftHandled, "true");
 
-            chooseInCombo(child(panel, "handCombo"), -1);
+            H.chooseInCombo(test, H.child(test, panel, "handCombo"), -1);
             compare(Consts.settings.leftHandled, false);
             compare(storedMain().leftHandled, "false");
         }
 
         function test_versionLine() {
             openPanel();
-            var version = child(panel, "versionText");
+            var version = H.child(test, panel, "versionText");
             compare(version.text, "Pellimore<br>Version: <b>1.0.0</b>");
-            verify(child(panel, "checkUpdatesButton").visible);
-            verify(!child(panel, "newVersionButton").visible);
+            verify(H.child(test, panel, "checkUpdatesButton").visible);
+            verify(!H.child(test, panel, "newVersionButton").visible);
         }
 
         function test_newVersionKnown() {
             Consts.applicationUpdateUrl = "http://127.0.0.1:9/quarvel-2.0.0.tar.gz";
             openPanel();
-            verify(child(panel, "newVersionButton").visible);
-            verify(!child(panel, "checkUpdatesButton").visible);
+            verify(H.child(test, panel, "newVersionButton").visible);
+            verify(!H.child(test, panel, "checkUpdatesButton").visible);
         }
 
         function test_checkForUpdates() {
@@ -187,7 +172,7 @@ Item {
             spy.target = panel;
             var closed = Qt.createQmlObject("import QtTest 1.0; SignalSpy { signalName: 'popupClosed' }", root);
             closed.target = panel;
-            mouseClick(child(panel, "checkUpdatesButton"));
+            mouseClick(H.child(test, panel, "checkUpdatesButton"));
             compare(spy.count, 1);
             closed.wait(3000);
             verify(!panel.visible);

@@ -1,7 +1,5 @@
 #include "tools.h"
 
-#include "app/loanapplication.h"
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
@@ -29,8 +27,6 @@ Tools::Tools(QObject *parent)
         connect(app, &QGuiApplication::focusWindowChanged, this, &Tools::trackWindow);
         trackWindow(QGuiApplication::focusWindow());
     }
-    if (auto app = qobject_cast<LoanApplication *>(QCoreApplication::instance()))
-        connect(app, &LoanApplication::mousePressed, this, &Tools::mousePressed);
 }
 
 Tools::~Tools()

@@ -2,6 +2,7 @@ import QtQuick 2.2
 import QtTest 1.0
 import Ondrix 1.0
 import "qrc:/qml/common/Utils.js" as Utils
+import "../../../common/TestHelpers.js" as H
 
 // The rates page when nothing listens at the service's address.
 Item {
@@ -15,12 +16,6 @@ Item {
 
         property var page: null
         property var popup: null
-
-        function child(item, name) {
-            var found = findChild(item, name);
-            verify(found, "no child " + name);
-            return found;
-        }
 
         name: "RatesDeadPort"
         when: windowShown
@@ -43,12 +38,12 @@ Item {
         }
 
         function test_lookupFailsAndTriesAgain() {
-            var form = child(page, "purchaseForm");
+            var form = H.child(test, page, "purchaseForm");
             compare(form.zipCode, "");
             page.activate();
             tryCompare(popup, "visible", true, 30000);
             compare(popup.state, "error");
-            compare(child(popup, "messagePopupText").text, "Can't obtain postal code.\nCheck your internet connection.");
+            compare(H.child(test, popup, "messagePopupText").text, "Can't obtain postal code.\nCheck your internet connection.");
             compare(form.zipCode, "");
 
             // The flag stays clear: the next visit tries again and fails again.
@@ -60,17 +55,17 @@ Item {
         }
 
         function test_searchFails() {
-            var form = child(page, "purchaseForm");
+            var form = H.child(test, page, "purchaseForm");
             form.zipCode = "10001";
-            mouseClick(child(form, "searchButton"));
+            mouseClick(H.child(test, form, "searchButton"));
             tryCompare(popup, "visible", true, 30000);
             compare(popup.state, "error");
-            compare(child(popup, "messagePopupText").text,
+            compare(H.child(test, popup, "messagePopupText").text,
                     "<b>Can't retrieve mortgage rates</b><br><br>Check your internet connection");
-            tryCompare(child(page, "busyBar"), "visible", false);
-            compare(child(page, "resultsList").count, 0);
-            verify(child(page, "emptyText").visible);
-            verify(child(form, "searchButton").enabled, "a failed search can be repeated");
+            tryCompare(H.child(test, page, "busyBar"), "visible", false);
+            compare(H.child(test, page, "resultsList").count, 0);
+            verify(H.child(test, page, "emptyText").visible);
+            verify(H.child(test, form, "searchButton").enabled, "a failed search can be repeated");
         }
     }
 }

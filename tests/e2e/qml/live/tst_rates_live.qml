@@ -4,6 +4,7 @@ import QtTest 1.0
 import Ondrix 1.0
 import "qrc:/qml/common/Constants.js" as Consts
 import "qrc:/qml/common/Utils.js" as Utils
+import "../../../common/TestHelpers.js" as H
 
 // The rates page against the live service (through the runner's recording proxy):
 // the postal-code lookup, purchase, refinance and ARM searches, the service's error
@@ -29,62 +30,26 @@ Item {
             wait(900);
         }
 
-        function child(item, name) {
-            var found = findChild(item, name);
-            verify(found, "no child " + name);
-            return found;
-        }
-
         function form(name) {
-            return child(page, name || "purchaseForm");
+            return H.child(test, page, name || "purchaseForm");
         }
 
         function popupText() {
-            return child(popup, "messagePopupText").text;
-        }
-
-        function focusInside(item) {
-            for (var p = root.Window.activeFocusItem; p; p = p.parent) {
-                if (p === item)
-                    return true;
-            }
-            return false;
-        }
-
-        function editText(item, text) {
-            mouseClick(item);
-            tryVerify(function () { return focusInside(item); }, 5000);
-            keyClick(Qt.Key_A, Qt.ControlModifier);
-            keyClick(Qt.Key_Backspace);
-            for (var i = 0; i < text.length; ++i)
-                keyClick(text.charAt(i));
-            keyClick(Qt.Key_Return);
-        }
-
-        function chooseInCombo(combo, steps) {
-            mouseClick(combo);
-            wait(300);
-            for (var i = 0; i < Math.abs(steps); ++i)
-                keyClick(steps > 0 ? Qt.Key_Down : Qt.Key_Up);
-            keyClick(Qt.Key_Return);
-            wait(300);
+            return H.child(test, popup, "messagePopupText").text;
         }
 
         function switchTab(index) {
-            var tabs = child(page, "ratesTabs");
-            mouseClick(tabs, tabs.width * (index + 0.5) / 2, 30);
-            tryCompare(tabs, "selectedPage", index);
-            wait(900);
+            H.switchTab(test, H.child(test, page, "ratesTabs"), index);
         }
 
         function list() {
-            return child(page, "resultsList");
+            return H.child(test, page, "resultsList");
         }
 
         // Clicks Search on a form and waits until the model is idle again.
         function searchWith(formItem) {
-            var bar = child(page, "busyBar");
-            mouseClick(child(formItem, "searchButton"));
+            var bar = H.child(test, page, "busyBar");
+            mouseClick(H.child(test, formItem, "searchButton"));
             tryCompare(bar, "visible", false, 30000);
         }
 
@@ -159,7 +124,7 @@ Item {
 
         function test_lookupFailureTriesAgain() {
             createPage();
-            editText(child(form(), "zipField"), "");
+            H.editText(test, H.child(test, form(), "zipField"), "");
             compare(form().zipCode, "");
             server.enqueueReply("GET /geoip.php", 503, "{}");
             page.activate();
@@ -193,17 +158,17 @@ Item {
 
             var view = list();
             verify(view.count > 0, "offers for the default criteria");
-            verify(!child(page, "emptyText").visible);
+            verify(!H.child(test, page, "emptyText").visible);
             verify(!view.model.isArmMode);
             compare(view.currentIndex, -1);
 
             var row = rowItem(0);
             compare(row.height, 90);
-            verify(child(row, "paymentText").text.indexOf("/month") > 0);
-            verify(child(row, "paymentText").text.indexOf("<br>") < 0, "no date under the payment");
-            var rates = child(row, "ratesText").text;
+            verify(H.child(test, row, "paymentText").text.indexOf("/month") > 0);
+            verify(H.child(test, row, "paymentText").text.indexOf("<br>") < 0, "no date under the payment");
+            var rates = H.child(test, row, "ratesText").text;
             verify(/APR: .*[0-9.]+%.*Rate: .*[0-9.]+%.*Fees: .*\$/.test(rates), rates);
-            var terms = child(row, "termsText").text;
+            var terms = H.child(test, row, "termsText").text;
             verify(/Points: .*[0-9]+\.[0-9]{3}.*Lock: .*[0-9]+.* days/.test(terms), terms);
             verify(terms.indexOf("Caps:") < 0);
 
@@ -212,29 +177,29 @@ Item {
 
         function test_armSearchShowsCaps() {
             createPage();
-            chooseInCombo(child(form(), "productCombo"), 4);
+            H.chooseInCombo(test, H.child(test, form(), "productCombo"), 4);
             compare(form().productType, RatesModel.ARM51);
             searchWith(form());
             var view = list();
             verify(view.count > 0);
             verify(view.model.isArmMode);
             var row = rowItem(0);
-            verify(/Caps: 2\/2\/5/.test(child(row, "termsText").text), child(row, "termsText").text);
+            verify(/Caps: 2\/2\/5/.test(H.child(test, row, "termsText").text), H.child(test, row, "termsText").text);
             // The date moves under the payment.
-            verify(/\/month<br>.*[0-9]/.test(child(row, "paymentText").text), child(row, "paymentText").text);
+            verify(/\/month<br>.*[0-9]/.test(H.child(test, row, "paymentText").text), H.child(test, row, "paymentText").text);
 
             // Back to a fixed product: the date returns to the fourth column.
-            chooseInCombo(child(form(), "productCombo"), -4);
+            H.chooseInCombo(test, H.child(test, form(), "productCombo"), -4);
             searchWith(form());
             verify(!view.model.isArmMode);
-            verify(child(rowItem(0), "termsText").text.indexOf("Caps:") < 0);
+            verify(H.child(test, rowItem(0), "termsText").text.indexOf("Caps:") < 0);
         }
 
         function test_refinanceSearch() {
             createPage();
             switchTab(1);
             var refinance = form("refinanceForm");
-            editText(child(refinance, "amountField"), "300000");
+            H.editText(test, H.child(test, refinance, "amountField"), "300000");
             var events = hitsWith("ea=Search%20refinance%20rates");
             searchWith(refinance);
             var body = server.requestBodies("POST /mortgage-rates/").pop();
@@ -247,14 +212,14 @@ Item {
 
         function test_requiredFieldSendsNothing() {
             createPage();
-            editText(child(form(), "amountField"), "");
+            H.editText(test, H.child(test, form(), "amountField"), "");
             var before = searchesSent();
-            mouseClick(child(form(), "searchButton"));
+            mouseClick(H.child(test, form(), "searchButton"));
             tryCompare(popup, "visible", true);
             compare(popupText(), "Loan amount required");
             wait(500);
             compare(searchesSent(), before);
-            editText(child(form(), "amountField"), "165000");
+            H.editText(test, H.child(test, form(), "amountField"), "165000");
         }
 
         function test_errorObjectReply() {
@@ -266,14 +231,14 @@ Item {
             tryCompare(popup, "visible", false);
 
             // Four digits pass the field; the service answers with an error object.
-            editText(child(form(), "zipField"), "1000");
+            H.editText(test, H.child(test, form(), "zipField"), "1000");
             searchWith(form());
             tryCompare(popup, "visible", true);
             compare(popup.state, "error");
             compare(popupText(), "<b>Can't retrieve mortgage rates</b><br><br>"
                                  + "You must ensure that form is filled properly");
             compare(list().count, count, "the last result stays");
-            editText(child(form(), "zipField"), "10001");
+            H.editText(test, H.child(test, form(), "zipField"), "10001");
         }
 
         function test_httpErrorReply() {
@@ -282,7 +247,7 @@ Item {
             searchWith(form());
             tryCompare(popup, "visible", true);
             compare(popupText(), "<b>Can't retrieve mortgage rates</b><br><br>Check your internet connection");
-            verify(child(form(), "searchButton").enabled);
+            verify(H.child(test, form(), "searchButton").enabled);
         }
 
         // Rows the real service never sends: links that are not web addresses, markup
@@ -306,8 +271,8 @@ Item {
             compare(view.count, 3);
 
             var first = rowItem(0);
-            verify(child(first, "termsText").text.indexOf("0.500") > 0);
-            verify(child(rowItem(1), "termsText").text.indexOf("NaN") > 0);
+            verify(H.child(test, first, "termsText").text.indexOf("0.500") > 0);
+            verify(H.child(test, rowItem(1), "termsText").text.indexOf("NaN") > 0);
             // Markup from the reply is shown as text, never interpreted.
             var texts = [];
             (function collect(item) {
@@ -345,7 +310,7 @@ Item {
 
         function test_noticeAndLogoLinks() {
             createPage();
-            var notice = child(page, "providerNotice");
+            var notice = H.child(test, page, "providerNotice");
             var found = {};
             for (var y = 2; y < notice.height; y += 4) {
                 for (var x = 2; x < notice.width; x += 6) {
@@ -366,7 +331,7 @@ Item {
                    openedUrls.urls.join(" "));
 
             openedUrls.clear();
-            mouseClick(child(page, "providerLogo"));
+            mouseClick(H.child(test, page, "providerLogo"));
             compare(openedUrls.urls, [serverUrl + "?pid=p%3A" + Endpoints.partnerId]);
         }
     }

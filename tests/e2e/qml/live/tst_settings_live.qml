@@ -2,6 +2,7 @@ import QtQuick 2.2
 import QtTest 1.0
 import Ondrix 1.0
 import "qrc:/qml/common/Constants.js" as Consts
+import "../../../common/TestHelpers.js" as H
 
 // The settings panel's analytics and mail links, seen at the recording proxy and at
 // the desktop's URL handler.
@@ -17,9 +18,7 @@ Item {
         property var panel: null
 
         function child(name) {
-            var found = findChild(panel, name);
-            verify(found, "no child " + name);
-            return found;
+            return H.child(test, panel, name);
         }
 
         function hitsWith(text) {
@@ -28,15 +27,6 @@ Item {
             for (var i = 0; i < bodies.length; ++i)
                 n += bodies[i].indexOf(text) >= 0 ? 1 : 0;
             return n;
-        }
-
-        function chooseInCombo(combo, steps) {
-            mouseClick(combo);
-            wait(300);
-            for (var i = 0; i < Math.abs(steps); ++i)
-                keyClick(steps > 0 ? Qt.Key_Down : Qt.Key_Up);
-            keyClick(Qt.Key_Return);
-            wait(300);
         }
 
         name: "SettingsLive"
@@ -68,11 +58,11 @@ Item {
         }
 
         function test_userChangesAreReported() {
-            chooseInCombo(child("currencyCombo"), 1);
+            H.chooseInCombo(test, child("currencyCombo"), 1);
             compare(Consts.settings.currencyLocale, "fr");
             tryVerify(function () { return hitsWith("ec=Settings&ea=Currency%20changed%20to%20%E2%82%AC") === 1; },
                       10000);
-            chooseInCombo(child("handCombo"), 1);
+            H.chooseInCombo(test, child("handCombo"), 1);
             tryVerify(function () { return hitsWith("ec=Settings&ea=Hands%20changed%20to%20Left-Handed") === 1; },
                       10000);
         }

@@ -1,10 +1,17 @@
 #include "loanapplication.h"
 
+#include "services/tools.h"
+
 #include <QQuickItem>
 
 LoanApplication::LoanApplication(int &argc, char **argv)
     : QGuiApplication(argc, argv)
 {
+    // Presses reach whichever Tools the QML engine (or a test) has made by then.
+    connect(this, &LoanApplication::mousePressed, this, [](QQuickItem *item) {
+        if (Tools *tools = Tools::current())
+            emit tools->mousePressed(item);
+    });
 }
 
 bool LoanApplication::notify(QObject *receiver, QEvent *event)
