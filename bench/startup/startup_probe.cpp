@@ -13,11 +13,13 @@
 
 #include "app/loanapplication.h"
 #include "app/startup.h"
+#include "buildsettings.h"
 #include "ondrix.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QIcon>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
@@ -131,11 +133,15 @@ int main(int argc, char *argv[])
             mainDocument = QUrl::fromLocalFile(QString::fromLocal8Bit(arg.mid(7)));
     }
 
-    // As the program's main().
+    // As the program's main(), without its command line.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.angle.d3dcompiler.debug=true"));
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     LoanApplication app(argc, argv);
     setApplicationIdentity();
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUARVEL_APP_ID));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUARVEL_APP_ID),
+                                                    QIcon(QStringLiteral(":/icons/logo.ico"))));
+    dumpQDir(QStringLiteral(":"), QString());
     registerValueListInterpolator();
     QQmlApplicationEngine engine;
     registerOndrixTypes();
