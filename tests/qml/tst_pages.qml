@@ -328,6 +328,21 @@ Item {
             tryCompare(hideSpy, "count", 2)
         }
 
+        function test_showEventHelperOutsideAnyWindow() {
+            // A part of a page still being built may have no parent for a while: unseen.
+            var part = createTemporaryQmlObject("import QtQuick 2.2; import \"qrc:/qml/controls\"; "
+                                                + "Item { property alias helper: helper; ShowEventHelper { id: helper } }",
+                                                root)
+            part.parent = null
+            var shows = createTemporaryQmlObject("import QtTest 1.0; SignalSpy { signalName: \"show\" }", root)
+            shows.target = part.helper
+            wait(400)
+            compare(shows.count, 0, "no show without a window")
+            verify(!part.helper.targetVisible)
+            part.parent = root
+            tryCompare(shows, "count", 1)
+        }
+
         function test_00_showEventHelperAtStart() {
             // The first page was visible from the start: one show after creation.
             tryCompare(firstShowSpy, "count", 1)
