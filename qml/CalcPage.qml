@@ -22,6 +22,16 @@ Item {
         return qsTr("%1 years").arg(text)
     }
 
+    /// Shows an offer in the mortgage tab: the home price, the down payment as a percent
+    /// of it, the rate in percent and the term in years; the other inputs stay.
+    function showOffer(price, percentDown, ratePercent, termYears) {
+        priceField.value = price
+        downPaymentField.value = percentDown
+        mortgageRateField.value = ratePercent
+        mortgageTermField.value = termYears
+        pageControl.selectedPage = 0
+    }
+
     function __addToFavorites() {
         addToFavLoader.active = true
         var popup = addToFavLoader.item
@@ -324,15 +334,21 @@ Item {
                     }
                 }
 
+                ExportButton {
+                    objectName: "calcExport"
+                    calc: pageControl.selectedPage === 0 ? mortgageCalc : loanCalc
+                }
+
                 Button {
                     id: addButton
                     objectName: "addToFavButton"
-                    activeFocusOnTab: false
+                    Accessible.name: qsTr("Add to favorites")
                     iconSource: "qrc:/icons/btn_add_to_fav.png"
                     style: W8CircleButtonStyle {
                         iconSize: Qt.size(30, 30)
                     }
                     onClicked: root.__addToFavorites()
+                    Keys.onReturnPressed: clicked()
                 }
             }
 

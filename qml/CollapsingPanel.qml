@@ -27,6 +27,11 @@ Rectangle {
     // The state a panel is created in shows at once; only later changes animate.
     property bool __completed: false
 
+    function __toggle() {
+        if (collapsingEnabled)
+            collapsed = !collapsed
+    }
+
     function __adoptContent() {
         if (content)
             content.parent = __contentPlace;
@@ -39,6 +44,11 @@ Rectangle {
     Layout.preferredWidth: implicitWidth
     Layout.preferredHeight: implicitHeight
     Layout.minimumHeight: __column.implicitHeight
+    activeFocusOnTab: collapsingEnabled
+
+    Keys.onSpacePressed: __toggle()
+    Keys.onReturnPressed: __toggle()
+    Keys.onEnterPressed: __toggle()
 
     Component.onCompleted: {
         __adoptContent();
@@ -59,6 +69,9 @@ Rectangle {
             width: parent.width
             height: implicitHeight
             animationDuration: root.animationDuration
+            Accessible.focusable: root.collapsingEnabled
+            Accessible.focused: root.activeFocus
+            onToggle: root.__toggle()
         }
 
         Delimiter {
@@ -125,10 +138,18 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         height: root.contentInteractive ? __header.height : parent.height
-        onClicked: {
-            if (root.collapsingEnabled)
-                root.collapsed = !root.collapsed;
-        }
+        onClicked: root.__toggle()
+    }
+
+    Rectangle {
+        objectName: "focusMark"
+        anchors.fill: parent
+        z: 11
+        radius: Consts.cornerRadius
+        color: "transparent"
+        border.width: 2
+        border.color: Consts.colorAccent
+        visible: root.activeFocus
     }
 
     Rectangle {

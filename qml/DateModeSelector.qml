@@ -65,6 +65,7 @@ Item {
             DateSelectCombo {
                 id: dateCombo
                 objectName: "dateCombo"
+                accessibleName: qsTr("Start date")
                 // Room for the whole month text in the big font, never less than the usual 100.
                 dropdownWidth: Math.max(100, dateMeasure.implicitWidth + horizPadding + border.width + 4)
                 horizPadding: 5
@@ -99,6 +100,7 @@ Item {
             ComboBox {
                 id: modeCombo
                 objectName: "modeCombo"
+                accessibleName: qsTr("Amortization")
                 horizPadding: 5
                 vertPadding: 2
                 border.color: "transparent"

@@ -2,6 +2,7 @@ import QtQuick 2.2
 import QtQuick.Layouts 1.1
 import QtQml.Models 2.1
 import Ondrix 1.0
+import "common/Constants.js" as Consts
 import "common/Utils.js" as Utils
 import "controls"
 
@@ -22,6 +23,19 @@ Item {
     function moveToTop() {
         if (__flick.contentY > 0)
             __toTop.start();
+    }
+
+    // What the chart shows, in words, for those who cannot see it.
+    function __chartSummary() {
+        if (!root.calc || isNaN(root.calc.firstPaymentDate.getTime()) || isNaN(root.calc.lastPaymentDate.getTime()))
+            return "";
+        var money = function(v) { return Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, v, false); };
+        var pattern = root.showTaxes ? qsTr("Yearly principal, interest and taxes, balance from %1 to %2 over %3 years")
+                                     : qsTr("Yearly principal and interest, balance from %1 to %2 over %3 years");
+        var first = root.calc.firstPaymentDate;
+        var last = root.calc.lastPaymentDate;
+        var months = (last.getFullYear() - first.getFullYear()) * 12 + last.getMonth() - first.getMonth() + 1;
+        return pattern.arg(money(root.calc.totalPrincipal)).arg(money(0)).arg(Math.ceil(months / 12));
     }
 
     function __month(date) {
@@ -90,6 +104,9 @@ Item {
                     barData: root.calc ? root.calc.annualGraphicBars : undefined
                     curveData: root.calc ? root.calc.annualGraphicCurve : undefined
                     maximum: root.calc ? root.calc.graphicMaximum : 0
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: qsTr("Payoff chart")
+                    Accessible.description: root.__chartSummary()
 
                     Behavior on barData {
                         PropertyAnimation {

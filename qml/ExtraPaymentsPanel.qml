@@ -193,6 +193,7 @@ CollapsingPanel {
                 id: __onceMonth
 
                 objectName: "extraOnceMonth"
+                accessibleName: qsTr("One time in")
                 endYear: 2130
                 dropdownWidth: 110
                 horizPadding: 5

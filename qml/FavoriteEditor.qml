@@ -55,6 +55,7 @@ Item {
             Layout.fillWidth: true
             text: root.model.length > 0 ? root.model[0].title : ""
             font.pixelSize: Consts.baseFontPointSize
+            accessibleName: qsTr("Title")
             focus: true
         }
 
@@ -71,10 +72,14 @@ Item {
                 activeFocusOnTab: true
                 boundsBehavior: Flickable.DragOverBounds
                 model: root.model
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Category")
                 onCurrentIndexChanged: root.__categoryChosen(currentIndex)
 
                 delegate: ListViewItem {
                     id: categoryRow
+
+                    accessibleName: modelData.title
 
                     contentTemplate: Component {
                         Item {

@@ -16,10 +16,18 @@ Item {
 
     property string __mortgageTitle: ""
     property string __loanTitle: ""
+    // The list shows check boxes; 2 to 4 chosen favorites are compared.
+    property bool __comparing: false
+    // Indexes of the chosen favorites, in list order.
+    property var __chosen: []
+    readonly property int __maxCompared: 4
+    property int __savedIndex: 0
 
     signal switchToCalc()
 
     function __showCurrent() {
+        if (__comparing)
+            return
         var index = favList.currentIndex
         var favorite = FavoritesModel.getItem(index)
         var title = favorite.title !== undefined ? String(favorite.title) : ""
@@ -49,7 +57,44 @@ Item {
                 .arg(titleColor)
     }
 
+    // The list has no current row while comparing; the one before comes back after.
+    function __setComparing(on) {
+        __chosen = []
+        if (on === __comparing)
+            return
+        if (on) {
+            __savedIndex = favList.currentIndex
+            __comparing = true
+            favList.currentIndex = -1
+            detailsSelector.selectedPage = 3
+        } else {
+            __comparing = false
+            favList.currentIndex = Math.max(0, Math.min(__savedIndex, FavoritesModel.rowCount - 1))
+            __showCurrent()
+        }
+    }
+
+    function __toggleChosen(index) {
+        var chosen = __chosen.slice()
+        var at = chosen.indexOf(index)
+        if (at >= 0)
+            chosen.splice(at, 1)
+        else if (chosen.length < __maxCompared)
+            chosen.push(index)
+        chosen.sort(function (a, b) { return a - b })
+        __chosen = chosen
+    }
+
+    function __chosenFavorites() {
+        var out = []
+        for (var i = 0; i < __chosen.length; ++i)
+            out.push(FavoritesModel.getItem(__chosen[i]))
+        return out
+    }
+
     onCurrentFavIndexChanged: favList.currentIndex = currentFavIndex
+    // Leaving the page leaves the selection.
+    onVisibleChanged: if (!visible && __comparing) __setComparing(false)
     onSwitchToCalc: GAnalytics.sendEvent("FavPage", "Switch to calc")
 
     MortgageCalc {
@@ -79,8 +124,21 @@ Item {
             Layout.fillHeight: true
             spacing: 20
 
-            HeaderText {
-                text: qsTr("Favorites")
+            RowLayout {
+                Layout.fillWidth: true
+
+                HeaderText {
+                    Layout.fillWidth: true
+                    text: qsTr("Favorites")
+                }
+
+                Button {
+                    objectName: "compareButton"
+                    enabled: root.__comparing || FavoritesModel.rowCount >= 2
+                    text: root.__comparing ? qsTr("Done") : qsTr("Compare")
+                    style: W8DefaultButtonStyle { defaultButton: root.__comparing }
+                    onClicked: root.__setComparing(!root.__comparing)
+                }
             }
 
             Rectangle {
@@ -120,12 +178,39 @@ Item {
                     visible: FavoritesModel.rowCount > 0
                     boundsBehavior: Flickable.DragOverBounds
                     model: FavoritesModel
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.List
+                    Accessible.name: qsTr("Favorites")
+                    // Return or F2 on a favorite changes it, as a double click does.
+                    Keys.onReturnPressed: {
+                        if (currentItem)
+                            currentItem.doubleClicked()
+                    }
+                    Keys.onPressed: {
+                        if (event.key === Qt.Key_F2 && currentItem) {
+                            currentItem.doubleClicked()
+                            event.accepted = true
+                        }
+                    }
                     onCurrentItemChanged: root.__showCurrent()
 
                     delegate: ListViewItem {
                         id: favRow
 
+                        accessibleName: (model.title !== undefined ? model.title : "") + ", "
+                                        + root.__descriptionText(model.price, model.term, model.payment, "black")
+                                              .replace(/<[^>]*>/g, " ").replace(/\s+/g, " ").trim()
+
+                        readonly property bool chosen: root.__chosen.indexOf(index) >= 0
+
+                        selectable: !root.__comparing
+                        Accessible.checkable: root.__comparing
+                        Accessible.checked: chosen
+                        onClicked: if (root.__comparing) root.__toggleChosen(index)
                         onDoubleClicked: {
+                            if (root.__comparing)
+                                return
+
                             GAnalytics.sendEvent("FavPage", "Edit favorite")
                             changePopup.currentIndex = index
                             changePopup.popup()
@@ -135,9 +220,21 @@ Item {
                             Item {
                                 implicitHeight: Math.max(favIcon.height, textBlock.implicitHeight) + 20
 
+                                CheckMark {
+                                    id: favCheck
+                                    objectName: "favCheck"
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: 20
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: root.__comparing
+                                    checked: favRow.chosen
+                                    enabled: favRow.chosen || root.__chosen.length < root.__maxCompared
+                                    markColor: favRow.current ? "white" : Consts.colorAccent
+                                }
+
                                 ColoredIcon {
                                     id: favIcon
-                                    anchors.left: parent.left
+                                    anchors.left: favCheck.visible ? favCheck.right : parent.left
                                     anchors.leftMargin: 20
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: 32
@@ -218,16 +315,66 @@ Item {
                 TitledDetails {
                     title: qsTr("%1 (mortgage)").arg(root.__mortgageTitle)
                     titleName: "mortgageHeader"
-                    titleMargin: removeButton.implicitWidth + 20
+                    titleMargin: removeButton.implicitWidth + favExport.implicitWidth + 30
                     details: MortgageDetailsPage { calc: favMortgageCalc }
                 }
 
                 TitledDetails {
                     title: qsTr("%1 (loan)").arg(root.__loanTitle)
                     titleName: "loanHeader"
-                    titleMargin: removeButton.implicitWidth + 20
+                    titleMargin: removeButton.implicitWidth + favExport.implicitWidth + 30
                     details: LoanDetailsPage { calc: favLoanCalc }
                 }
+
+                ColumnLayout {
+                    spacing: 20
+
+                    HeaderText {
+                        objectName: "compareHeader"
+                        text: qsTr("Comparison")
+                    }
+
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        CompareView {
+                            objectName: "compareView"
+                            anchors.fill: parent
+                            visible: root.__chosen.length >= 2
+                            favorites: visible ? root.__chosenFavorites() : []
+                        }
+
+                        Rectangle {
+                            anchors.fill: parent
+                            visible: root.__chosen.length < 2
+                            color: Consts.colorForeground
+                            radius: Consts.cornerRadius
+
+                            HeaderText {
+                                objectName: "compareHint"
+                                anchors.fill: parent
+                                anchors.margins: 20
+                                color: Consts.colorDelimiterLine
+                                wrapMode: Text.WordWrap
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                text: qsTr("Choose 2 to 4 favorites to compare")
+                            }
+                        }
+                    }
+                }
+            }
+
+            ExportButton {
+                id: favExport
+                objectName: "favExport"
+                anchors.top: parent.top
+                anchors.right: removeButton.left
+                anchors.rightMargin: 10
+                visible: removeButton.visible && detailsSelector.selectedPage > 0
+                calc: detailsSelector.selectedPage === 1 ? favMortgageCalc : favLoanCalc
+                title: detailsSelector.selectedPage === 1 ? root.__mortgageTitle : root.__loanTitle
             }
 
             Button {
@@ -235,15 +382,21 @@ Item {
                 objectName: "removeButton"
                 anchors.top: parent.top
                 anchors.right: parent.right
-                activeFocusOnTab: false
-                visible: favList.currentIndex >= 0 && FavoritesModel.rowCount > 0
+                visible: favList.currentIndex >= 0 && FavoritesModel.rowCount > 0 && !root.__comparing
+                Accessible.name: qsTr("Remove from favorites")
                 iconSource: "qrc:/icons/btn_remove_from_fav.png"
                 style: W8CircleButtonStyle {
                     iconSize: Qt.size(30, 30)
                 }
                 onClicked: removeBox.popup()
+                Keys.onReturnPressed: clicked()
             }
         }
+    }
+
+    Connections {
+        target: FavoritesModel
+        function onRowCountChanged() { if (root.__comparing) root.__chosen = [] }
     }
 
     MessageBox {

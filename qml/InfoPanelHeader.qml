@@ -24,10 +24,27 @@ Item {
     // The arrow shows the state the header is created in without turning.
     property bool __completed: false
 
+    /// Asks the panel to open or close, as a click on it does.
+    signal toggle()
+
     width: 300
     height: Consts.commonHeaderHeight
     implicitWidth: __row.implicitWidth + 40
     implicitHeight: Math.max(Consts.commonHeaderHeight, __row.implicitHeight + 20)
+
+    Accessible.role: collapsingEnabled ? Accessible.Button : Accessible.Heading
+    Accessible.name: title
+    Accessible.description: !collapsingEnabled ? subTitle : collapsed ? qsTr("Collapsed") : qsTr("Expanded")
+    Accessible.checkable: collapsingEnabled
+    Accessible.checked: collapsingEnabled && !collapsed
+    Accessible.onPressAction: {
+        if (collapsingEnabled)
+            root.toggle()
+    }
+    Accessible.onToggleAction: {
+        if (collapsingEnabled)
+            root.toggle()
+    }
 
     Component.onCompleted: __completed = true
 
@@ -41,6 +58,7 @@ Item {
             TextCtl {
                 objectName: "title"
                 text: root.title
+                Accessible.ignored: true
             }
 
             TextCtl {

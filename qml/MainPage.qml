@@ -1,4 +1,4 @@
-import QtQuick 2.2
+import QtQuick 2.5
 import QtQuick.Layouts 1.1
 import Qt.labs.settings 1.0
 import Ondrix 1.0
@@ -94,6 +94,27 @@ Item {
         property alias dontCheckNewVersion: newVersionBox.doNotShow
     }
 
+    // Ctrl+1 … Ctrl+4 open the pages as their tiles do.
+    Shortcut {
+        sequence: "Ctrl+1"
+        onActivated: root.selectedPage = 0
+    }
+
+    Shortcut {
+        sequence: "Ctrl+2"
+        onActivated: root.selectedPage = 1
+    }
+
+    Shortcut {
+        sequence: "Ctrl+3"
+        onActivated: tileRates.clicked()
+    }
+
+    Shortcut {
+        sequence: "Ctrl+4"
+        onActivated: tileSettings.clicked()
+    }
+
     MouseArea {
         id: background
 
@@ -118,6 +139,7 @@ Item {
 
             PageTile {
                 objectName: "tileCalc"
+                title: qsTr("Calculator")
                 icon: "qrc:/icons/tab_calc.png"
                 selected: root.selectedPage === 0
                 onClicked: root.selectedPage = 0
@@ -125,13 +147,17 @@ Item {
 
             PageTile {
                 objectName: "tileFavorites"
+                title: qsTr("Favorites")
                 icon: "qrc:/icons/tab_fav.png"
                 selected: root.selectedPage === 1
                 onClicked: root.selectedPage = 1
             }
 
             PageTile {
+                id: tileRates
+
                 objectName: "tileRates"
+                title: qsTr("Mortgage rates")
                 icon: "qrc:/icons/tab_rates.png"
                 selected: root.selectedPage === 2
                 onClicked: {
@@ -141,7 +167,10 @@ Item {
             }
 
             PageTile {
+                id: tileSettings
+
                 objectName: "tileSettings"
+                title: qsTr("Settings")
                 icon: "qrc:/icons/tab_settings.png"
                 onClicked: {
                     settingsLoader.active = true
@@ -185,6 +214,15 @@ Item {
         function onSwitchToFavs(newFavIndex) {
             favoritesPage.currentFavIndex = newFavIndex
             root.selectedPage = 1
+        }
+    }
+
+    Connections {
+        target: ratesPage
+
+        function onCalculateOffer(homePrice, percentDown, ratePercent, termYears) {
+            calcPage.showOffer(homePrice, percentDown, ratePercent, termYears)
+            root.selectedPage = 0
         }
     }
 

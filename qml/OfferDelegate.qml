@@ -1,13 +1,16 @@
 import QtQuick 2.2
 import QtQuick.Layouts 1.1
+import QtQuick.Controls 1.1 as QC
 import Ondrix 1.0
 import "controls"
+import "styles"
 import "common/Constants.js" as Consts
 import "common/Links.js" as Links
 import "common/Utils.js" as Utils
 
-// One offer of the rates search: the lender, the payment, the rates and the terms.
-// A click opens the offer's web page, when it has one.
+// One offer of the rates search: the lender, the payment, the rates and the terms,
+// and under them its cost over the years kept. A click opens the offer's web page,
+// when it has one; its calculator button asks for the offer in the calculator.
 ListViewItem {
     id: row
 
@@ -15,6 +18,11 @@ ListViewItem {
     property double resetTime: 0
     /// Whether the offers are of an ARM product (their date moves and the caps show); default false.
     property bool armMode: false
+    /// The years the cost line is about, as "over 7 years"; default empty.
+    property string costPeriod: ""
+
+    /// The calculator button was clicked.
+    signal calculate()
 
     // Only a web address counts as the offer's link; anything else is not opened.
     readonly property bool hasLink: Links.isWebAddress(String(row.item.link))
@@ -35,6 +43,8 @@ ListViewItem {
 
     selectable: hasLink
     cursorShape: hasLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+    accessibleName: qsTr("%1, APR %2%, rate %3%, $%4 a month").arg(String(row.item.advertiser))
+                        .arg(String(row.item.arp)).arg(String(row.item.rate)).arg(String(row.item.paymentPerMonth))
     onClicked: if (hasLink) Links.openWebLink(row.item.link)
 
     opacity: 0
@@ -67,14 +77,16 @@ ListViewItem {
 
     contentTemplate: Component {
         Item {
-            implicitHeight: 90
+            implicitHeight: 90 + costLine.height
 
             RowLayout {
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
                 anchors.leftMargin: 20
                 anchors.rightMargin: 20
                 anchors.topMargin: 5
-                anchors.bottomMargin: 5
+                height: 80
                 spacing: 10
 
                 Item {
@@ -162,13 +174,60 @@ ListViewItem {
                                          : row.dateLine)
                 }
 
-                ColoredIcon {
+                Column {
                     Layout.alignment: Qt.AlignVCenter
-                    visible: row.hasLink
-                    source: "qrc:/icons/btn_open.png"
-                    rotation: -90
-                    color: row.current ? "white" : Consts.colorAccent
+                    spacing: 8
+
+                    ColoredIcon {
+                        visible: row.hasLink
+                        source: "qrc:/icons/btn_open.png"
+                        rotation: -90
+                        color: row.current ? "white" : Consts.colorAccent
+                    }
+
+                    // The row's click opens the lender's page; this one the calculator.
+                    QC.Button {
+                        objectName: "calculateButton"
+                        width: 30
+                        height: 30
+                        activeFocusOnTab: false
+                        iconSource: "qrc:/icons/tab_calc.png"
+                        tooltip: qsTr("Calculate")
+                        Accessible.name: qsTr("Calculate")
+                        style: W8CircleButtonStyle {
+                            iconSize: Qt.size(14, 16)
+                        }
+                        onClicked: row.calculate()
+                    }
                 }
+            }
+
+            // What the offer costs over the years kept, and where another overtakes it:
+            // one line under the row's figures, which makes the row that much taller.
+            TextCtl {
+                id: costLine
+
+                objectName: "costText"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                anchors.bottomMargin: 8
+                elide: Text.ElideRight
+                textFormat: Text.StyledText
+                font.pixelSize: Consts.smallFontPixelSize + 1
+                color: row.grayColor
+                text: qsTr("Cost %1: ").arg(row.costPeriod)
+                      + (row.item.cost === undefined ? "\u2014"
+                         : row.emphasis(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale,
+                                                                     row.item.cost, false), true))
+                      + (row.item.cheaperThan
+                         ? "&nbsp;&nbsp;\u00b7&nbsp;&nbsp;<font color=\"" + (row.current ? "white" : Consts.colorAccent) + "\">"
+                           + qsTr("cheaper than %1 until year %2")
+                                 .arg(Links.escapeHtml(row.item.cheaperThan)).arg(row.item.cheaperUntil)
+                           + "</font>"
+                         : "")
             }
 
             Delimiter {

@@ -10,6 +10,8 @@ Rectangle {
     property bool selected: false
     /// Image URL of the icon; default "".
     property string icon: ""
+    /// Name of the tile's page for screen readers; default "".
+    property string title: ""
 
     signal clicked()
 
@@ -17,7 +19,19 @@ Rectangle {
     height: 80
     color: Consts.colorHeader
     radius: Consts.cornerRadius
-    border.width: 0
+    border.width: activeFocus ? 2 : 0
+    border.color: Consts.colorAccent
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.PageTab
+    Accessible.name: title
+    Accessible.selectable: true
+    Accessible.selected: selected
+    Accessible.onPressAction: root.clicked()
+
+    Keys.onSpacePressed: root.clicked()
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     MouseArea {
         id: mouseArea

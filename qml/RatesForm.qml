@@ -152,6 +152,7 @@ FocusScope {
                 id: amountField
 
                 objectName: "amountField"
+                accessibleName: qsTr("Loan amount")
                 anchors.rightMargin: 20
                 horizPadding: 8
                 formatFunction: root.__formatAmount
@@ -188,6 +189,7 @@ FocusScope {
                 id: percentCombo
 
                 objectName: "percentCombo"
+                accessibleName: qsTr("Percent down")
                 anchors.rightMargin: 20
                 items: root.__percentItems
                 font.pixelSize: Consts.bigFontPointSize
@@ -217,6 +219,7 @@ FocusScope {
                 id: creditCombo
 
                 objectName: "creditCombo"
+                accessibleName: qsTr("Credit score")
                 anchors.rightMargin: 20
                 items: root.__creditItems
                 font.pixelSize: Consts.bigFontPointSize
@@ -246,6 +249,7 @@ FocusScope {
                 id: productCombo
 
                 objectName: "productCombo"
+                accessibleName: qsTr("Product type")
                 anchors.rightMargin: 20
                 items: root.__productItems
                 font.pixelSize: Consts.bigFontPointSize
@@ -275,6 +279,7 @@ FocusScope {
                 id: zipField
 
                 objectName: "zipField"
+                accessibleName: qsTr("ZIP code")
                 anchors.rightMargin: 20
                 horizPadding: 8
                 validator: RegExpValidator { regExp: /^[0-9]{1,5}(-[0-9a-zA-Z]{1,4})?$/ }

@@ -17,6 +17,10 @@ Item {
     // When the rows of the latest result list arrived; rows made soon after fade in.
     property double __resetTime: 0
 
+    /// An offer to work out in the calculator: the searched home price and percent
+    /// down, the offer's rate in percent and its product's term in years.
+    signal calculateOffer(double homePrice, int percentDown, double ratePercent, int termYears)
+
     // Looks up the user's postal code while the form has none.
     function activate() {
         postalCode.lookup();
@@ -44,7 +48,21 @@ Item {
                     + "brokers, some of which paid for a link to their own web site.")
                 .replace(/%([1-7])/g, function (match, n) {
                     return [site, site, site, mail, site, site, criteria][n - 1];
-                });
+                })
+                + "<br>" + qsTr("Cost over N years: points (as money on the loan) + fees + the interest "
+                                + "of the first 12 \u00d7 N payments; an ARM pays its start rate for the "
+                                + "fixed years, then the index plus margin as far as its caps allow.");
+    }
+
+    function __offerToCalculator(offerRow) {
+        var rate = parseFloat(ratesModel.rowData(offerRow, RatesModel.RateRole));
+        if (!isFinite(rate) || ratesModel.resultTermYears <= 0 || !(ratesModel.resultHomePrice > 0)) {
+            console.warn("<9b7d2e64> Offer without a usable rate or term:", offerRow);
+            return;
+        }
+        GAnalytics.sendEvent("Rates", "Offer to calculator");
+        calculateOffer(ratesModel.resultHomePrice, ratesModel.resultPercentDown, rate,
+                       ratesModel.resultTermYears);
     }
 
     implicitWidth: layout.implicitWidth
@@ -60,8 +78,18 @@ Item {
         category: "purchaseAndRefinanceForm"
     }
 
+    Labs.Settings {
+        property alias keepYears: costBar.keepYears
+        property alias sortByCost: costBar.sortByCost
+
+        category: "ratesResults"
+    }
+
     RatesModel {
         id: ratesModel
+
+        keepYears: costBar.keepYears
+        sortByCost: costBar.sortByCost
 
         onSearchError: {
             console.debug(message);
@@ -134,6 +162,13 @@ Item {
 
             HeaderText { text: qsTr("Search results") }
 
+            RatesCostBar {
+                id: costBar
+
+                objectName: "costBar"
+                Layout.fillWidth: true
+            }
+
             Rectangle {
                 id: resultsPanel
 
@@ -153,9 +188,18 @@ Item {
                     boundsBehavior: Flickable.DragAndOvershootBounds
                     currentIndex: -1
                     model: ratesModel
+                    activeFocusOnTab: count > 0
+                    Accessible.role: Accessible.List
+                    Accessible.name: qsTr("Offers")
+                    Keys.onReturnPressed: {
+                        if (currentItem)
+                            currentItem.click()
+                    }
                     delegate: OfferDelegate {
                         resetTime: root.__resetTime
                         armMode: ratesModel.isArmMode
+                        costPeriod: costBar.overText()
+                        onCalculate: root.__offerToCalculator(index)
                     }
                 }
 

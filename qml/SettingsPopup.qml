@@ -63,6 +63,7 @@ SidePanel {
             id: currencyCombo
 
             objectName: "currencyCombo"
+            accessibleName: qsTr("Currency")
             implicitWidth: 200
             border.width: 2
             radius: 0
@@ -87,6 +88,7 @@ SidePanel {
             id: handCombo
 
             objectName: "handCombo"
+            accessibleName: qsTr("Handling")
             implicitWidth: 200
             border.width: 2
             radius: 0

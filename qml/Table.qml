@@ -44,6 +44,8 @@ Rectangle {
     implicitHeight: headerHeight + __rowsHeight + radius
     radius: Consts.cornerRadius
     color: Consts.colorHeader
+    Accessible.role: Accessible.Table
+    Accessible.name: qsTr("Payment schedule")
 
     on__OffsetChanged: __list.contentY = __list.originY + __offset
 
@@ -126,6 +128,8 @@ Rectangle {
             width: __list.width
             height: root.__rowHeight
             color: index % 2 === 0 ? Consts.colorForeground : Consts.colorHeader
+            Accessible.role: Accessible.Row
+            Accessible.name: root.__dateText(model.date)
 
             CurrencyFormatter {
                 id: __principalText
@@ -160,6 +164,7 @@ Rectangle {
                     height: parent.height
                     text: root.__dateText(model.date)
                     delimiterColor: Consts.colorDelimiterLine
+                    rowHeader: true
                 }
 
                 TableCell {

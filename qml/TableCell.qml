@@ -12,9 +12,14 @@ Item {
     property color delimiterColor: "gray"
     /// Whether the right line is drawn; default true.
     property bool delimiterVisible: true
+    /// Whether the cell names its row (the date column); default false.
+    property bool rowHeader: false
 
     implicitWidth: 100
     implicitHeight: 30
+
+    Accessible.role: rowHeader ? Accessible.RowHeader : Accessible.Cell
+    Accessible.name: text
 
     TextCtl {
         anchors.fill: parent
@@ -23,6 +28,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: Consts.tableFontPointSize
         text: root.text
+        Accessible.ignored: true
     }
 
     Rectangle {

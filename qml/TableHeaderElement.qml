@@ -17,6 +17,8 @@ Item {
     implicitWidth: 100
     implicitHeight: 60
     clip: true
+    Accessible.role: Accessible.ColumnHeader
+    Accessible.name: text
     Layout.fillWidth: true
     Layout.fillHeight: true
 
@@ -55,5 +57,6 @@ Item {
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: Consts.tableFontPointSize
         text: root.text
+        Accessible.ignored: true
     }
 }

@@ -26,6 +26,8 @@ Item {
     property alias validator: editor.validator
 
     readonly property bool __leftHanded: Consts.settings.leftHandled === true
+    // The title's first line without markup: the name screen readers use.
+    readonly property string __plainTitle: title.split("<br>")[0].replace(/<[^>]*>/g, "").trim()
     // Last value that passed the rules; a NaN assigned from anywhere falls back to it.
     property real __lastGoodValue: 0
 
@@ -105,6 +107,7 @@ Item {
             textFormat: Text.RichText
             elide: Text.ElideRight
             text: root.title
+            Accessible.ignored: true
         }
 
         EditableText {
@@ -113,6 +116,7 @@ Item {
             Layout.row: 0
             Layout.column: 1
             implicitWidth: 130
+            accessibleName: root.__plainTitle
             formatFunction: root.formatFunction !== undefined && root.formatFunction !== null
                             ? root.formatFunction : defaultFormatter.formatFunction
             onTextChanged: root.__takeEditorText()
@@ -127,10 +131,11 @@ Item {
             Button {
                 id: minusButton
                 objectName: "minusButton"
-                activeFocusOnTab: false
                 iconSource: "qrc:/icons/btn_minus.png"
                 style: W8CircleButtonStyle {}
+                Accessible.name: qsTr("Decrease %1").arg(root.__plainTitle.toLowerCase())
                 onClicked: root.value = Math.max(root.minimum, root.value - root.increment)
+                Keys.onReturnPressed: clicked()
 
                 ClickRepeater {
                     button: minusButton
@@ -140,10 +145,11 @@ Item {
             Button {
                 id: plusButton
                 objectName: "plusButton"
-                activeFocusOnTab: false
                 iconSource: "qrc:/icons/btn_plus.png"
                 style: W8CircleButtonStyle {}
+                Accessible.name: qsTr("Increase %1").arg(root.__plainTitle.toLowerCase())
                 onClicked: root.value = Math.min(root.maximum, root.value + root.increment)
+                Keys.onReturnPressed: clicked()
 
                 ClickRepeater {
                     button: plusButton

@@ -19,6 +19,8 @@ Rectangle {
     property real dropdownWidth: 100
     /// Font of the text; default pixel size 15 in the base family.
     property alias font: label.font
+    /// What the box chooses, as a screen reader names it; default "" (the shown text).
+    property string accessibleName: ""
 
     readonly property bool __pressed: mouseArea.pressed && mouseArea.containsMouse
     readonly property color __currentColor: __pressed ? Consts.colorForeground
@@ -33,7 +35,13 @@ Rectangle {
     border.color: activeFocus ? Consts.colorAccent : Consts.colorDelimiterLine
     activeFocusOnTab: true
 
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: accessibleName !== "" ? accessibleName : text
+    Accessible.description: text
+    Accessible.onPressAction: root.dropdown()
+
     Keys.onSpacePressed: root.dropdown()
+    Keys.onDownPressed: root.dropdown()
 
     TextCtl {
         id: label
@@ -46,6 +54,7 @@ Rectangle {
         color: root.__currentColor
         elide: Text.ElideRight
         font.pixelSize: 15
+        Accessible.ignored: true
     }
 
     Image {
@@ -63,5 +72,15 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         onClicked: root.dropdown()
+    }
+
+    // Drawn also where a box hides its border.
+    Rectangle {
+        objectName: "focusMark"
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 2
+        border.color: Consts.colorAccent
+        visible: root.activeFocus
     }
 }

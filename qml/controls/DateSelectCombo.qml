@@ -81,6 +81,8 @@ ComboBoxBase {
             color: Consts.colorForeground
             border.width: 2
             border.color: Consts.colorAccent
+            Accessible.role: Accessible.Dialog
+            Accessible.name: root.accessibleName !== "" ? root.accessibleName : qsTr("Month")
 
             MouseArea {
                 anchors.fill: parent
@@ -108,6 +110,7 @@ ComboBoxBase {
                         highlightHeight: root.height
                         font: root.font
                         model: monthModel
+                        accessibleName: qsTr("Month")
                         KeyNavigation.right: years
                         onCurrentIndexChanged: root.__setDateFromWheels()
                         onSelected: picker.close()
@@ -122,6 +125,7 @@ ComboBoxBase {
                         highlightHeight: root.height
                         font: root.font
                         model: yearModel
+                        accessibleName: qsTr("Year")
                         KeyNavigation.left: months
                         onCurrentIndexChanged: root.__setDateFromWheels()
                         onSelected: picker.close()

@@ -147,6 +147,8 @@ Popup {
             height: contentHeight
             interactive: false
             keyNavigationEnabled: true
+            Accessible.role: Accessible.List
+            Accessible.name: root.__target ? root.__target.Accessible.name : ""
             highlightFollowsCurrentItem: false
             currentIndex: -1
             model: root.model
@@ -162,6 +164,14 @@ Popup {
                 implicitWidth: rowText.implicitWidth + 2 * root.itemHorizPadding
                 color: rowMouse.pressed ? Consts.colorDelimiterLine
                                         : ListView.isCurrentItem ? Consts.colorAccent : "transparent"
+                Accessible.role: Accessible.ListItem
+                Accessible.name: rowText.text
+                Accessible.selectable: true
+                Accessible.selected: ListView.isCurrentItem
+                Accessible.onPressAction: {
+                    listView.currentIndex = index
+                    root.__choose()
+                }
 
                 TextCtl {
                     id: rowText
@@ -177,6 +187,7 @@ Popup {
                                          typeof model !== "undefined" ? model : null)
                     color: parent.ListView.isCurrentItem ? "white" : "black"
                     font: root.font
+                    Accessible.ignored: true
                 }
 
                 MouseArea {

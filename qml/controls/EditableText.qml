@@ -20,6 +20,8 @@ FocusScope {
     property alias vertPadding: editor.vertPadding
     /// Right alignment of the shown text and the editor; default false.
     property bool alignRight: false
+    /// The field's name for screen readers; default "".
+    property string accessibleName: ""
 
     readonly property bool __editing: editor.visible
     readonly property real __h: horizPadding + 2
@@ -111,6 +113,10 @@ FocusScope {
         color: hoverArea.containsMouse ? Qt.lighter(Consts.colorAccent, 1.2) : Consts.colorAccent
         font.pixelSize: Consts.bigFontPointSize
         elide: Text.ElideRight
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.accessibleName
+        Accessible.focusable: true
+        Accessible.focused: root.activeFocus
     }
 
     Rectangle {
@@ -141,6 +147,7 @@ FocusScope {
         textColor: Consts.colorAccent
         font.pixelSize: Consts.bigFontPointSize
         alignRight: root.alignRight
+        accessibleName: root.accessibleName
         visible: false
     }
 }

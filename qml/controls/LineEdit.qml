@@ -28,6 +28,8 @@ FocusScope {
     property alias border: box.border
     /// Whether Escape cancels here (true) or travels on to the parents; default false.
     property bool handleEscape: false
+    /// The field's name for screen readers; default "".
+    property string accessibleName: ""
 
     signal accepted()
     signal cancelled()
@@ -88,6 +90,7 @@ FocusScope {
             focus: true
             selectByMouse: true
             selectionColor: root.selectionColor
+            Accessible.name: root.accessibleName
             font.pixelSize: 15
             font.family: Consts.fontBase ? Consts.fontBase : ""
 

@@ -24,22 +24,33 @@ Item {
     readonly property var item: typeof modelData !== "undefined" && modelData !== null && typeof modelData === "object" ? modelData : (typeof model !== "undefined" ? model : null)
     /// Whether the mouse is pressed inside the row (derived).
     readonly property bool pressed: mouseArea.pressed && mouseArea.containsMouse
+    /// What a screen reader reads for the row; default the item's title.
+    property string accessibleName: item && item.title !== undefined ? String(item.title) : ""
 
     signal clicked()
     signal doubleClicked()
 
+    /// Makes the row current, when it can be, and reports a click, as a click on it does.
+    function click() {
+        if (root.selectable && root.view)
+            root.view.currentIndex = root.index
+        root.clicked()
+    }
+
     width: view ? view.width : implicitWidth
     height: background.height
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: accessibleName
+    Accessible.selectable: selectable
+    Accessible.selected: current
+    Accessible.onPressAction: click()
 
     MouseArea {
         id: mouseArea
 
         anchors.fill: parent
-        onClicked: {
-            if (root.selectable && root.view)
-                root.view.currentIndex = root.index
-            root.clicked()
-        }
+        onClicked: root.click()
         onDoubleClicked: root.doubleClicked()
     }
 

@@ -68,6 +68,8 @@ Popup {
         anchors.verticalCenter: parent.verticalCenter
         height: column.height + 80
         visible: false
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.title !== "" ? root.title : qsTr("Message")
 
         Keys.onEscapePressed: root.close()
         Keys.onReturnPressed: {

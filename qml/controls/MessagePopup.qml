@@ -48,6 +48,8 @@ Rectangle {
     border.color: Consts.colorAccent
     opacity: 0
     visible: opacity > 0
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: label.text.replace(/<[^>]*>/g, " ").replace(/\s+/g, " ").trim()
 
     Timer {
         id: closeTimer

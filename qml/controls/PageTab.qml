@@ -26,6 +26,17 @@ Item {
 
     implicitWidth: 100
     implicitHeight: Consts.commonHeaderHeight
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.PageTab
+    Accessible.name: text
+    Accessible.selectable: true
+    Accessible.selected: selected
+    Accessible.onPressAction: root.clicked()
+
+    Keys.onSpacePressed: root.clicked()
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -58,6 +69,7 @@ Item {
                     text: root.text
                     font.pixelSize: 12
                     color: root.currentColor
+                    Accessible.ignored: true
                 }
             }
         }
@@ -107,5 +119,16 @@ Item {
 
         anchors.fill: parent
         onClicked: root.clicked()
+    }
+
+    Rectangle {
+        objectName: "focusMark"
+        anchors.fill: parent
+        anchors.margins: 2
+        radius: root.radius
+        color: "transparent"
+        border.width: 2
+        border.color: Consts.colorAccent
+        visible: root.activeFocus
     }
 }

@@ -12,6 +12,8 @@ Item {
 
     implicitWidth: 400
     implicitHeight: 10
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: qsTr("Busy")
 
     Repeater {
         model: 5

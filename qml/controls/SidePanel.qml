@@ -53,6 +53,8 @@ Popup {
         anchors.right: parent.right
         anchors.rightMargin: -width
         width: Math.max(column.implicitWidth + 80, 300)
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.title
 
         Keys.onEscapePressed: root.close()
         Keys.onReturnPressed: root.enterPressed()
@@ -85,8 +87,8 @@ Popup {
                     objectName: "sidePanelBack"
                     Layout.preferredWidth: 36
                     Layout.preferredHeight: 36
-                    activeFocusOnTab: false
                     iconSource: "qrc:/icons/btn_arrow_left.png"
+                    Accessible.name: qsTr("Back")
                     style: W8CircleButtonStyle {
                         scaleToButton: true
                     }

@@ -16,6 +16,8 @@ FocusScope {
     property alias model: list.model
     /// Index of the row in the band.
     property alias currentIndex: list.currentIndex
+    /// Name of the wheel for screen readers; default "".
+    property string accessibleName: ""
 
     signal selected()
 
@@ -46,6 +48,8 @@ FocusScope {
         preferredHighlightBegin: (height - root.highlightHeight) / 2
         preferredHighlightEnd: (height - root.highlightHeight) / 2
         highlightMoveDuration: 200
+        Accessible.role: Accessible.List
+        Accessible.name: root.accessibleName
 
         delegate: Item {
             width: list.width
@@ -56,6 +60,9 @@ FocusScope {
                 text: typeof model !== "undefined" && model.text !== undefined ? model.text : ""
                 color: parent.ListView.isCurrentItem ? "white" : "black"
                 font: root.font
+                Accessible.role: Accessible.ListItem
+                Accessible.selectable: true
+                Accessible.selected: parent.ListView.isCurrentItem
             }
 
             MouseArea {

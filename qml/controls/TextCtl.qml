@@ -5,4 +5,10 @@ import "../common/Constants.js" as Consts
 Text {
     font.pixelSize: Consts.baseFontPointSize
     font.family: Consts.fontBase ? Consts.fontBase : ""
+
+    // Read out as the user sees it, without the markup of rich text.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: textFormat === Text.PlainText ? text
+                                                   : text.replace(/<br\s*\/?>/gi, " ").replace(/<[^>]*>/g, "")
+                                                         .replace(/&nbsp;/g, " ").replace(/&amp;/g, "&").trim()
 }

@@ -40,6 +40,18 @@ ButtonStyle {
                 return Consts.colorAccent
             return "transparent"
         }
+
+        // The keyboard focus: a second ring just outside the button.
+        Rectangle {
+            objectName: "focusMark"
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: width / 2
+            color: "transparent"
+            border.width: 2
+            border.color: Consts.colorAccent
+            visible: control.activeFocus
+        }
     }
 
     label: Item {

@@ -342,6 +342,7 @@ bool RateEngine::quote(const RateQuery &query, std::vector<RateOffer> &offers,
             offer.firstcap = trimmed(product->firstCap);
             offer.addcap = trimmed(product->addCap);
             offer.lifecap = trimmed(product->lifeCap);
+            offer.indexedrate = fixed(fullyIndexed, 3);
         }
         offer.nmls = lender.nmls;
         offer.slicense = lender.licenseFor(query.state);
@@ -380,6 +381,7 @@ std::string RateEngine::offersReply(const std::vector<RateOffer> &offers)
             { "firstcap", &o.firstcap },
             { "addcap", &o.addcap },
             { "lifecap", &o.lifecap },
+            { "indexedrate", &o.indexedrate },
             { "nmls", &o.nmls },
             { "slicense", &o.slicense },
         };

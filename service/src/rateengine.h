@@ -37,6 +37,7 @@ struct RateOffer
     std::string firstcap;
     std::string addcap;
     std::string lifecap;
+    std::string indexedrate; // ARM: index plus margin, the rate the caps move towards
     std::string nmls;
     std::string slicense;
     double aprValue = 0.0;

@@ -9,6 +9,8 @@
 #include "icons/tintediconprovider.h"
 #include "icons/tintedicons.h"
 #include "services/endpoints.h"
+#include "services/exporter.h"
+#include "services/favoritescomparison.h"
 #include "services/favoritesmodel.h"
 #include "services/ganalytics.h"
 #include "services/ratesmodel.h"
@@ -57,6 +59,10 @@ void registerOndrixTypes()
                                              return new GAnalytics(QCoreApplication::instance(),
                                                                    Endpoints::instance()->trackingId());
                                          });
+
+    // Beside the table: the export of a details page and the comparison of favorites.
+    qmlRegisterType<Exporter>(kModule, kMajor, kMinor, "Exporter");
+    qmlRegisterType<FavoritesComparison>(kModule, kMajor, kMinor, "FavoritesComparison");
 
     // Not part of the module's table: the build's hosts and identifiers.
     qmlRegisterSingletonType<Endpoints>(kModule, kMajor, kMinor, "Endpoints",

@@ -1,5 +1,6 @@
 #include "app/loanapplication.h"
 #include "app/startup.h"
+#include "accessibilityprobe.h"
 #include "ondrix.h"
 
 #include <QDir>
@@ -33,16 +34,20 @@ public slots:
         setApplicationIdentity();
         registerValueListInterpolator();
         registerOndrixTypes();
+        // As with a screen reader running: items only then report themselves.
+        QAccessible::setActive(true);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->rootContext()->setContextProperty(QStringLiteral("testSourceDir"),
                                                   QStringLiteral(QUICK_TEST_SOURCE_DIR));
+        engine->rootContext()->setContextProperty(QStringLiteral("accessibility"), &m_accessibility);
     }
 
 private:
     QTemporaryDir m_config;
+    AccessibilityProbe m_accessibility;
 };
 
 // The program's own application object, so that presses reach Tools as they do in the

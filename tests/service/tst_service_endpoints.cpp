@@ -23,7 +23,7 @@ const char *const formType = "application/x-www-form-urlencoded";
 const char *const offerMembers[] = { "advertiser", "logo",     "estpayment", "apr",
                                      "rate",       "fees",     "originationpoints",
                                      "lockdays",   "date",     "cpc",        "firstcap",
-                                     "addcap",     "lifecap",  "nmls",       "slicense" };
+                                     "addcap",     "lifecap",  "indexedrate", "nmls",     "slicense" };
 const std::string clientId = "%7B0f8fad5b-d9cb-469f-a165-70867728950e%7D";
 const std::string hitHead = "v=1&tid=UA-10000000-1&cid=" + clientId;
 const char *const userAgent = "Mozilla/5.0 (Windows; en-us) GAnalytics/1.0 (Qt/5.3.0 )";
@@ -319,7 +319,7 @@ void TestServiceEndpoints::exampleBodyPricesOffers()
     double previousApr = 0.0;
     for (const json &offer : offers) {
         QVERIFY(offer.is_object());
-        QCOMPARE(offer.size(), std::size_t(15));
+        QCOMPARE(offer.size(), std::size_t(16));
         for (const char *member : offerMembers)
             QVERIFY2(offer.contains(member) && offer[member].is_string(), member);
         const double apr = std::stod(offer["apr"].get<std::string>());
@@ -337,7 +337,7 @@ void TestServiceEndpoints::exampleBodyPricesOffers()
         QVERIFY(offer["cpc"].get<std::string>().rfind("https://", 0) == 0);
         QVERIFY(offer["slicense"].get<std::string>().rfind("NY", 0) == 0);
         QVERIFY(!offer["nmls"].get<std::string>().empty());
-        for (const char *cap : { "firstcap", "addcap", "lifecap" })
+        for (const char *cap : { "firstcap", "addcap", "lifecap", "indexedrate" })
             QVERIFY(offer[cap].get<std::string>().empty());
 
         const auto logo = m_client->Get(("/system/img/inst/" + offer["logo"].get<std::string>()).c_str());
@@ -399,6 +399,8 @@ void TestServiceEndpoints::offersFollowTheCriteria()
             const std::string caps = offer["firstcap"].get<std::string>() + "/"
                 + offer["addcap"].get<std::string>() + "/" + offer["lifecap"].get<std::string>();
             QCOMPARE(QString::fromStdString(caps), QString(arm.caps));
+            // The sheet's index (4.31) plus the margin (2.75), on the sheet's rate step.
+            QCOMPARE(str(offer["indexedrate"]), QString("7.000"));
         }
     }
 

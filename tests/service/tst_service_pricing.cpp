@@ -20,7 +20,7 @@ namespace {
 const char *const offerMembers[] = { "advertiser", "logo",     "estpayment", "apr",
                                      "rate",       "fees",     "originationpoints",
                                      "lockdays",   "date",     "cpc",        "firstcap",
-                                     "addcap",     "lifecap",  "nmls",       "slicense" };
+                                     "addcap",     "lifecap",  "indexedrate", "nmls",     "slicense" };
 
 QString dataFile(const char *name)
 {
@@ -361,7 +361,7 @@ void TestServicePricing::randomFormsGetWellFormedReplies()
         ++arrays;
         double previous = -1;
         for (const json &offer : parsed) {
-            QCOMPARE(offer.size(), std::size_t(15));
+            QCOMPARE(offer.size(), std::size_t(16));
             for (const char *member : offerMembers)
                 QVERIFY2(offer[member].is_string(), member);
             const double apr = std::stod(offer["apr"].get<std::string>());

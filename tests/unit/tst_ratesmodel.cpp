@@ -3,6 +3,7 @@
 #include "scriptedserver.h"
 #include "serviceprocess.h"
 #include "services/endpoints.h"
+#include "services/offercost.h"
 #include "services/ratesmodel.h"
 #include "services/tools.h"
 #include "testenv.h"
@@ -53,6 +54,7 @@ private slots:
     void failures_data();
     void failures();
     void repliesFinishingInReverseOrder();
+    void costRanking();
     void withoutTools();
     void fromDocument();
     void liveService_data();
@@ -182,7 +184,10 @@ void TstRatesModel::rows()
         {"points", "0.5"},             {"lock", "45"},             {"date", "2024-05-02"},
         {"link", "http://127.0.0.1/offer/1"}, {"caps", "2/2/5"},   {"nmls", "40211"},
         {"stateLicense", "CA-77"}};
-    QCOMPARE(names.size(), first.size());
+    QCOMPARE(names.size(), first.size() + 3);
+    QCOMPARE(names.value(RatesModel::CostRole), QByteArray("cost"));
+    QCOMPARE(names.value(RatesModel::CheaperThanRole), QByteArray("cheaperThan"));
+    QCOMPARE(names.value(RatesModel::CheaperUntilRole), QByteArray("cheaperUntil"));
     for (int i = 0; i < first.size(); ++i) {
         const int role = RatesModel::AdvertiserRole + i;
         QCOMPARE(names.value(role), first.at(i).first);
@@ -321,6 +326,74 @@ void TstRatesModel::repliesFinishingInReverseOrder()
     QVERIFY(model.isArmMode());
 }
 
+void TstRatesModel::costRanking()
+{
+    // $300,000 with 20 % down: a loan of $240,000 over 30 years.
+    const QByteArray offers = R"([
+        {"advertiser": "No Points", "rate": "6.500", "fees": "0", "originationpoints": "0"},
+        {"advertiser": "Big Points", "rate": "5.875", "fees": "1,500", "originationpoints": "2.5"},
+        {"advertiser": "Unknown", "rate": "n/a", "fees": "0", "originationpoints": "0"},
+        {"advertiser": "Middle", "rate": "6.250", "fees": "$995.50", "originationpoints": "0.5"}
+    ])";
+    RatesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy criteria(&model, &RatesModel::resultsCriteriaChanged);
+    QCOMPARE(model.keepYears(), 7);
+    model.setLoanAmount(300000);
+    model.setPercentDown(20);
+    model.setProductType(RatesModel::Year30);
+    m_server.enqueue(ScriptedReply::json(offers));
+    QVERIFY(searchAndWait(model));
+    QCOMPARE(criteria.count(), 1);
+    QCOMPARE(model.resultHomePrice(), 300000.0);
+    QCOMPARE(model.resultPercentDown(), 20);
+    QCOMPARE(model.resultTermYears(), 30);
+
+    auto column = [&model](RatesModel::Roles role) {
+        QStringList out;
+        for (int row = 0; row < model.rowCount(); ++row)
+            out << model.rowData(row, role).toString();
+        return out;
+    };
+    auto cost = [](double ratePercent, double points, double fees, int years) {
+        OfferCost::Terms t;
+        t.loan = 240000;
+        t.ratePercent = ratePercent;
+        t.points = points;
+        t.fees = fees;
+        t.termMonths = 360;
+        return OfferCost::costOver(OfferCost::yearlyCosts(t), years);
+    };
+
+    // The service's order stays until the cost is chosen; a cost that cannot be read is none.
+    QCOMPARE(column(RatesModel::AdvertiserRole), QStringList({"No Points", "Big Points", "Unknown", "Middle"}));
+    QCOMPARE(model.rowData(0, RatesModel::CostRole).toDouble(), cost(6.5, 0, 0, 7));
+    QCOMPARE(model.rowData(3, RatesModel::CostRole).toDouble(), cost(6.25, 0.5, 995.5, 7));
+    QVERIFY(!model.rowData(2, RatesModel::CostRole).isValid());
+
+    // Over 7 years the points pay off; the others were cheaper only for the first years,
+    // and each names the offer cheapest over the years kept.
+    model.setSortByCost(true);
+    QCOMPARE(column(RatesModel::AdvertiserRole), QStringList({"Big Points", "Middle", "No Points", "Unknown"}));
+    QCOMPARE(column(RatesModel::CheaperThanRole), QStringList({"", "Big Points", "Big Points", ""}));
+    const int middleUntil = model.rowData(1, RatesModel::CheaperUntilRole).toInt();
+    const int noPointsUntil = model.rowData(2, RatesModel::CheaperUntilRole).toInt();
+    QVERIFY(middleUntil >= 1 && middleUntil < 7);
+    QVERIFY(cost(6.25, 0.5, 995.5, middleUntil) < cost(5.875, 2.5, 1500, middleUntil));
+    QVERIFY(cost(6.25, 0.5, 995.5, middleUntil + 1) > cost(5.875, 2.5, 1500, middleUntil + 1));
+    QVERIFY(noPointsUntil >= 1 && noPointsUntil < 7);
+
+    // Kept for 3 years, the order turns round.
+    model.setKeepYears(3);
+    QCOMPARE(column(RatesModel::AdvertiserRole), QStringList({"No Points", "Middle", "Big Points", "Unknown"}));
+    QCOMPARE(model.rowData(0, RatesModel::CostRole).toDouble(), cost(6.5, 0, 0, 3));
+    model.setKeepYears(0);
+    QCOMPARE(model.rowData(0, RatesModel::AdvertiserRole).toString(), QStringLiteral("Big Points"));
+    QCOMPARE(model.rowData(0, RatesModel::CostRole).toDouble(), cost(5.875, 2.5, 1500, 30));
+    model.setSortByCost(false);
+    QCOMPARE(column(RatesModel::AdvertiserRole), QStringList({"No Points", "Big Points", "Unknown", "Middle"}));
+}
+
 void TstRatesModel::withoutTools()
 {
     m_tools.reset();
@@ -397,6 +470,10 @@ void TstRatesModel::liveService()
         if (arm)
             QVERIFY2(QRegularExpression(QStringLiteral("^\\d+/\\d+/\\d+$")).match(caps).hasMatch(), qPrintable(caps));
     }
+    // Over the full term too, past an adjustable rate's fixed years.
+    model.setKeepYears(0);
+    for (int row = 0; row < model.rowCount(); ++row)
+        QVERIFY(model.rowData(row, RatesModel::CostRole).toDouble() > 0);
 }
 
 int main(int argc, char **argv)

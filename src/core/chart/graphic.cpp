@@ -2,8 +2,10 @@
 
 #include "graphicbars.h"
 #include "graphiccurve.h"
+#include "graphiccurveset.h"
 #include "graphicpainter.h"
 
+#include <QColor>
 #include <QRectF>
 #include <QtGlobal>
 #include <cstdlib>
@@ -34,6 +36,8 @@ Graphic::Graphic(QQuickItem *parent)
     m_painter->addItem(m_bars);
     m_curve.reset(new GraphicCurve);
     m_painter->addItem(m_curve);
+    m_curveSet.reset(new GraphicCurveSet);
+    m_painter->addItem(m_curveSet);
 }
 
 Graphic::~Graphic() = default;
@@ -62,6 +66,48 @@ void Graphic::setCurveData(const QVariant &data)
     emit curveDataChanged();
 }
 
+QVariantList Graphic::curves() const
+{
+    curveValueListTypeId();
+    QVariantList out;
+    for (const CurveValueList &curve : m_curveSet->curves())
+        out.append(QVariant::fromValue(curve));
+    return out;
+}
+
+void Graphic::setCurves(const QVariantList &curves)
+{
+    QList<CurveValueList> lists;
+    for (const QVariant &curve : curves) {
+        CurveValueList list = toValueList<CurveValueList>(curve, curveValueListTypeId());
+        // A script array of numbers reads as a list of variants.
+        if (list.isEmpty() && curve.userType() == QMetaType::QVariantList) {
+            for (const QVariant &value : curve.toList())
+                list.append(value.toDouble());
+        }
+        lists.append(list);
+    }
+    m_curveSet->setCurves(lists);
+    emit curvesChanged();
+}
+
+QVariantList Graphic::curveColors() const
+{
+    QVariantList out;
+    for (const QColor &color : m_curveSet->colors())
+        out.append(color);
+    return out;
+}
+
+void Graphic::setCurveColors(const QVariantList &colors)
+{
+    QList<QColor> list;
+    for (const QVariant &color : colors)
+        list.append(color.value<QColor>());
+    m_curveSet->setColors(list);
+    emit curveColorsChanged();
+}
+
 void Graphic::setBorder(qreal border)
 {
     if (qFuzzyCompare(border, m_border))
@@ -82,6 +128,7 @@ void Graphic::setMaximum(qreal maximum)
         return;
     m_bars->setMaximum(maximum);
     m_curve->setMaximum(maximum);
+    m_curveSet->setMaximum(maximum);
     emit maximumChanged();
 }
 

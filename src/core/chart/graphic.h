@@ -6,6 +6,7 @@
 
 class GraphicBars;
 class GraphicCurve;
+class GraphicCurveSet;
 class GraphicPainter;
 
 /// The payoff chart: stacked yearly bars with the balance curve over them. It only
@@ -19,6 +20,11 @@ class Graphic : public QQuickPaintedItem
     Q_PROPERTY(QVariant curveData READ curveData WRITE setCurveData NOTIFY curveDataChanged)
     /// Empty space above and below the drawing, in pixels; 0 at first.
     Q_PROPERTY(qreal border READ border WRITE setBorder NOTIFY borderChanged)
+    /// More curves on the same scale, over the bars and the curve: a list of
+    /// CurveValueLists (or of arrays of numbers); empty at first.
+    Q_PROPERTY(QVariantList curves READ curves WRITE setCurves NOTIFY curvesChanged)
+    /// The colour of each of those curves, in order; empty at first.
+    Q_PROPERTY(QVariantList curveColors READ curveColors WRITE setCurveColors NOTIFY curveColorsChanged)
     /// The value drawn at the full height of the drawing; 100 at first.
     Q_PROPERTY(qreal maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
 
@@ -31,6 +37,12 @@ public:
 
     QVariant curveData() const;
     void setCurveData(const QVariant &data);
+
+    QVariantList curves() const;
+    void setCurves(const QVariantList &curves);
+
+    QVariantList curveColors() const;
+    void setCurveColors(const QVariantList &colors);
 
     qreal border() const { return m_border; }
     void setBorder(qreal border);
@@ -48,6 +60,8 @@ public:
 signals:
     void barDataChanged();
     void curveDataChanged();
+    void curvesChanged();
+    void curveColorsChanged();
     void borderChanged();
     void maximumChanged();
 
@@ -57,5 +71,6 @@ private:
     QSharedPointer<GraphicPainter> m_painter;
     QSharedPointer<GraphicBars> m_bars;
     QSharedPointer<GraphicCurve> m_curve;
+    QSharedPointer<GraphicCurveSet> m_curveSet;
     qreal m_border = 0;
 };

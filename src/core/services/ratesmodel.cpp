@@ -1,6 +1,7 @@
 #include "ratesmodel.h"
 
 #include "endpoints.h"
+#include "offercost.h"
 #include "tools.h"
 
 #include <QDebug>
@@ -11,6 +12,10 @@
 #include <QNetworkRequest>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -32,6 +37,9 @@ const QHash<int, QByteArray> &roleTable()
         {RatesModel::CapsRole, QByteArrayLiteral("caps")},
         {RatesModel::NMLSRole, QByteArrayLiteral("nmls")},
         {RatesModel::StateLicenseRole, QByteArrayLiteral("stateLicense")},
+        {RatesModel::CostRole, QByteArrayLiteral("cost")},
+        {RatesModel::CheaperThanRole, QByteArrayLiteral("cheaperThan")},
+        {RatesModel::CheaperUntilRole, QByteArrayLiteral("cheaperUntil")},
     };
     return roles;
 }
@@ -72,6 +80,34 @@ bool isArm(int productType)
     return productType == RatesModel::ARM51 || productType == RatesModel::ARM71
            || productType == RatesModel::ARM31;
 }
+
+int fixedYearsOf(int productType)
+{
+    switch (productType) {
+    case RatesModel::ARM31: return 3;
+    case RatesModel::ARM51: return 5;
+    case RatesModel::ARM71: return 7;
+    default: return 0;
+    }
+}
+
+// A number of the reply ("1,295", "$1,295.50", "0.5"); NaN when the text is none.
+double number(const QJsonObject &offer, const char *member)
+{
+    QString value = text(offer, member).trimmed();
+    value.remove(QLatin1Char(',')).remove(QLatin1Char('$'));
+    bool ok = false;
+    const double result = value.toDouble(&ok);
+    return ok ? result : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The criteria a request went out with, for the reply that answers it.
+struct SentCriteria
+{
+    double price;
+    int percentDown;
+    int product;
+};
 
 } // namespace
 
@@ -114,6 +150,47 @@ void RatesModel::setZipCode(const QString &val)
     m_zipCode = val;
 }
 
+void RatesModel::setKeepYears(int years)
+{
+    years = std::max(years, 0);
+    if (m_keepYears == years)
+        return;
+    m_keepYears = years;
+    emit keepYearsChanged();
+    if (!m_results.isEmpty()) {
+        beginResetModel();
+        rankResults();
+        endResetModel();
+    }
+}
+
+void RatesModel::setSortByCost(bool byCost)
+{
+    if (m_sortByCost == byCost)
+        return;
+    m_sortByCost = byCost;
+    emit sortByCostChanged();
+    if (!m_results.isEmpty()) {
+        beginResetModel();
+        rankResults();
+        endResetModel();
+    }
+}
+
+int RatesModel::termYearsOf(int productType)
+{
+    switch (productType) {
+    case Year30: return 30;
+    case Year20: return 20;
+    case Year15: return 15;
+    case Year10: return 10;
+    case ARM51:
+    case ARM71:
+    case ARM31: return 30;
+    default: return 0;
+    }
+}
+
 QByteArray RatesModel::requestBody() const
 {
     QUrlQuery query;
@@ -150,9 +227,12 @@ void RatesModel::search()
     // A service that accepts and never answers must not keep the page busy for ever.
     request.setTransferTimeout(Endpoints::instance()->ratesTimeoutMs());
 
+    // The price goes out with six significant digits; the loan is priced on that.
+    const SentCriteria sent{QStringLiteral("%1").arg(m_loanAmount).toDouble(), m_percentDown,
+                            m_productType};
     QNetworkReply *reply = m_network->post(request, requestBody());
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        handleReply(reply);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, sent] {
+        handleReply(reply, sent.price, sent.percentDown, sent.product);
         reply->deleteLater();
     });
 }
@@ -165,7 +245,7 @@ void RatesModel::setBusy(bool busy)
     emit busyChanged();
 }
 
-void RatesModel::handleReply(QNetworkReply *reply)
+void RatesModel::handleReply(QNetworkReply *reply, double price, int percentDown, int product)
 {
     setBusy(false);
 
@@ -214,25 +294,110 @@ void RatesModel::handleReply(QNetworkReply *reply)
         m_armMode = armMode;
         emit armModeChanged();
     }
+    const int termYears = termYearsOf(product);
+    const bool criteriaChanged = m_resultPrice != price || m_resultPercentDown != percentDown
+                                 || m_resultTermYears != termYears;
+    m_resultPrice = price;
+    m_resultPercentDown = percentDown;
+    m_resultProduct = product;
+    m_resultTermYears = termYears;
     beginResetModel();
     m_results = document.array();
+    rankResults();
     endResetModel();
     emit rowCountChanged();
+    if (criteriaChanged)
+        emit resultsCriteriaChanged();
+}
+
+void RatesModel::rankResults()
+{
+    const int n = m_results.size();
+    const double loan = m_resultPrice * (100 - m_resultPercentDown) / 100.0;
+    const bool arm = isArm(m_resultProduct);
+    m_yearlyCosts.resize(n);
+    m_costs.resize(n);
+    for (int i = 0; i < n; ++i) {
+        const QJsonObject offer = m_results.at(i).toObject();
+        OfferCost::Terms terms;
+        terms.loan = loan;
+        terms.ratePercent = number(offer, "rate");
+        terms.points = number(offer, "originationpoints");
+        terms.fees = number(offer, "fees");
+        terms.termMonths = 12 * m_resultTermYears;
+        if (arm) {
+            terms.arm = true;
+            terms.fixedMonths = 12 * fixedYearsOf(m_resultProduct);
+            terms.firstCap = number(offer, "firstcap");
+            terms.addCap = number(offer, "addcap");
+            terms.lifeCap = number(offer, "lifecap");
+            terms.indexedPercent = number(offer, "indexedrate");
+        }
+        m_yearlyCosts[i] = OfferCost::yearlyCosts(terms);
+        m_costs[i] = OfferCost::costOver(m_yearlyCosts.at(i), m_keepYears);
+    }
+
+    // Each row names the crossing with the offer that is cheapest over the years kept.
+    m_cheaperThan = QStringList();
+    m_cheaperUntil = QVector<int>(n, 0);
+    for (int i = 0; i < n; ++i) {
+        m_cheaperThan.append(QString());
+        int partner = -1;
+        for (int j = 0; j < n; ++j) {
+            if (j == i)
+                continue;
+            const int until = OfferCost::cheaperUntil(m_yearlyCosts.at(i), m_yearlyCosts.at(j));
+            if (until == 0)
+                continue;
+            if (partner < 0 || m_costs.at(j) < m_costs.at(partner)) {
+                partner = j;
+                m_cheaperUntil[i] = until;
+            }
+        }
+        if (partner >= 0)
+            m_cheaperThan[i] = text(m_results.at(partner).toObject(), "advertiser");
+    }
+
+    m_order.resize(n);
+    for (int i = 0; i < n; ++i)
+        m_order[i] = i;
+    if (m_sortByCost) {
+        // Unknown costs go last; equal ones keep the service's order.
+        std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) {
+            const double x = m_costs.at(a);
+            const double y = m_costs.at(b);
+            if (std::isnan(y))
+                return !std::isnan(x);
+            return x < y;
+        });
+    }
 }
 
 int RatesModel::rowCount(const QModelIndex &parent) const
 {
     // A flat list: rows have no children, or views would descend for ever.
-    return parent.isValid() ? 0 : m_results.size();
+    return parent.isValid() ? 0 : m_order.size();
 }
 
 QVariant RatesModel::data(const QModelIndex &index, int role) const
 {
-    if (role < AdvertiserRole || role > StateLicenseRole)
+    if (role < AdvertiserRole || role > CheaperUntilRole)
         return QVariant();
     // A row outside the array reads as an empty object.
     const int row = index.row();
-    const QJsonObject offer = row >= 0 && row < m_results.size() ? m_results.at(row).toObject() : QJsonObject();
+    const bool inside = row >= 0 && row < m_order.size();
+    const int source = inside ? m_order.at(row) : -1;
+    const QJsonObject offer = inside ? m_results.at(source).toObject() : QJsonObject();
+    switch (role) {
+    case CostRole:
+        return inside && std::isfinite(m_costs.at(source)) ? QVariant(m_costs.at(source)) : QVariant();
+    case CheaperThanRole:
+        return inside ? m_cheaperThan.at(source) : QString();
+    case CheaperUntilRole:
+        return inside ? m_cheaperUntil.at(source) : 0;
+    default:
+        break;
+    }
     if (role == CapsRole) {
         return QStringLiteral("%1/%2/%3")
             .arg(text(offer, "firstcap"), text(offer, "addcap"), text(offer, "lifecap"));

@@ -3,6 +3,8 @@
 #include <QAbstractListModel>
 #include <QJsonArray>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -17,6 +19,16 @@ class RatesModel : public QAbstractListModel
     Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
     /// Whether the rows on show are adjustable-rate offers.
     Q_PROPERTY(bool isArmMode READ isArmMode NOTIFY armModeChanged)
+    /// Years the loan is kept for the "cost" of each row; 0 is the full term. 7.
+    Q_PROPERTY(int keepYears READ keepYears WRITE setKeepYears NOTIFY keepYearsChanged)
+    /// Rows by that cost, lowest first, instead of the service's order (by APR); false.
+    Q_PROPERTY(bool sortByCost READ sortByCost WRITE setSortByCost NOTIFY sortByCostChanged)
+    /// The home price of the search whose rows are on show (as the service read it); 0.
+    Q_PROPERTY(double resultHomePrice READ resultHomePrice NOTIFY resultsCriteriaChanged)
+    /// The percent down of that search; 0.
+    Q_PROPERTY(int resultPercentDown READ resultPercentDown NOTIFY resultsCriteriaChanged)
+    /// The term in years of that search's product; 0.
+    Q_PROPERTY(int resultTermYears READ resultTermYears NOTIFY resultsCriteriaChanged)
 
 public:
     enum Mode { PurchaseMode = 0, RefinanceMode = 1 };
@@ -38,7 +50,13 @@ public:
         LinkRole,
         CapsRole,
         NMLSRole,
-        StateLicenseRole
+        StateLicenseRole,
+        /// Points, fees and interest over keepYears, a number; undefined when unknown.
+        CostRole,
+        /// The lender of an offer that gets cheaper than this one later; empty if none.
+        CheaperThanRole,
+        /// The last year this one is still cheaper than that lender; 0 if none.
+        CheaperUntilRole,
     };
     Q_ENUM(Roles)
 
@@ -47,6 +65,16 @@ public:
 
     bool busy() const { return m_busy; }
     bool isArmMode() const { return m_armMode; }
+    int keepYears() const { return m_keepYears; }
+    void setKeepYears(int years);
+    bool sortByCost() const { return m_sortByCost; }
+    void setSortByCost(bool byCost);
+    double resultHomePrice() const { return m_resultPrice; }
+    int resultPercentDown() const { return m_resultPercentDown; }
+    int resultTermYears() const { return m_resultTermYears; }
+
+    /// The term in years of a product type; 0 for an unknown one.
+    static int termYearsOf(int productType);
 
     Q_INVOKABLE void setMode(RatesModel::Mode val);
     Q_INVOKABLE void setLoanAmount(double val);
@@ -71,11 +99,17 @@ signals:
     void busyChanged();
     void rowCountChanged();
     void armModeChanged();
+    void keepYearsChanged();
+    void sortByCostChanged();
+    void resultsCriteriaChanged();
 
 private:
     QByteArray requestBody() const;
-    void handleReply(QNetworkReply *reply);
+    /// Takes the reply of a search sent with these criteria.
+    void handleReply(QNetworkReply *reply, double price, int percentDown, int product);
     void setBusy(bool busy);
+    /// Works out the costs, the notes and the order of the rows from m_results.
+    void rankResults();
 
     Mode m_mode = PurchaseMode;
     double m_loanAmount = 0;
@@ -85,6 +119,18 @@ private:
     QString m_zipCode;
     QNetworkAccessManager *m_network;
     QJsonArray m_results;
+    // The row on show at position i is m_results[m_order[i]].
+    QVector<int> m_order;
+    QVector<QVector<double>> m_yearlyCosts;
+    QVector<double> m_costs;
+    QStringList m_cheaperThan;
+    QVector<int> m_cheaperUntil;
+    int m_keepYears = 7;
+    bool m_sortByCost = false;
+    double m_resultPrice = 0;
+    int m_resultPercentDown = 0;
+    int m_resultProduct = 0;
+    int m_resultTermYears = 0;
     bool m_busy = false;
     bool m_armMode = false;
 };

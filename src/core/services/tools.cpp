@@ -55,6 +55,11 @@ void Tools::changeLocale(const QString &locale)
 
 QString Tools::toLocaleCurrencyString(const QString &localeName, double val, bool fractional) const
 {
+    return currencyText(localeName, val, fractional);
+}
+
+QString Tools::currencyText(const QString &localeName, double val, bool fractional)
+{
     const QLocale locale(localeName);
     QString text = locale.toCurrencyString(val);
 

@@ -33,6 +33,8 @@ public:
                                                bool fractional = true) const;
     /// One map {"locale", "symbol"} per offered currency, in the settings' order.
     Q_INVOKABLE QVariantList getCurrencySymbols() const;
+    /// The same money text for native code that has no Tools at hand.
+    static QString currencyText(const QString &localeName, double val, bool fractional = true);
     /// Name/value pairs every rates request carries.
     Q_INVOKABLE QStringList getRatesParams() const;
     /// True when dotted version `a` is greater than `b`.

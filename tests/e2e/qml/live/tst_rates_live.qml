@@ -47,9 +47,17 @@ Item {
         }
 
         // Clicks Search on a form and waits until the model is idle again.
+        // A drop-down still folding away on a loaded machine can take the click: click
+        // again until the search has gone out.
         function searchWith(formItem) {
             var bar = H.child(test, page, "busyBar");
-            mouseClick(H.child(test, formItem, "searchButton"));
+            var sent = searchesSent();
+            for (var attempt = 0; attempt < 5 && searchesSent() === sent; ++attempt) {
+                mouseClick(H.child(test, formItem, "searchButton"));
+                for (var waited = 0; waited < 2000 && searchesSent() === sent; waited += 100)
+                    wait(100);
+            }
+            compare(searchesSent(), sent + 1, "one search sent");
             tryCompare(bar, "visible", false, 30000);
         }
 
@@ -163,7 +171,8 @@ Item {
             compare(view.currentIndex, -1);
 
             var row = rowItem(0);
-            compare(row.height, 90);
+            // 90 pixels, and the line of the offer's cost under them.
+            compare(row.height, 90 + H.child(test, row, "costText").height);
             verify(H.child(test, row, "paymentText").text.indexOf("/month") > 0);
             verify(H.child(test, row, "paymentText").text.indexOf("<br>") < 0, "no date under the payment");
             var rates = H.child(test, row, "ratesText").text;

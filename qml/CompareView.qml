@@ -1,0 +1,324 @@
+import QtQuick 2.2
+import QtQuick.Layouts 1.1
+import Ondrix 1.0
+import "controls"
+import "common/Constants.js" as Consts
+import "common/Utils.js" as Utils
+
+// Favorites side by side: a table with one column per favorite, the lowest amount
+// of each money row in the accent colour, and the balances of all of them over the
+// years in one chart.
+Item {
+    id: root
+
+    /// The favorites to compare, as FavoritesModel.getItem gives them; default none.
+    property var favorites: []
+    /// The colour of each favorite's curve and legend entry, in column order.
+    readonly property var curveColors: ["#3a7fee", "#f0901e", "#27a85f", "#c2408f"]
+
+    // Whether any favorite makes extra payments; their rows show only then.
+    readonly property bool __hasExtras: {
+        var columns = comparison.columns
+        for (var i = 0; i < columns.length; ++i) {
+            if (columns[i].interestSaved !== undefined)
+                return true
+        }
+        return false
+    }
+
+    // The rows of the table: the key of a column's figure and how to show it.
+    readonly property var __rows: __baseRows.concat(__hasExtras ? __extraRows : [])
+    readonly property var __extraRows: [
+        { key: "extras", title: qsTr("Extra payments"), format: "extras" },
+        { key: "interestSaved", title: qsTr("Interest saved"), format: "money" }
+    ]
+    readonly property var __baseRows: [
+        { key: "type", title: qsTr("Kind"), format: "kind" },
+        { key: "amount", title: qsTr("Amount financed"), format: "money" },
+        { key: "rate", title: qsTr("Rate"), format: "percent" },
+        { key: "term", title: qsTr("Term"), format: "years" },
+        { key: "payment", title: qsTr("Monthly payment"), format: "money" },
+        { key: "paymentWithoutPmi", title: qsTr("Without PMI"), format: "money" },
+        { key: "totalInterest", title: qsTr("Total interest"), format: "money" },
+        { key: "totalPaid", title: qsTr("Total paid"), format: "money" },
+        { key: "payoffDate", title: qsTr("Payoff date"), format: "month" },
+        { key: "pmiMonths", title: qsTr("PMI months"), format: "count" }
+    ]
+
+    // "$100/mo, $1,000/yr, $5,000 in Jun, 2028", or nothing without extra payments.
+    function __extrasText(column) {
+        var locale = Consts.settings.currencyLocale
+        var parts = []
+        if (column.extraMonthly !== undefined)
+            parts.push(qsTr("%1/mo").arg(Tools.toLocaleCurrencyString(locale, column.extraMonthly, false)))
+        if (column.extraYearly !== undefined)
+            parts.push(qsTr("%1/yr").arg(Tools.toLocaleCurrencyString(locale, column.extraYearly, false)))
+        if (column.extraOnce !== undefined) {
+            var date = column.extraOnceDate
+            parts.push(date instanceof Date && !isNaN(date.getTime())
+                       ? qsTr("%1 in %2").arg(Tools.toLocaleCurrencyString(locale, column.extraOnce, false))
+                                         .arg(Utils.monthToStr(date))
+                       : qsTr("%1 once").arg(Tools.toLocaleCurrencyString(locale, column.extraOnce, false)))
+        }
+        return parts.join(", ")
+    }
+
+    function cellText(column, row) {
+        var value = column ? (row.format === "extras" ? __extrasText(column) : column[row.key]) : undefined
+        if (value === undefined || value === null || value === "")
+            return "\u2014"
+        switch (row.format) {
+        case "kind":
+            return value === "mortgage" ? qsTr("Mortgage") : value === "loan" ? qsTr("Loan") : "\u2014"
+        case "money":
+            return Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, Number(value))
+        case "percent":
+            return Utils.percentToStr(Number(value) * 100)
+        case "years":
+            return qsTr("%1 years").arg(value)
+        case "month":
+            return value instanceof Date && !isNaN(value.getTime()) ? Utils.monthToStr(value) : "\u2014"
+        default:
+            return String(value)
+        }
+    }
+
+    function isBest(column, row) {
+        return column !== undefined && column.best !== undefined && column.best.indexOf(row.key) >= 0
+    }
+
+    implicitWidth: 400
+    implicitHeight: 400
+
+    FavoritesComparison {
+        id: comparison
+
+        objectName: "comparison"
+        favorites: root.favorites
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Consts.colorForeground
+        radius: Consts.cornerRadius
+
+        Flickable {
+            id: flick
+
+            objectName: "compareFlickable"
+            anchors.fill: parent
+            anchors.margins: 15
+            clip: true
+            contentWidth: width
+            contentHeight: content.implicitHeight
+            boundsBehavior: Flickable.DragOverBounds
+
+            ColumnLayout {
+                id: content
+
+                readonly property real labelWidth: Math.min(150, width * 0.3)
+                readonly property real rowHeight: 23
+                readonly property real cellWidth: comparison.columns.length > 0
+                                                  ? (width - labelWidth) / comparison.columns.length : 0
+
+                width: flick.width
+                spacing: 0
+
+                // Each favorite's icon and title over its column.
+                Row {
+                    id: headerRow
+
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 5
+
+                    Item { width: content.labelWidth; height: 1 }
+
+                    Repeater {
+                        model: comparison.columns
+
+                        Column {
+                            objectName: "columnHeader"
+                            width: content.cellWidth
+                            spacing: 2
+
+                            ColoredIcon {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: 28
+                                height: 28
+                                sourceSize: Qt.size(28, 28)
+                                source: modelData.icon
+                                color: root.curveColors[index % root.curveColors.length]
+                            }
+                            TextCtl {
+                                width: parent.width - 4
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                                textFormat: Text.PlainText
+                                font.pixelSize: Consts.tableFontPointSize + 1
+                                font.weight: Font.DemiBold
+                                text: modelData.title
+                            }
+                        }
+                    }
+                }
+
+                Repeater {
+                    model: root.__rows
+
+                    Rectangle {
+                        id: tableRow
+
+                        readonly property var row: modelData
+
+                        objectName: "row_" + modelData.key
+                        Layout.fillWidth: true
+                        implicitHeight: content.rowHeight
+                        color: index % 2 === 0 ? Consts.colorHeader : "transparent"
+                        radius: 4
+
+                        TextCtl {
+                            x: 6
+                            width: content.labelWidth - 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            elide: Text.ElideRight
+                            font.pixelSize: Consts.tableFontPointSize + 1
+                            color: Consts.colorDarkGrayText
+                            text: tableRow.row.title
+                        }
+
+                        Row {
+                            x: content.labelWidth
+                            anchors.verticalCenter: parent.verticalCenter
+
+                            Repeater {
+                                model: comparison.columns
+
+                                TextCtl {
+                                    readonly property bool best: root.isBest(modelData, tableRow.row)
+
+                                    objectName: "cell"
+                                    width: content.cellWidth
+                                    horizontalAlignment: Text.AlignHCenter
+                                    elide: Text.ElideRight
+                                    textFormat: Text.PlainText
+                                    font.pixelSize: Consts.tableFontPointSize + 1
+                                    font.weight: best ? Font.Bold : Font.Normal
+                                    color: best ? Consts.colorAccent : "black"
+                                    text: root.cellText(modelData, tableRow.row)
+                                }
+                            }
+                        }
+                    }
+                }
+
+                TextCtl {
+                    id: chartTitle
+
+                    Layout.topMargin: 15
+                    font.pixelSize: Consts.tableFontPointSize + 1
+                    font.weight: Font.DemiBold
+                    text: qsTr("Balance over the years")
+                }
+
+                // The chart takes the height left on the page, and no less than 140.
+                Item {
+                    id: chartBox
+
+                    Layout.fillWidth: true
+                    implicitHeight: Math.max(140, flick.height - root.__rows.length * content.rowHeight - 140)
+
+                    // The top of the common scale and the longest term, at the corners.
+                    TextCtl {
+                        objectName: "chartTop"
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        font.pixelSize: Consts.smallFontPixelSize
+                        color: Consts.colorDarkGrayText
+                        text: Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, comparison.curveMaximum)
+                    }
+
+                    Graphic {
+                        id: chart
+
+                        objectName: "compareChart"
+                        anchors.fill: parent
+                        anchors.topMargin: 18
+                        anchors.bottomMargin: 18
+                        anchors.leftMargin: 4
+                        anchors.rightMargin: 4
+                        border: 4
+                        curves: comparison.curves
+                        curveColors: root.curveColors
+                        maximum: comparison.curveMaximum
+                    }
+
+                    Rectangle {
+                        anchors.left: chart.left
+                        anchors.right: chart.right
+                        anchors.bottom: chart.bottom
+                        anchors.bottomMargin: chart.border
+                        height: 1
+                        color: Consts.colorDelimiterLine
+                    }
+
+                    TextCtl {
+                        anchors.left: parent.left
+                        anchors.bottom: parent.bottom
+                        font.pixelSize: Consts.smallFontPixelSize
+                        color: Consts.colorDarkGrayText
+                        text: qsTr("Year 0")
+                    }
+
+                    TextCtl {
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        font.pixelSize: Consts.smallFontPixelSize
+                        color: Consts.colorDarkGrayText
+                        text: qsTr("Year %1").arg(comparison.years)
+                    }
+                }
+
+                Flow {
+                    id: legend
+
+                    objectName: "legend"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 5
+                    spacing: 15
+
+                    Repeater {
+                        model: comparison.columns
+
+                        Row {
+                            spacing: 6
+
+                            Rectangle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 18
+                                height: 4
+                                radius: 2
+                                color: root.curveColors[index % root.curveColors.length]
+                            }
+                            TextCtl {
+                                font.pixelSize: Consts.smallFontPixelSize
+                                textFormat: Text.PlainText
+                                text: modelData.title
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        ScrollBar {
+            anchors.right: parent.right
+            anchors.rightMargin: 3
+            anchors.top: flick.top
+            anchors.bottom: flick.bottom
+            scrollArea: flick
+        }
+    }
+}

@@ -1,0 +1,152 @@
+#include "favoritescomparison.h"
+
+#include "calc/basecalc.h"
+#include "calc/loancalc.h"
+#include "calc/mortgagecalc.h"
+#include "calc/valuelists.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Start balance, then the balance after every twelfth payment, and after the last
+// one when extra payments end the loan within a year.
+CurveValueList yearlyBalances(const BaseCalc &calc, double loan)
+{
+    CurveValueList points;
+    const PaymentRows &rows = calc.monthlyRows();
+    points.append(loan);
+    for (int i = 11; i < rows.size(); i += 12)
+        points.append(rows.at(i).balance);
+    if (rows.size() % 12 != 0)
+        points.append(rows.last().balance);
+    return points;
+}
+
+// The extra payments of a calculation, only those it uses, and what they save.
+void addExtras(QVariantMap &column, const BaseCalc &calc)
+{
+    if (calc.extraMonthly() > 0)
+        column[QStringLiteral("extraMonthly")] = calc.extraMonthly();
+    if (calc.extraYearly() > 0)
+        column[QStringLiteral("extraYearly")] = calc.extraYearly();
+    if (calc.extraOnce() > 0) {
+        column[QStringLiteral("extraOnce")] = calc.extraOnce();
+        column[QStringLiteral("extraOnceDate")] = calc.extraOnceDate();
+    }
+    if (calc.extraMonthly() > 0 || calc.extraYearly() > 0 || calc.extraOnce() > 0)
+        column[QStringLiteral("interestSaved")] = calc.interestSaved();
+}
+
+} // namespace
+
+FavoritesComparison::FavoritesComparison(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QStringList FavoritesComparison::moneyKeys()
+{
+    return {QStringLiteral("amount"), QStringLiteral("payment"), QStringLiteral("paymentWithoutPmi"),
+            QStringLiteral("totalInterest"), QStringLiteral("totalPaid")};
+}
+
+void FavoritesComparison::setFavorites(const QVariantList &favorites)
+{
+    m_favorites = favorites;
+    emit favoritesChanged();
+    recalculate();
+}
+
+void FavoritesComparison::recalculate()
+{
+    curveValueListTypeId();
+    QList<QVariantMap> columns;
+    m_curves.clear();
+    m_curveMaximum = 0;
+    m_years = 0;
+
+    for (const QVariant &entry : qAsConst(m_favorites)) {
+        const QVariantMap favorite = entry.toMap();
+        QVariantMap column;
+        const QString type = favorite.value(QStringLiteral("type")).toString();
+        column[QStringLiteral("type")] = type;
+        column[QStringLiteral("title")] = favorite.value(QStringLiteral("title")).toString();
+        column[QStringLiteral("icon")] = favorite.value(QStringLiteral("icon")).toString();
+
+        CurveValueList curve;
+        if (type == QLatin1String("mortgage")) {
+            MortgageCalc calc;
+            calc.loadFromMap(favorite);
+            calc.recalculate();
+            column[QStringLiteral("amount")] = calc.totalPrincipal();
+            column[QStringLiteral("payment")] = calc.paymentPerMonth();
+            column[QStringLiteral("paymentWithoutPmi")] = calc.paymentPerMonthWithoutPmi();
+            column[QStringLiteral("totalInterest")] = calc.totalInterest();
+            column[QStringLiteral("totalPaid")] = calc.totalPayment();
+            column[QStringLiteral("pmiMonths")] =
+                calc.pmiPerMonth() > 0 ? int(std::lround(calc.totalPmi() / calc.pmiPerMonth())) : 0;
+            column[QStringLiteral("rate")] = calc.rate();
+            column[QStringLiteral("term")] = calc.term();
+            column[QStringLiteral("payoffDate")] = calc.lastPaymentDate();
+            addExtras(column, calc);
+            curve = yearlyBalances(calc, calc.totalPrincipal());
+        } else if (type == QLatin1String("loan")) {
+            LoanCalc calc;
+            calc.loadFromMap(favorite);
+            calc.recalculate();
+            column[QStringLiteral("amount")] = calc.totalPrincipal();
+            column[QStringLiteral("payment")] = calc.monthlyPaymentWithPmi();
+            column[QStringLiteral("totalInterest")] = calc.totalInterest();
+            column[QStringLiteral("totalPaid")] = calc.totalPrincipal() + calc.totalInterest();
+            column[QStringLiteral("rate")] = calc.rate();
+            column[QStringLiteral("term")] = calc.term();
+            column[QStringLiteral("payoffDate")] = calc.lastPaymentDate();
+            addExtras(column, calc);
+            curve = yearlyBalances(calc, calc.totalPrincipal());
+        }
+        // A favorite of a kind this build does not know keeps its column, empty.
+        for (double value : qAsConst(curve)) {
+            if (std::isfinite(value))
+                m_curveMaximum = std::max(m_curveMaximum, value);
+        }
+        m_years = std::max(m_years, curve.size() - 1);
+        m_curves.append(QVariant::fromValue(curve));
+        columns.append(column);
+    }
+
+    // The lowest of a money row, to the cent, where at least two favorites differ in it.
+    QVector<QStringList> best(columns.size());
+    for (const QString &key : moneyKeys()) {
+        QVector<int> present;
+        double lowest = 0;
+        double highest = 0;
+        for (int i = 0; i < columns.size(); ++i) {
+            const QVariant value = columns.at(i).value(key);
+            if (!value.isValid() || !std::isfinite(value.toDouble()))
+                continue;
+            const double cents = std::round(value.toDouble() * 100);
+            lowest = present.isEmpty() ? cents : std::min(lowest, cents);
+            highest = present.isEmpty() ? cents : std::max(highest, cents);
+            present.append(i);
+        }
+        if (present.size() < 2 || lowest == highest)
+            continue;
+        for (int i : qAsConst(present)) {
+            if (std::round(columns.at(i).value(key).toDouble() * 100) == lowest)
+                best[i].append(key);
+        }
+    }
+
+    m_columns.clear();
+    for (int i = 0; i < columns.size(); ++i) {
+        QVariantMap column = columns.at(i);
+        column[QStringLiteral("best")] = best.at(i);
+        m_columns.append(column);
+    }
+    emit resultsChanged();
+}

@@ -1,0 +1,452 @@
+#include "pdfreport.h"
+
+#include "calc/basecalc.h"
+#include "calc/loancalc.h"
+#include "calc/mortgagecalc.h"
+#include "calc/valuelists.h"
+#include "chart/graphicbars.h"
+#include "chart/graphiccurve.h"
+#include "chart/graphicpainter.h"
+#include "services/tools.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSharedPointer>
+
+#include <cmath>
+
+namespace {
+
+// Points (1/72 inch).
+constexpr double kMargin = 48;
+constexpr double kRowHeight = 14;
+constexpr double kHeaderHeight = 24;
+constexpr double kCaptionHeight = 20;
+constexpr double kFooterHeight = 24;
+constexpr double kLineHeight = 17;
+// Page 1: title, favorite's title and date of export, then the two columns of lines.
+constexpr double kTitleBlockHeight = 78;
+// Between the columns and the chart's heading, and from that heading to the chart.
+constexpr double kChartGap = 28;
+constexpr double kChartHeadingGap = 6;
+constexpr double kChartHeight = 200;
+// The chart is drawn in the screen's pixels (1/96 inch), so its gaps, lines and
+// markers keep their proportions.
+constexpr double kPixel = 0.75;
+constexpr double kChartBorder = 20;
+
+const QColor kText(QStringLiteral("#222"));
+const QColor kGrayText(QStringLiteral("#888"));
+const QColor kAccent(QStringLiteral("#3a7fee"));
+const QColor kLine(QStringLiteral("#ccc"));
+const QColor kRowShade(QStringLiteral("#f1f1f1"));
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PdfReport", text);
+}
+
+// The interface's font, also where the window has not loaded it (tests, benchmarks).
+QString reportFontFamily()
+{
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/SegoeWP.ttf"));
+        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id)
+                                             : QStringList();
+        return families.isEmpty() ? QString() : families.first();
+    }();
+    return family;
+}
+
+// The colours of the screen table's column bars.
+QColor columnColor(const QString &column, const QStringList &header)
+{
+    static const QColor colors[] = {QColor(QStringLiteral("#ACACAC")), QColor(QStringLiteral("#AFE262")),
+                                    QColor(QStringLiteral("#FCD859")), QColor(QStringLiteral("#A2ADF9")),
+                                    QColor(QStringLiteral("#F08078"))};
+    const int i = header.indexOf(column);
+    if (i == header.size() - 1)
+        return colors[4];
+    return colors[qBound(0, i, 3)];
+}
+
+double readDouble(const QObject &object, const char *name, bool *present = nullptr)
+{
+    const QVariant value = object.property(name);
+    if (present)
+        *present = value.isValid();
+    return value.isValid() ? value.toDouble() : 0.0;
+}
+
+} // namespace
+
+PdfReport::PdfReport(const BaseCalc &calc, const QString &title, const QString &currencyLocale,
+                     const QDate &exportDate)
+    : m_calc(calc)
+    , m_table(calc)
+    , m_title(title)
+    , m_currencyLocale(currencyLocale)
+    , m_exportDate(exportDate)
+    , m_fontFamily(reportFontFamily())
+{
+    layOut();
+}
+
+QPageSize::PageSizeId PdfReport::pageSizeFor(const QString &currencyLocale)
+{
+    return currencyLocale == QLatin1String("en-US") ? QPageSize::Letter : QPageSize::A4;
+}
+
+void PdfReport::layOut()
+{
+    m_paper = QPageSize(pageSizeFor(m_currencyLocale)).size(QPageSize::Point);
+    m_content = QRectF(kMargin, kMargin, m_paper.width() - 2 * kMargin,
+                       m_paper.height() - 2 * kMargin - kFooterHeight);
+    const double tableHeight = m_content.height() - kCaptionHeight - kHeaderHeight;
+    m_rowsPerPage = qMax(1, int(tableHeight / kRowHeight));
+
+    // Title block, then inputs and results side by side, then the chart.
+    const int lines = qMax(inputLines().size(), resultLines().size()) + 1;
+    const double top = m_content.top() + kTitleBlockHeight + lines * kLineHeight + kChartGap
+                       + kLineHeight + kChartHeadingGap;
+    m_chart = QRectF(m_content.left(), top, m_content.width(), kChartHeight);
+}
+
+int PdfReport::pageCount() const
+{
+    return 1 + (m_table.rowCount() + m_rowsPerPage - 1) / m_rowsPerPage;
+}
+
+QRectF PdfReport::chartRect() const
+{
+    return m_chart;
+}
+
+QString PdfReport::money(double value, bool fractional) const
+{
+    // The rest of a paid-off balance (a few billionths either way) is no money.
+    if (std::abs(value) < 0.005)
+        value = 0;
+    return Tools::currencyText(m_currencyLocale, value, fractional);
+}
+
+QString PdfReport::month(const QDate &date) const
+{
+    return date.isValid() ? QLocale().toString(date, QStringLiteral("MMM, yyyy")) : QString();
+}
+
+QVector<PdfReport::Line> PdfReport::inputLines() const
+{
+    const QLocale locale;
+    const auto percent = [&locale](double fraction) {
+        return locale.toString(fraction * 100, 'f', 3) + QLatin1Char('%');
+    };
+    QVector<Line> lines;
+    if (auto mortgage = qobject_cast<const MortgageCalc *>(&m_calc)) {
+        const double price = mortgage->price();
+        const double down = price != 0 ? mortgage->downPayment() / price : 0;
+        lines << Line{tr("Home price"), money(price, false)}
+              << Line{tr("Down payment"),
+                      QStringLiteral("%1 (%2)").arg(money(mortgage->downPayment(), false), percent(down))};
+        lines << Line{tr("Rate"), percent(m_calc.rate())};
+        lines << Line{tr("Term"), tr("%1 years").arg(m_calc.term())};
+        lines << Line{tr("Start"), month(m_calc.startDate())};
+        lines << Line{tr("Property tax"), tr("%1 a year").arg(money(mortgage->tax() * price))}
+              << Line{tr("Insurance"), tr("%1 a year").arg(money(mortgage->insurance()))}
+              << Line{tr("PMI"), percent(mortgage->pmi())};
+    } else if (auto loan = qobject_cast<const LoanCalc *>(&m_calc)) {
+        lines << Line{tr("Loan amount"), money(loan->principal(), false)};
+        lines << Line{tr("Rate"), percent(m_calc.rate())};
+        lines << Line{tr("Term"), tr("%1 years").arg(m_calc.term())};
+        lines << Line{tr("Start"), month(m_calc.startDate())};
+    }
+
+    // Extra payments, where the calculation has them at all.
+    const double monthly = readDouble(m_calc, "extraMonthly");
+    if (monthly > 0)
+        lines << Line{tr("Extra every month"), money(monthly)};
+    const double yearly = readDouble(m_calc, "extraYearly");
+    if (yearly > 0)
+        lines << Line{tr("Extra every year"), money(yearly)};
+    const double once = readDouble(m_calc, "extraOnce");
+    if (once > 0) {
+        const QDate date = m_calc.property("extraOnceDate").toDate();
+        lines << Line{tr("One-time extra"),
+                      date.isValid() ? tr("%1 in %2").arg(money(once), month(date)) : money(once)};
+    }
+    return lines;
+}
+
+QVector<PdfReport::Line> PdfReport::resultLines() const
+{
+    QVector<Line> lines;
+    const int payments = m_calc.monthlyModel()->rowCount();
+    if (auto mortgage = qobject_cast<const MortgageCalc *>(&m_calc)) {
+        const QString pmiMonth = month(mortgage->pmiValidBefore());
+        if (mortgage->hasPmi()) {
+            lines << Line{tr("Monthly payment until %1").arg(pmiMonth), money(mortgage->paymentPerMonth())}
+                  << Line{tr("Monthly payment after %1").arg(pmiMonth),
+                          money(mortgage->paymentPerMonthWithoutPmi())};
+        } else {
+            lines << Line{tr("Monthly payment"), money(mortgage->paymentPerMonthWithoutPmi())};
+        }
+        lines << Line{tr("Total of %1 payments").arg(payments), money(mortgage->totalPayment())}
+              << Line{tr("Principal"), money(mortgage->totalPrincipal())}
+              << Line{tr("Interest"), money(mortgage->totalInterest())}
+              << Line{tr("Property tax"), money(mortgage->totalTaxes())}
+              << Line{tr("Property insurance"), money(mortgage->totalInsurance())}
+              << Line{tr("PMI"), money(mortgage->totalPmi())};
+        lines << Line{tr("Payoff date"), month(m_calc.lastPaymentDate())};
+        lines << Line{tr("PMI ends"),
+                      !mortgage->hasPmi() ? tr("No PMI")
+                      : pmiMonth.isEmpty() ? tr("With the last payment")
+                                           : tr("After %1").arg(pmiMonth)};
+    } else if (auto loan = qobject_cast<const LoanCalc *>(&m_calc)) {
+        lines << Line{tr("Monthly payment"), money(loan->monthlyPaymentWithPmi())}
+              << Line{tr("Total of %1 payments").arg(loan->totalPayments()),
+                      money(loan->totalInterest() + loan->totalPrincipal())}
+              << Line{tr("Principal"), money(loan->totalPrincipal())}
+              << Line{tr("Interest"), money(loan->totalInterest())};
+        lines << Line{tr("Payoff date"), month(m_calc.lastPaymentDate())};
+    }
+    const double saved = readDouble(m_calc, "interestSaved");
+    if (saved > 0)
+        lines << Line{tr("Interest saved by extras"), money(saved)};
+    return lines;
+}
+
+bool PdfReport::write(QIODevice *device)
+{
+    QPdfWriter writer(device);
+    writer.setResolution(72);
+    writer.setCreator(QStringLiteral("Pellimore"));
+    writer.setTitle(m_title.isEmpty() ? (qobject_cast<const MortgageCalc *>(&m_calc) ? tr("Mortgage")
+                                                                                      : tr("Loan"))
+                                      : m_title);
+    writer.setPageLayout(QPageLayout(QPageSize(pageSizeFor(m_currencyLocale)), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        m_error = tr("The document could not be drawn.");
+        return false;
+    }
+    drawFirstPage(painter);
+    drawFooter(painter, 1);
+    int page = 1;
+    for (int first = 0; first < m_table.rowCount(); first += m_rowsPerPage) {
+        writer.newPage();
+        ++page;
+        drawTablePage(painter, first, qMin(m_rowsPerPage, m_table.rowCount() - first));
+        drawFooter(painter, page);
+    }
+    painter.end();
+    return true;
+}
+
+void PdfReport::drawFirstPage(QPainter &p) const
+{
+    const bool isMortgage = qobject_cast<const MortgageCalc *>(&m_calc) != nullptr;
+    QFont font(m_fontFamily);
+    double y = m_content.top();
+
+    font.setPointSizeF(24);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(kText);
+    p.drawText(QRectF(m_content.left(), y, m_content.width(), 32), Qt::AlignLeft | Qt::AlignVCenter,
+               isMortgage ? tr("Mortgage") : tr("Loan"));
+    y += 34;
+
+    font.setBold(false);
+    font.setPointSizeF(13);
+    p.setFont(font);
+    if (!m_title.isEmpty()) {
+        const QString title = p.fontMetrics().elidedText(m_title, Qt::ElideRight, int(m_content.width()));
+        p.drawText(QRectF(m_content.left(), y, m_content.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   title);
+    }
+    y += 22;
+
+    font.setPointSizeF(9);
+    p.setFont(font);
+    p.setPen(kGrayText);
+    p.drawText(QRectF(m_content.left(), y, m_content.width(), 14), Qt::AlignLeft | Qt::AlignVCenter,
+               tr("Exported on %1").arg(QLocale().toString(m_exportDate, QStringLiteral("MMMM d, yyyy"))));
+    y += 22;
+
+    const double columnWidth = (m_content.width() - 24) / 2;
+    drawLines(p, QRectF(m_content.left(), y, columnWidth, m_chart.top() - y), tr("Inputs"), inputLines());
+    drawLines(p, QRectF(m_content.left() + columnWidth + 24, y, columnWidth, m_chart.top() - y),
+              tr("Results"), resultLines());
+
+    drawChart(p);
+}
+
+void PdfReport::drawLines(QPainter &p, const QRectF &rect, const QString &heading,
+                          const QVector<Line> &lines) const
+{
+    QFont font(m_fontFamily);
+    font.setPointSizeF(12);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(kAccent);
+    double y = rect.top();
+    p.drawText(QRectF(rect.left(), y, rect.width(), kLineHeight), Qt::AlignLeft | Qt::AlignVCenter, heading);
+    y += kLineHeight + 2;
+
+    font.setPointSizeF(10);
+    font.setBold(false);
+    p.setFont(font);
+    const QFontMetricsF metrics(font, p.device());
+    for (const Line &line : lines) {
+        const QRectF row(rect.left(), y, rect.width(), kLineHeight);
+        const double valueWidth = metrics.horizontalAdvance(line.value);
+        p.setPen(kText);
+        p.drawText(row, Qt::AlignRight | Qt::AlignVCenter, line.value);
+        const QString label = metrics.elidedText(line.label, Qt::ElideRight,
+                                                 qMax(0.0, rect.width() - valueWidth - 8));
+        p.setPen(kGrayText);
+        p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, label);
+        y += kLineHeight;
+        p.setPen(QPen(kLine, 0.5));
+        p.drawLine(QPointF(rect.left(), y - 0.5), QPointF(rect.right(), y - 0.5));
+    }
+}
+
+void PdfReport::drawChart(QPainter &p) const
+{
+    QFont font(m_fontFamily);
+    font.setPointSizeF(12);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(kAccent);
+    const QRectF heading(m_chart.left(), m_chart.top() - kLineHeight - kChartHeadingGap, m_chart.width(),
+                         kLineHeight);
+    p.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, tr("Payoff date"));
+    font.setBold(false);
+    p.setFont(font);
+    p.setPen(kText);
+    p.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, month(m_calc.lastPaymentDate()));
+
+    // The chart's own layers, as on the details page (always by year).
+    auto bars = QSharedPointer<GraphicBars>::create();
+    auto curve = QSharedPointer<GraphicCurve>::create();
+    const QVariant barData = m_calc.annualGraphicBars();
+    const QVariant curveData = m_calc.annualGraphicCurve();
+    if (barData.userType() == barValueListTypeId())
+        bars->setValues(barData.value<BarValueList>());
+    if (curveData.userType() == curveValueListTypeId())
+        curve->setValues(curveData.value<CurveValueList>());
+    bars->setMaximum(m_calc.graphicMaximum());
+    curve->setMaximum(m_calc.graphicMaximum());
+    GraphicPainter chart;
+    chart.addItem(bars);
+    chart.addItem(curve);
+
+    p.save();
+    p.translate(m_chart.topLeft());
+    p.scale(kPixel, kPixel);
+    const double width = m_chart.width() / kPixel;
+    const double height = m_chart.height() / kPixel;
+    chart.paint(&p, QRectF(0, kChartBorder, width, height - 2 * kChartBorder));
+    p.restore();
+
+    // A legend, since the page has no table header beside the chart.
+    font.setPointSizeF(9);
+    p.setFont(font);
+    const QFontMetricsF metrics(font, p.device());
+    const struct {
+        QString text;
+        QColor color;
+        bool shown;
+    } keys[] = {{tr("Principal"), QColor(QStringLiteral("#9CDE55")), true},
+                {tr("Interest"), QColor(QStringLiteral("#FFCE25")), true},
+                {tr("Taxes"), QColor(QStringLiteral("#A09AFF")), m_table.hasTaxes()},
+                {tr("Balance"), QColor(QStringLiteral("#FF7171")), true}};
+    double x = m_chart.left();
+    const double y = m_chart.bottom() + 4;
+    for (const auto &key : keys) {
+        if (!key.shown)
+            continue;
+        p.fillRect(QRectF(x, y + 3, 10, 8), key.color);
+        p.setPen(kGrayText);
+        p.drawText(QRectF(x + 14, y, 200, 14), Qt::AlignLeft | Qt::AlignVCenter, key.text);
+        x += 14 + metrics.horizontalAdvance(key.text) + 16;
+    }
+}
+
+void PdfReport::drawTablePage(QPainter &p, int firstRow, int rowCount) const
+{
+    const bool isMortgage = qobject_cast<const MortgageCalc *>(&m_calc) != nullptr;
+    const QStringList header = m_table.header();
+    const int columns = header.size();
+    const double columnWidth = m_content.width() / columns;
+    const double padding = 6;
+    QFont font(m_fontFamily);
+
+    font.setPointSizeF(9);
+    p.setFont(font);
+    p.setPen(kGrayText);
+    double y = m_content.top();
+    const QString caption = m_table.isMonthly()
+                                ? (isMortgage ? tr("Mortgage: payment schedule by month")
+                                              : tr("Loan: payment schedule by month"))
+                                : (isMortgage ? tr("Mortgage: payment schedule by year")
+                                              : tr("Loan: payment schedule by year"));
+    p.drawText(QRectF(m_content.left(), y, m_content.width(), kCaptionHeight - 6),
+               Qt::AlignLeft | Qt::AlignVCenter, caption);
+    y += kCaptionHeight;
+
+    // The header as on screen: captions over coloured bars.
+    p.fillRect(QRectF(m_content.left(), y, m_content.width(), kHeaderHeight), kRowShade);
+    font.setBold(true);
+    p.setFont(font);
+    for (int c = 0; c < columns; ++c) {
+        const QRectF cell(m_content.left() + c * columnWidth, y, columnWidth, kHeaderHeight - 3);
+        p.setPen(kText);
+        p.drawText(cell.adjusted(padding, 0, -padding, 0),
+                   (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, header.at(c));
+        p.fillRect(QRectF(cell.left(), cell.bottom(), columnWidth, 3), columnColor(header.at(c), header));
+    }
+    y += kHeaderHeight;
+
+    font.setBold(false);
+    p.setFont(font);
+    for (int i = 0; i < rowCount; ++i) {
+        const PaymentRow &row = m_table.row(firstRow + i);
+        if (i % 2 == 1)
+            p.fillRect(QRectF(m_content.left(), y, m_content.width(), kRowHeight), kRowShade);
+        QStringList cells{row.date.isValid()
+                              ? (m_table.isMonthly() ? month(row.date) : QString::number(row.date.year()))
+                              : QString(),
+                          money(row.principal), money(row.interest)};
+        if (m_table.hasTaxes())
+            cells << money(row.taxes);
+        cells << money(row.balance);
+        p.setPen(kText);
+        for (int c = 0; c < columns; ++c) {
+            const QRectF cell(m_content.left() + c * columnWidth + padding, y, columnWidth - 2 * padding,
+                              kRowHeight);
+            p.drawText(cell, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, cells.at(c));
+        }
+        y += kRowHeight;
+    }
+    p.setPen(QPen(kLine, 0.5));
+    p.drawLine(QPointF(m_content.left(), y), QPointF(m_content.right(), y));
+}
+
+void PdfReport::drawFooter(QPainter &p, int page) const
+{
+    QFont font(m_fontFamily);
+    font.setPointSizeF(8);
+    p.setFont(font);
+    p.setPen(kGrayText);
+    const QRectF rect(m_content.left(), m_paper.height() - kMargin - 12, m_content.width(), 12);
+    p.drawText(rect, Qt::AlignCenter, tr("Page %1 of %2").arg(page).arg(pageCount()));
+}

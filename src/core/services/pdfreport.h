@@ -1,0 +1,68 @@
+#pragma once
+
+#include "scheduletable.h"
+
+#include <QDate>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+class BaseCalc;
+class QIODevice;
+class QPainter;
+
+/// A printable report of one calculation: page 1 with the title, the date of export,
+/// the inputs, the results and the payoff chart drawn by the chart's own layers,
+/// then the whole schedule with its header on every page, all pages numbered.
+/// Coordinates are points from the paper's top left corner.
+class PdfReport
+{
+public:
+    /// Money follows `currencyLocale` (as on screen); `title` is a favorite's, or empty.
+    PdfReport(const BaseCalc &calc, const QString &title, const QString &currencyLocale,
+              const QDate &exportDate);
+
+    /// Letter for "en-US", A4 for every other currency setting.
+    static QPageSize::PageSizeId pageSizeFor(const QString &currencyLocale);
+
+    /// Writes the whole document; false (and errorString) when nothing could be drawn.
+    bool write(QIODevice *device);
+    QString errorString() const { return m_error; }
+
+    int pageCount() const;
+    /// Where page 1 holds the chart.
+    QRectF chartRect() const;
+
+private:
+    struct Line
+    {
+        QString label;
+        QString value;
+    };
+
+    void layOut();
+    QVector<Line> inputLines() const;
+    QVector<Line> resultLines() const;
+    QString money(double value, bool fractional = true) const;
+    QString month(const QDate &date) const;
+
+    void drawFirstPage(QPainter &p) const;
+    void drawLines(QPainter &p, const QRectF &rect, const QString &heading,
+                   const QVector<Line> &lines) const;
+    void drawChart(QPainter &p) const;
+    void drawTablePage(QPainter &p, int firstRow, int rowCount) const;
+    void drawFooter(QPainter &p, int page) const;
+
+    const BaseCalc &m_calc;
+    ScheduleTable m_table;
+    QString m_title;
+    QString m_currencyLocale;
+    QDate m_exportDate;
+    QString m_fontFamily;
+    QString m_error;
+    QSizeF m_paper;
+    QRectF m_content;
+    QRectF m_chart;
+    int m_rowsPerPage = 1;
+};

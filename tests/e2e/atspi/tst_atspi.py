@@ -1,0 +1,284 @@
+#!/usr/bin/python3
+"""The program as a screen reader sees it: started against the real service, walked
+through the accessibility bus of a private D-Bus session (run under dbus-run-session)."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+INTERACTIVE = {"push button", "check box", "page tab", "text", "entry", "combo box", "list item",
+               "radio button", "spin button", "toggle button"}
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, flush=True)
+    return condition
+
+
+def start_service(tmp):
+    data = os.path.join(tmp, "data")
+    shutil.copytree(os.environ["QUARVEL_SERVICE_DATA"], data)
+    port_file = os.path.join(tmp, "port")
+    log = open(os.path.join(tmp, "service.log"), "wb")
+    proc = subprocess.Popen([os.environ["QUARVEL_SERVICE_BIN"], "--bind", "127.0.0.1", "--port", "0",
+                             "--port-file", port_file, "--data", data,
+                             "--hits", os.path.join(tmp, "hits.sqlite")], stdout=log, stderr=log)
+    for _ in range(300):
+        if os.path.exists(port_file) and open(port_file).read().strip():
+            return proc, int(open(port_file).read().strip())
+        time.sleep(0.05)
+    proc.kill()
+    sys.exit("the service did not start")
+
+
+def showing(obj):
+    try:
+        return obj.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def walk(obj, parent_path=""):
+    """Yields (object, path) for every shown object below obj."""
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is None or not showing(child):
+            continue
+        path = parent_path + "/" + child.getRoleName() + ("'%s'" % child.name if child.name else "")
+        yield child, path
+        yield from walk(child, path)
+
+
+def check_tree(frame, where):
+    """Every interactive object has a role and a name; no two siblings share both."""
+    count = 0
+    for obj, path in walk(frame):
+        role = obj.getRoleName()
+        if role not in INTERACTIVE:
+            continue
+        count += 1
+        check(obj.name.strip() != "", "%s: no name for %s" % (where, path))
+        names = [(c.getRoleName(), c.name) for c in (obj.parent.getChildAtIndex(j)
+                                                     for j in range(obj.parent.childCount))
+                 if c is not None and showing(c)]
+        check(names.count((role, obj.name)) == 1, "%s: siblings share %s" % (where, path))
+    check(count > 0, "%s: interactive objects found" % where)
+    print("%s: %d interactive objects, each named" % (where, count), flush=True)
+
+
+def find(frame, role, name, timeout=10.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        for obj, _ in walk(frame):
+            if obj.getRoleName() == role and obj.name == name:
+                return obj
+        time.sleep(0.2)
+    return None
+
+
+def text_of(obj):
+    text = obj.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def press(obj):
+    action = obj.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    index = names.index("Press") if "Press" in names else 0
+    action.doAction(index)
+
+
+def focused(frame):
+    """The focused control: holders of the focus report it too, the control comes last."""
+    found = None
+    for obj, _ in walk(frame):
+        try:
+            if obj.getState().contains(pyatspi.STATE_FOCUSED):
+                found = obj
+        except Exception:
+            pass
+    return found
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), check=True)
+    time.sleep(0.4)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+    time.sleep(0.3)
+
+
+def tab_to(frame, role, name=None, limit=60):
+    """Tab until a control of the role (and name, when given) has the focus; False when
+    the chain never reaches one."""
+    for _ in range(limit):
+        obj = focused(frame)
+        if obj is not None and obj.getRoleName() == role and name in (None, obj.name):
+            return True
+        keys("Tab")
+    return check(False, "Tab reaches %s %r (last: %s)" % (role, name, describe(focused(frame))))
+
+
+def describe(obj):
+    return "nothing" if obj is None else "%s %r" % (obj.getRoleName(), obj.name)
+
+
+def keyboard_only(frame, program, config):
+    """A mortgage computed, kept as a favorite and renamed without the mouse."""
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                            capture_output=True, text=True).stdout.split()
+    if not check(window, "the program's window"):
+        return
+    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
+    time.sleep(0.5)
+
+    if tab_to(frame, "text", "Home price"):
+        keys("ctrl+a")
+        type_text("300000")
+        keys("Return")
+    if tab_to(frame, "text", "Rate"):
+        keys("ctrl+a")
+        type_text("6")
+        keys("Return")
+    if not tab_to(frame, "push button", "Add to favorites"):
+        return
+    keys("space")
+    if not check(find(frame, "dialog", "Add to favorites") is not None, "the add panel opens"):
+        return
+    time.sleep(1.0)
+    keys("ctrl+a")
+    type_text("Keyboard house")
+    keys("Return")
+    time.sleep(1.5)
+
+    keys("ctrl+2")
+    time.sleep(1.5)
+    # The list hands the focus to its current row.
+    if not tab_to(frame, "list item"):
+        return
+    check(focused(frame).name.startswith("Keyboard house, $300,000.00"), "the new favorite's row has the focus: %s"
+          % describe(focused(frame)))
+    keys("F2")
+    if not check(find(frame, "dialog", "Change favorite") is not None, "the change panel opens"):
+        return
+    time.sleep(1.0)
+    keys("ctrl+a")
+    type_text("Renamed by keys")
+    if tab_to(frame, "push button", "Change"):
+        keys("space")
+    time.sleep(1.5)
+
+    store = os.path.join(config, "Velmora LLC", "Quarvel.conf")
+    text = open(store, encoding="utf-8").read() if os.path.exists(store) else ""
+    if not check("title=Renamed by keys" in text, "the store holds the renamed favorite"):
+        print(text, flush=True)
+    check("price=300000" in text, "the store holds the price typed")
+    print("keyboard only: favorite stored and renamed" if not failures else "keyboard only: failed", flush=True)
+
+
+def main(mode):
+    tmp = tempfile.mkdtemp()
+    service, port = start_service(tmp)
+    env = dict(os.environ)
+    url = "http://127.0.0.1:%d" % port
+    for key in ("SERVICE", "ANALYTICS", "IMAGE", "PROVIDER", "CRITERIA"):
+        env["QUARVEL_%s_URL" % key] = url
+    env["XDG_CONFIG_HOME"] = os.path.join(tmp, "config")
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    program = None
+    for attempt in range(3):
+        # The X server must answer before the program is started on it.
+        for _ in range(100):
+            if subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0:
+                break
+            time.sleep(0.1)
+        program = subprocess.Popen([os.environ["QUARVEL_PROGRAM_BIN"]], env=env,
+                                   stdout=open(os.path.join(tmp, "program.log"), "wb"), stderr=subprocess.STDOUT)
+        time.sleep(3)
+        if program.poll() is None:
+            break
+        print("the program ended at once (%s); display answers: %s" % (
+            program.returncode, subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0),
+            flush=True)
+    try:
+        frame = None
+        end = time.time() + 60
+        while frame is None and time.time() < end:
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.name == "Quarvel":
+                    for j in range(app.childCount):
+                        if app.getChildAtIndex(j).getRoleName() == "frame":
+                            frame = app.getChildAtIndex(j)
+            time.sleep(0.5)
+        if not check(frame is not None, "the program's window on the accessibility bus"):
+            return
+        check(frame.name == "Pellimore", "window named Pellimore, not %r" % frame.name)
+
+        calc_tile = find(frame, "page tab", "Calculator", 30)
+        if not check(calc_tile is not None, "the main page's Calculator tile"):
+            return
+        time.sleep(1.5)
+        if mode == "keyboard":
+            keyboard_only(frame, program, env["XDG_CONFIG_HOME"])
+            return
+        check_tree(frame, "calculator")
+
+        # The payment as the user reads it: the defaults' principal and interest plus
+        # a twelfth of the yearly taxes and insurance.
+        principal, rate = 250000 * 0.8, 0.045 / 12
+        payment = principal * rate / (1 - (1 + rate) ** -360) + (3000 + 1500) / 12
+        shown = "${:,.2f}".format(payment)
+        check(any(o.name == shown for o, _ in walk(frame)), "the monthly payment %s readable" % shown)
+
+        price = find(frame, "text", "Home price") or find(frame, "entry", "Home price")
+        plus = find(frame, "push button", "Increase home price")
+        if check(price is not None and plus is not None, "the home price field and its plus button"):
+            before = text_of(price)
+            press(plus)
+            end = time.time() + 5
+            while text_of(price) == before and time.time() < end:
+                time.sleep(0.1)
+            after = text_of(price)
+            check(after != before, "press on plus changed the home price: %s -> %s" % (before, after))
+            print("home price %s -> %s after a press on %r" % (before, after, plus.name), flush=True)
+
+        for tile, where in (("Favorites", "favorites"), ("Mortgage rates", "rates")):
+            obj = find(frame, "page tab", tile)
+            if check(obj is not None, "the %s tile" % tile):
+                press(obj)
+                time.sleep(1.5)
+                check_tree(frame, where)
+
+        settings = find(frame, "page tab", "Settings")
+        if check(settings is not None, "the Settings tile"):
+            press(settings)
+            check(find(frame, "dialog", "Settings") is not None, "the settings panel is a dialog")
+            time.sleep(1.0)
+            check_tree(frame, "settings")
+    finally:
+        program.terminate()
+        service.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+        service.wait(10)
+        if failures:
+            sys.stdout.write(open(os.path.join(tmp, "program.log"), errors="replace").read()[-4000:])
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+main(sys.argv[1] if len(sys.argv) > 1 else "tree")
+print("%d failure(s)" % len(failures))
+sys.exit(1 if failures else 0)

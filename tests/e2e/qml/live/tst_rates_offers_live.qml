@@ -1,0 +1,175 @@
+import QtQuick 2.2
+import QtTest 1.0
+import Qt.labs.settings 1.0 as Labs
+import Ondrix 1.0
+import "qrc:/qml/common/Constants.js" as Consts
+import "../../../common/TestHelpers.js" as H
+
+// The whole main page against the live service: an offer taken to the mortgage
+// calculator, and the offers ranked by their cost over the years the loan is kept.
+Item {
+    id: root
+
+    width: 1024
+    height: 600
+
+    Component {
+        id: resultsSettings
+
+        Labs.Settings {
+            property int keepYears: -1
+            property bool sortByCost: false
+
+            category: "ratesResults"
+        }
+    }
+
+    TestCase {
+        id: test
+
+        property var main: null
+
+
+        function ratesPage() {
+            return H.child(test, main, "ratesPage");
+        }
+
+        function list() {
+            return H.child(test, ratesPage(), "resultsList");
+        }
+
+        function search(amount, percent, product) {
+            var form = H.child(test, ratesPage(), "purchaseForm");
+            form.loanAmount = amount;
+            form.percentDown = percent;
+            form.productType = product;
+            form.zipCode = "10001";
+            // The page slides in when shown: click once the button has come to rest.
+            var button = H.child(test, form, "searchButton");
+            var last = null;
+            tryVerify(function () {
+                var now = button.mapToItem(null, 0, 0);
+                var still = last !== null && last.x === now.x && last.y === now.y;
+                last = now;
+                return still;
+            }, 10000, "search button at rest");
+            var sent = server.requestCount("POST /mortgage-rates/");
+            mouseClick(button);
+            tryVerify(function () { return server.requestCount("POST /mortgage-rates/") > sent; }, 10000, "search sent");
+            tryCompare(H.child(test, ratesPage(), "busyBar"), "visible", false, 30000);
+            tryVerify(function () { return list().count > 0; }, 10000, "offers");
+            wait(1200); // the rows slide in
+        }
+
+        function rowItem(index) {
+            var view = list();
+            view.positionViewAtIndex(index, ListView.Contain);
+            wait(50);
+            for (var i = 0; i < view.contentItem.children.length; ++i) {
+                var row = view.contentItem.children[i];
+                if (row.index === index && row.item)
+                    return row;
+            }
+            fail("no row " + index);
+        }
+
+        function column(role) {
+            var model = list().model;
+            var out = [];
+            for (var i = 0; i < model.rowCount; ++i)
+                out.push(model.rowData(i, role));
+            return out;
+        }
+
+        name: "OfferCostLive"
+        when: windowShown
+
+        function init() {
+            Consts.settings.currencyLocale = "en-US";
+            var component = Qt.createComponent("qrc:/qml/MainPage.qml");
+            compare(component.status, Component.Ready, component.errorString());
+            main = component.createObject(root, { width: 1024, height: 600 });
+            verify(main);
+            main.selectedPage = 2;
+            waitForRendering(main);
+            wait(900);
+        }
+
+        function cleanup() {
+            main.destroy();
+            main = null;
+            openedUrls.clear();
+            wait(300);
+        }
+
+        function test_offerToCalculator() {
+            search(300000, 20, RatesModel.Year15);
+            var rates = column(RatesModel.RateRole);
+            var at = rates.indexOf("5.875");
+            verify(at >= 0, "a 15-year offer at 5.875 %: " + rates);
+            var estPayment = list().model.rowData(at, RatesModel.PaymentPerMonthRole);
+
+            var calc = H.child(test, main, "mortgageCalc");
+            var taxes = H.child(test, main, "taxesField").value;
+            var insurance = H.child(test, main, "insuranceField").value;
+            var pmi = H.child(test, main, "pmiField").value;
+            H.child(test, H.child(test, main, "calcPage"), "pageControl").selectedPage = 1;
+
+            mouseClick(H.child(test, rowItem(at), "calculateButton"));
+            compare(main.selectedPage, 0);
+            compare(H.child(test, H.child(test, main, "calcPage"), "pageControl").selectedPage, 0);
+            // The action is not the row's click: no lender's page was opened.
+            compare(openedUrls.urls.length, 0);
+
+            tryCompare(calc, "rate", 0.05875, 5000);
+            compare(calc.term, 15);
+            compare(calc.price, 300000);
+            compare(calc.downPayment, 60000);
+            // The other inputs keep their values.
+            compare(H.child(test, main, "taxesField").value, taxes);
+            compare(H.child(test, main, "insuranceField").value, insurance);
+            compare(H.child(test, main, "pmiField").value, pmi);
+            // Principal and interest are the offer's payment, to the cent.
+            tryVerify(function () { return calc.totalPrincipal === 240000; }, 5000);
+            var principalAndInterest = calc.paymentPerMonthWithoutPmi - calc.taxPerMonth - calc.insurancePerMonth;
+            compare(Tools.toLocaleCurrencyString("en-US", principalAndInterest), "$" + estPayment);
+        }
+
+        function test_sortByCost() {
+            search(300000, 20, RatesModel.Year30);
+            var model = list().model;
+            var byApr = column(RatesModel.AdvertiserRole);
+            compare(H.child(test, ratesPage(), "costBar").keepYears, 7);
+            verify(!model.sortByCost);
+
+            mouseClick(H.child(test, ratesPage(), "sortByCost"));
+            tryCompare(model, "sortByCost", true);
+            var costs = column(RatesModel.CostRole);
+            for (var i = 1; i < costs.length; ++i)
+                verify(costs[i - 1] <= costs[i], "ascending costs: " + costs);
+            compare(column(RatesModel.AdvertiserRole).slice().sort(), byApr.slice().sort());
+            wait(1200);
+            verify(H.child(test, rowItem(0), "costText").text.indexOf("Cost over 7 years: ") === 0);
+
+            // Three years: the list is ranked again, and both choices are kept.
+            var combo = H.child(test, ratesPage(), "keepYearsCombo");
+            combo.currentIndex = 0;
+            compare(model.keepYears, 3);
+            var shorter = column(RatesModel.CostRole);
+            for (i = 1; i < shorter.length; ++i)
+                verify(shorter[i - 1] <= shorter[i]);
+            // The store is written a moment later.
+            tryVerify(function () {
+                var stored = resultsSettings.createObject(root);
+                var kept = stored.keepYears === 3 && stored.sortByCost;
+                stored.destroy();
+                return kept;
+            }, 5000, "choices stored");
+
+            mouseClick(H.child(test, ratesPage(), "sortByApr"));
+            compare(column(RatesModel.AdvertiserRole), byApr);
+            combo.currentIndex = 2;
+            compare(model.keepYears, 7);
+        }
+    }
+}

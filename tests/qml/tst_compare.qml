@@ -1,0 +1,261 @@
+import QtQuick 2.2
+import QtTest 1.1
+import Ondrix 1.0
+import "qrc:/qml"
+import "qrc:/qml/common/Constants.js" as Consts
+import "../common/TestHelpers.js" as H
+
+// Compare mode of the favorites page, driven by clicks: the check boxes, the 2 to 4
+// favorites compared, and the way back to the usual list.
+Item {
+    id: root
+
+    width: 1024
+    height: 600
+
+    MortgageCalc {
+        id: houseCalc
+        price: 300000
+        downPayment: 30000
+        rate: 0.05
+        term: 30
+        tax: 0.01
+        insurance: 1200
+        pmi: 0.005
+        startDate: new Date(2020, 0, 1)
+    }
+
+    LoanCalc {
+        id: carCalc
+        principal: 20000
+        rate: 0.06
+        term: 5
+        startDate: new Date(2021, 2, 1)
+    }
+
+    Component {
+        id: pageComponent
+
+        FavoritesPage {
+            x: 20
+            y: 20
+            width: 984
+            height: 560
+        }
+    }
+
+    TestCase {
+        id: test
+
+        property var page: null
+
+
+        function list() {
+            return H.child(test, page, "favList")
+        }
+
+        function rowItem(index) {
+            var view = list()
+            view.positionViewAtIndex(index, ListView.Contain)
+            wait(0)
+            var items = view.contentItem.children
+            for (var i = 0; i < items.length; ++i) {
+                if (items[i].index === index && items[i].view === view)
+                    return items[i]
+            }
+            fail("no row " + index)
+        }
+
+        function clickRow(index) {
+            mouseClick(rowItem(index))
+        }
+
+        function checked(index) {
+            return H.child(test, rowItem(index), "favCheck").checked
+        }
+
+        function compareView() {
+            return H.child(test, page, "compareView")
+        }
+
+        function columnTitles() {
+            var columns = H.child(test, compareView(), "comparison").columns
+            var titles = []
+            for (var i = 0; i < columns.length; ++i)
+                titles.push(columns[i].title)
+            return titles
+        }
+
+        function addFavorites(count) {
+            for (var i = 0; i < count; ++i)
+                FavoritesModel.addCalc("Favorite " + i, Consts.favIconPath + "home.png", i % 2 ? carCalc : houseCalc)
+        }
+
+        name: "CompareFavorites"
+        when: windowShown
+
+        function init() {
+            while (FavoritesModel.rowCount > 0)
+                FavoritesModel.deleteItem(0)
+            tryVerify(function () { return houseCalc.paymentPerMonthWithoutPmi > 0 && carCalc.monthlyPaymentWithPmi > 0 }, 5000)
+            Consts.settings.currencyLocale = "en-US"
+        }
+
+        function cleanup() {
+            if (page)
+                page.destroy()
+            page = null
+            wait(0)
+            while (FavoritesModel.rowCount > 0)
+                FavoritesModel.deleteItem(0)
+        }
+
+        function createPage() {
+            page = pageComponent.createObject(root)
+            verify(page)
+            waitForRendering(page)
+        }
+
+        function test_compareNeedsTwoFavorites() {
+            addFavorites(1)
+            createPage()
+            var button = H.child(test, page, "compareButton")
+            verify(!button.enabled)
+            addFavorites(1)
+            verify(button.enabled)
+            compare(button.text, "Compare")
+        }
+
+        function test_selectionByClicks() {
+            addFavorites(5)
+            createPage()
+            clickRow(2)
+            compare(list().currentIndex, 2)
+            var selector = H.child(test, page, "detailsSelector")
+            compare(selector.selectedPage, 1)
+
+            mouseClick(H.child(test, page, "compareButton"))
+            compare(H.child(test, page, "compareButton").text, "Done")
+            verify(H.child(test, rowItem(0), "favCheck").visible)
+            compare(list().currentIndex, -1)
+            verify(!H.child(test, page, "removeButton").visible)
+            compare(selector.selectedPage, 3)
+            tryVerify(function () { return H.child(test, page, "compareHint").visible }, 5000)
+
+            // One chosen is not yet a comparison.
+            clickRow(3)
+            verify(checked(3))
+            verify(!compareView().visible)
+            clickRow(0)
+            verify(compareView().visible)
+            compare(columnTitles(), ["Favorite 0", "Favorite 3"])
+
+            // Up to four; a fifth click is refused.
+            clickRow(1)
+            clickRow(4)
+            compare(columnTitles(), ["Favorite 0", "Favorite 1", "Favorite 3", "Favorite 4"])
+            verify(!H.child(test, rowItem(2), "favCheck").enabled)
+            clickRow(2)
+            verify(!checked(2))
+            compare(columnTitles().length, 4)
+            var chart = H.child(test, compareView(), "compareChart")
+            compare(chart.curves.length, 4)
+            compare(chart.curves[0].length, 31) // 30 years and the start
+            compare(chart.curves[1].length, 6)
+
+            // Unchecking below two closes the comparison again.
+            clickRow(4)
+            clickRow(1)
+            compare(columnTitles(), ["Favorite 0", "Favorite 3"])
+            clickRow(0)
+            verify(!checked(0))
+            verify(!compareView().visible)
+            verify(H.child(test, page, "compareHint").visible)
+
+            // Done returns to the list as it was: the same row current, its details shown.
+            mouseClick(H.child(test, page, "compareButton"))
+            verify(!H.child(test, rowItem(0), "favCheck").visible)
+            compare(list().currentIndex, 2)
+            compare(selector.selectedPage, 1)
+            verify(H.child(test, page, "removeButton").visible)
+            // A row's click selects it again.
+            clickRow(1)
+            compare(list().currentIndex, 1)
+            compare(selector.selectedPage, 2)
+        }
+
+        function test_tableOfMortgageAndLoan() {
+            addFavorites(2)
+            createPage()
+            mouseClick(H.child(test, page, "compareButton"))
+            clickRow(0)
+            clickRow(1)
+            var view = compareView()
+            tryVerify(function () { return view.visible })
+            // The loan's PMI rows show a dash; the lowest payment is in the accent colour.
+            var paymentRow = H.child(test, view, "row_payment")
+            var withoutPmiRow = H.child(test, view, "row_paymentWithoutPmi")
+            var texts = []
+            var colours = []
+            function collect(item) {
+                if (item.objectName === "cell") {
+                    texts.push(item.text)
+                    colours.push(item.color)
+                }
+                for (var k = 0; k < item.children.length; ++k)
+                    collect(item.children[k])
+            }
+            collect(withoutPmiRow)
+            compare(texts[1], "\u2014")
+            texts = []
+            colours = []
+            collect(paymentRow)
+            compare(texts, [Tools.toLocaleCurrencyString("en-US", houseCalc.paymentPerMonth),
+                            Tools.toLocaleCurrencyString("en-US", carCalc.monthlyPaymentWithPmi)])
+            verify(Qt.colorEqual(colours[1], Consts.colorAccent))
+            verify(Qt.colorEqual(colours[0], "black"))
+            // No favorite makes extra payments: no rows for them.
+            compare(findChild(view, "row_extras"), null)
+        }
+
+        function test_extraPaymentsRow() {
+            houseCalc.extraMonthly = 250
+            tryVerify(function () { return houseCalc.interestSaved > 0 }, 5000)
+            addFavorites(2)
+            houseCalc.extraMonthly = 0
+            createPage()
+            mouseClick(H.child(test, page, "compareButton"))
+            clickRow(0)
+            clickRow(1)
+            var view = compareView()
+            tryVerify(function () { return view.visible })
+            var texts = []
+            function collect(item) {
+                if (item.objectName === "cell")
+                    texts.push(item.text)
+                for (var k = 0; k < item.children.length; ++k)
+                    collect(item.children[k])
+            }
+            collect(H.child(test, view, "row_extras"))
+            compare(texts, ["$250/mo", "\u2014"])
+            texts = []
+            collect(H.child(test, view, "row_interestSaved"))
+            compare(texts[1], "\u2014")
+            verify(texts[0].indexOf("$") === 0)
+        }
+
+        function test_leavingThePageLeavesTheSelection() {
+            addFavorites(3)
+            createPage()
+            mouseClick(H.child(test, page, "compareButton"))
+            clickRow(0)
+            clickRow(1)
+            page.visible = false
+            page.visible = true
+            compare(H.child(test, page, "compareButton").text, "Compare")
+            verify(!H.child(test, rowItem(0), "favCheck").visible)
+            compare(H.child(test, page, "detailsSelector").selectedPage, 1)
+            compare(list().currentIndex, 0)
+        }
+    }
+}

@@ -1,0 +1,225 @@
+import QtQuick 2.2
+import QtTest 1.1
+import Ondrix 1.0
+import "qrc:/qml"
+import "../common/TestHelpers.js" as H
+
+Item {
+    id: root
+
+    width: 800
+    height: 600
+
+    MortgageCalc {
+        id: mortgage
+
+        latency: 0
+        price: 300000
+        downPayment: 60000
+        rate: 0.045
+        term: 30
+        tax: 0.012
+        insurance: 1200
+        startDate: new Date(2026, 0, 1)
+        mode: BaseCalc.Monthly
+    }
+
+    ExportButton {
+        id: exportButton
+
+        x: 700
+        y: 10
+        calc: mortgage
+        title: "Lake house"
+    }
+
+    LoanCalc {
+        id: loan
+
+        latency: 0
+        principal: 20000
+        rate: 0.06
+        term: 5
+        startDate: new Date(2026, 2, 1)
+    }
+
+    Component {
+        id: favoritesComponent
+
+        FavoritesPage {
+            width: 984
+            height: 560
+        }
+    }
+
+    SignalSpy {
+        id: exportedSpy
+
+        target: exportButton
+        signalName: "exported"
+    }
+
+    TestCase {
+        name: "Export"
+        when: windowShown
+
+        readonly property var menu: findChild(exportButton, "exportMenu")
+        readonly property var dialog: findChild(exportButton, "exportDialog")
+        readonly property var failure: findChild(exportButton, "exportFailure")
+
+        // Texts of every visible item with a text below `item`, fields included.
+        function texts(item, out) {
+            if (item.visible === false)
+                return out
+            if (item.text !== undefined && item.text !== "")
+                out.push(String(item.text))
+            for (var i = 0; i < item.children.length; ++i)
+                texts(item.children[i], out)
+            return out
+        }
+
+        function openMenu() {
+            mouseClick(H.child(this, exportButton, "exportButton"))
+            tryVerify(function() { return menu.visible })
+            // Unfolded: the box has grown around the whole list.
+            var box = findChild(menu, "dropdownBox")
+            var list = findChild(menu, "dropdownListView")
+            tryVerify(function() { return box.height >= list.height + 2 * box.border.width - 0.5 })
+        }
+
+        function chooseRow(index) {
+            openMenu()
+            mouseClick(H.child(this, menu, "dropdownRow" + index))
+            tryVerify(function() { return !menu.visible })
+        }
+
+        function init() {
+            exportedSpy.clear()
+            tryVerify(function() { return mortgage.monthlyModel.rowCount === 360 })
+        }
+
+        function cleanup() {
+            if (dialog.visible)
+                dialog.close()
+            if (failure.visible)
+                failure.close()
+            tryVerify(function() { return !failure.visible })
+            var replace = findChild(exportButton, "exportReplace")
+            if (replace.visible)
+                replace.close()
+            tryVerify(function() { return !replace.visible })
+        }
+
+        function test_menuRows() {
+            openMenu()
+            compare(H.visibleTexts(H.child(this, menu, "dropdownListView")),
+                    ["Save as CSV…", "Save as PDF…", "Copy table"])
+            // Every row fits: nothing elided.
+            for (var i = 0; i < 3; ++i) {
+                var row = findChild(menu, "dropdownRow" + i)
+                verify(row.implicitWidth <= row.width, "row " + i)
+            }
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !menu.visible })
+            compare(exportedSpy.count, 0)
+        }
+
+        function test_copyTable() {
+            chooseRow(2)
+            compare(exportedSpy.count, 1)
+            compare(exportedSpy.signalArguments[0][0], "table")
+            // The choice is not kept: the same row works again.
+            chooseRow(2)
+            compare(exportedSpy.count, 2)
+        }
+
+        function test_saveOpensDialog_data() {
+            return [
+                { tag: "csv", row: 0, title: "Save as CSV", suffix: ".csv" },
+                { tag: "pdf", row: 1, title: "Save as PDF", suffix: ".pdf" }
+            ]
+        }
+
+        function test_saveOpensDialog(data) {
+            chooseRow(data.row)
+            tryVerify(function() { return dialog.visible })
+            compare(dialog.title, data.title)
+            compare(dialog.selectExisting, false)
+            verify(String(dialog.folder).indexOf("file://") === 0)
+            var month = Qt.formatDate(new Date(), "yyyy-MM")
+            var name = "Lake house-" + month + data.suffix
+            // Qt Quick's own dialog (no platform dialog under the test's X server)
+            // shows the suggested name in its path field.
+            var shown = texts(dialog.contentItem, [])
+            verify(shown.some(function(t) { return t.indexOf("/" + name) > 0 }), shown.join(" | "))
+            compare(exportedSpy.count, 0)
+        }
+
+        function test_replaceAsks() {
+            verify(dialog.contentItem, "Qt Quick's own file dialog")
+            var replace = findChild(exportButton, "exportReplace")
+            // An existing file: nothing is written before the answer, and "No" keeps it.
+            exportButton.saveChosen("csv", "file://" + testSourceDir + "/tst_export.qml")
+            tryVerify(function() { return replace.visible })
+            verify(findChild(replace, "messageBoxDescription").text.indexOf("tst_export.qml") >= 0)
+            mouseClick(findChild(replace, "messageBoxButton_no"))
+            tryVerify(function() { return !replace.visible })
+            compare(exportedSpy.count, 0)
+            verify(!failure.visible)
+            // A new name goes straight to the save (here one that fails).
+            exportButton.saveChosen("pdf", "file://" + testSourceDir + "/tst_export.qml/plan")
+            verify(!replace.visible)
+            tryVerify(function() { return failure.visible })
+            verify(findChild(failure, "messageBoxDescription").text.indexOf("plan.pdf") >= 0)
+        }
+
+        function test_unwritableFolder_data() {
+            return [
+                { tag: "csv", format: "csv" },
+                { tag: "pdf", format: "pdf" }
+            ]
+        }
+
+        function test_unwritableFolder(data) {
+            // A "folder" that is a file: no one, root included, can write into it.
+            var file = "file://" + testSourceDir + "/tst_export.qml/plan." + data.format
+            verify(!exportButton.saveTo(data.format, file))
+            tryVerify(function() { return failure.visible })
+            var description = findChild(failure, "messageBoxDescription").text
+            verify(description.indexOf("plan." + data.format) >= 0, description)
+            verify(description.indexOf("Not a directory") >= 0, description)
+            compare(exportedSpy.count, 0)
+        }
+    }
+
+    TestCase {
+        name: "ExportOnFavorites"
+        when: windowShown
+
+        function cleanup() {
+            while (FavoritesModel.rowCount > 0)
+                FavoritesModel.deleteItem(0)
+        }
+
+        // The button exports the favorite shown, under its title.
+        function test_followsSelection() {
+            FavoritesModel.addCalc("Home, \"A\"", "qrc:/icons/favs/home.png", mortgage)
+            FavoritesModel.addCalc("Car", "qrc:/icons/favs/car.png", loan)
+            var page = createTemporaryObject(favoritesComponent, root)
+            var button = findChild(page, "favExport")
+            var rows = [
+                { index: 0, calc: "favMortgageCalc", title: "Home, \"A\"" },
+                { index: 1, calc: "favLoanCalc", title: "Car" }
+            ]
+            for (var i = 0; i < rows.length; ++i) {
+                page.currentFavIndex = rows[i].index
+                tryVerify(function() { return button.visible })
+                compare(button.calc.objectName, rows[i].calc)
+                compare(button.title, rows[i].title)
+            }
+            FavoritesModel.deleteItem(1)
+            FavoritesModel.deleteItem(0)
+            tryVerify(function() { return !button.visible })
+        }
+    }
+}

@@ -1,0 +1,559 @@
+#include "app/startup.h"
+#include "calc/loancalc.h"
+#include "calc/mortgagecalc.h"
+#include "calc/valuelists.h"
+#include "services/exporter.h"
+#include "services/pdfreport.h"
+#include "services/scheduletable.h"
+#include "services/tools.h"
+#include "testenv.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// A 30-year mortgage from January, so its years are whole calendar years.
+void setMortgage(MortgageCalc &calc, int term, BaseCalc::Mode mode)
+{
+    calc.setStartDate(QDate(2026, 1, 1));
+    calc.setPrice(250000);
+    calc.setDownPayment(25000);
+    calc.setRate(0.045);
+    calc.setTerm(term);
+    calc.setTax(0.012);
+    calc.setInsurance(1500);
+    calc.setPmi(0.0052);
+    calc.setMode(mode);
+    calc.recalculate();
+}
+
+std::unique_ptr<BaseCalc> makeCalc(const QString &kind, BaseCalc::Mode mode, int term = 30)
+{
+    if (kind == QLatin1String("mortgage")) {
+        auto calc = std::make_unique<MortgageCalc>();
+        setMortgage(*calc, term, mode);
+        return calc;
+    }
+    auto calc = std::make_unique<LoanCalc>();
+    calc->setStartDate(QDate(2026, 1, 1));
+    calc->setPrincipal(150000);
+    calc->setRate(0.045);
+    calc->setTerm(term);
+    calc->setMode(mode);
+    calc->recalculate();
+    return calc;
+}
+
+// RFC 4180 read back independently of the writer: quoted fields, doubled quotes,
+// CRLF record ends. Fails (empty result) on a bare LF or stray quote.
+QVector<QStringList> parseCsv(const QString &text, bool *ok)
+{
+    QVector<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    bool wasQuoted = false;
+    *ok = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                    field += c;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            if (!field.isEmpty() || wasQuoted)
+                return {};
+            quoted = wasQuoted = true;
+        } else if (c == QLatin1Char(',')) {
+            record << field;
+            field.clear();
+            wasQuoted = false;
+        } else if (c == QLatin1Char('\r')) {
+            if (i + 1 >= text.size() || text.at(i + 1) != QLatin1Char('\n'))
+                return {};
+            record << field;
+            records << record;
+            record.clear();
+            field.clear();
+            wasQuoted = false;
+            ++i;
+        } else if (c == QLatin1Char('\n')) {
+            return {};
+        } else {
+            field += c;
+        }
+    }
+    if (quoted || !field.isEmpty() || !record.isEmpty())
+        return {};
+    *ok = true;
+    return records;
+}
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Colour `fraction` of the way down a bar part that fades from `top` to white.
+QColor faded(const QColor &top, double fraction)
+{
+    return QColor(int(top.red() + (255 - top.red()) * fraction),
+                  int(top.green() + (255 - top.green()) * fraction),
+                  int(top.blue() + (255 - top.blue()) * fraction));
+}
+
+} // namespace
+
+class TstExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void csvReadBack_data();
+    void csvReadBack();
+    void fieldsOfOddValues_data();
+    void fieldsOfOddValues();
+    void clipboard();
+    void pdf_data();
+    void pdf();
+    void pdfChart();
+    void pdfListsExtras();
+    void unwritableTarget_data();
+    void unwritableTarget();
+    void failedSaveKeepsOldFile();
+    void fileNamesAndFolders();
+};
+
+void TstExport::csvReadBack_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("firstDate");
+
+    QTest::newRow("mortgage by month") << "mortgage" << int(BaseCalc::Monthly) << "" << 360
+                                       << "Date,Principal,Interest,Taxes,Balance" << "2026-01";
+    QTest::newRow("mortgage by year") << "mortgage" << int(BaseCalc::Annual) << "" << 30
+                                      << "Date,Principal,Interest,Taxes,Balance" << "2026";
+    QTest::newRow("favorite with comma and quote")
+        << "mortgage" << int(BaseCalc::Monthly) << "Home, \"big\" one" << 360
+        << "Date,Principal,Interest,Taxes,Balance" << "2026-01";
+    QTest::newRow("loan has no taxes") << "loan" << int(BaseCalc::Monthly) << "" << 360
+                                       << "Date,Principal,Interest,Balance" << "2026-01";
+}
+
+void TstExport::csvReadBack()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, mode);
+    QFETCH(QString, title);
+    QFETCH(int, rows);
+    QFETCH(QString, header);
+    QFETCH(QString, firstDate);
+
+    const auto calc = makeCalc(kind, BaseCalc::Mode(mode));
+    Exporter exporter;
+    exporter.setCalc(calc.get());
+    exporter.setTitle(title);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(exporter.suggestedFileName(QStringLiteral("csv")));
+    if (!title.isEmpty())
+        QVERIFY2(QFileInfo(path).fileName().startsWith(title), qPrintable(path));
+    QVERIFY2(exporter.saveCsv(QUrl::fromLocalFile(path)), qPrintable(exporter.errorString()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    bool ok = false;
+    const QVector<QStringList> records = parseCsv(QString::fromUtf8(bytes), &ok);
+    QVERIFY(ok);
+    QCOMPARE(records.size(), rows + 1);
+    QCOMPARE(records.first().join(QLatin1Char(',')), header);
+    QCOMPARE(records.at(1).first(), firstDate);
+
+    const PaymentRows &model = calc->currentModel()->rows();
+    QCOMPARE(model.size(), rows);
+    const bool taxes = header.contains(QLatin1String("Taxes"));
+    const QRegularExpression plainNumber(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
+    for (int i = 0; i < rows; ++i) {
+        const QStringList &r = records.at(i + 1);
+        QCOMPARE(r.size(), taxes ? 5 : 4);
+        const PaymentRow &m = model.at(i);
+        QCOMPARE(r.at(0), m.date.toString(mode == BaseCalc::Monthly ? "yyyy-MM" : "yyyy"));
+        QVector<double> expected{m.principal, m.interest};
+        if (taxes)
+            expected << m.taxes;
+        expected << m.balance;
+        for (int c = 1; c < r.size(); ++c) {
+            QVERIFY2(plainNumber.match(r.at(c)).hasMatch(), qPrintable(r.at(c)));
+            QVERIFY2(std::abs(r.at(c).toDouble() - expected.at(c - 1)) <= 0.005 + 1e-9,
+                     qPrintable(QStringLiteral("row %1 column %2: %3").arg(i).arg(c).arg(r.at(c))));
+        }
+    }
+    // The last balance is a rest of billionths at most: never "-0.00".
+    QCOMPARE(records.last().last(), QStringLiteral("0.00"));
+}
+
+void TstExport::fieldsOfOddValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("plain") << "Balance" << "Balance";
+    QTest::newRow("comma") << "Taxes, fees" << "\"Taxes, fees\"";
+    QTest::newRow("quote") << "the \"big\" one" << "\"the \"\"big\"\" one\"";
+    QTest::newRow("line break") << "a\r\nb" << "\"a\r\nb\"";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TstExport::fieldsOfOddValues()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QCOMPARE(ScheduleTable::csvField(text), field);
+    // Amounts: rounded to the cent, no negative zero, nothing for a NaN.
+    QCOMPARE(ScheduleTable::number(-1e-9), QStringLiteral("0.00"));
+    QCOMPARE(ScheduleTable::number(1234567.005001), QStringLiteral("1234567.01"));
+    QCOMPARE(ScheduleTable::number(-2.5), QStringLiteral("-2.50"));
+    QCOMPARE(ScheduleTable::number(std::nan("")), QString());
+}
+
+void TstExport::clipboard()
+{
+    const auto calc = makeCalc(QStringLiteral("mortgage"), BaseCalc::Monthly);
+    Exporter exporter;
+    exporter.setCalc(calc.get());
+    QVERIFY(exporter.copyTable());
+    QString text = QGuiApplication::clipboard()->text();
+    QVERIFY(text.endsWith(QLatin1Char('\n')));
+    text.chop(1);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 361);
+    QCOMPARE(lines.first(), QStringLiteral("Date\tPrincipal\tInterest\tTaxes\tBalance"));
+    // The same fields as the file.
+    const QStringList csv = ScheduleTable(*calc).toCsv().split(QStringLiteral("\r\n"));
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines.at(i).split(QLatin1Char('\t')).join(QLatin1Char(',')), csv.at(i));
+
+    // Nothing to copy: the clipboard keeps what it had.
+    LoanCalc empty;
+    exporter.setCalc(&empty);
+    QVERIFY(!exporter.copyTable());
+    QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), 361);
+}
+
+void TstExport::pdf_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("pageSize");
+
+    QTest::newRow("en-US on Letter") << "en-US" << "612 x 792 pts (letter)";
+    QTest::newRow("fr on A4") << "fr" << "595 x 842 pts (A4)";
+}
+
+void TstExport::pdf()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, pageSize);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+
+    const auto calc = makeCalc(QStringLiteral("mortgage"), BaseCalc::Monthly, 100);
+    auto *mortgage = static_cast<MortgageCalc *>(calc.get());
+    QCOMPARE(calc->currentModel()->rowCount(), 1200);
+    Exporter exporter;
+    exporter.setCalc(calc.get());
+    exporter.setCurrencyLocale(locale);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QVERIFY2(exporter.savePdf(QUrl::fromLocalFile(path)), qPrintable(exporter.errorString()));
+
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    QVERIFY2(pages.hasMatch(), qPrintable(info));
+    const int pageCount = pages.captured(1).toInt();
+    QVERIFY2(pageCount >= 20 && pageCount <= 40, qPrintable(info));
+    QVERIFY2(QRegularExpression(QStringLiteral("Page size:\\s+") + QRegularExpression::escape(pageSize))
+                 .match(info)
+                 .hasMatch(),
+             qPrintable(info));
+
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    const auto plain = [](QString s) { return s.replace(QChar(0x202F), QLatin1Char(' ')).replace(QChar(0xA0), QLatin1Char(' ')); };
+    const QString flat = plain(text);
+    QVERIFY(flat.contains(plain(Tools::currencyText(locale, mortgage->paymentPerMonth()))));
+    QVERIFY(flat.contains(plain(Tools::currencyText(locale, mortgage->totalPayment()))));
+    QVERIFY(flat.contains(QLocale().toString(calc->lastPaymentDate(), QStringLiteral("MMM, yyyy"))));
+    QVERIFY(flat.contains(QStringLiteral("Page 3 of %1").arg(pageCount)));
+    QVERIFY(flat.contains(QStringLiteral("Page %1 of %1").arg(pageCount)));
+    QVERIFY(!flat.contains(QStringLiteral("Page %1 of").arg(pageCount + 1)));
+
+    // The whole schedule, one line per month, with the header on every table page.
+    const QStringList pagesText = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(pagesText.size(), pageCount);
+    int rows = 0;
+    const QRegularExpression rowStart(QStringLiteral("^\\s*[A-Z][a-z]{2}, \\d{4}\\s+\\S"),
+                                      QRegularExpression::MultilineOption);
+    for (int p = 1; p < pageCount; ++p) {
+        QVERIFY2(QRegularExpression(QStringLiteral("Date\\s+Principal\\s+Interest\\s+Taxes\\s+Balance"))
+                     .match(pagesText.at(p))
+                     .hasMatch(),
+                 qPrintable(QStringLiteral("page %1").arg(p + 1)));
+        auto it = rowStart.globalMatch(pagesText.at(p));
+        while (it.hasNext()) {
+            it.next();
+            ++rows;
+        }
+    }
+    QCOMPARE(rows, 1200);
+}
+
+void TstExport::pdfChart()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+
+    const auto calc = makeCalc(QStringLiteral("mortgage"), BaseCalc::Monthly, 100);
+    Exporter exporter;
+    exporter.setCalc(calc.get());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(exporter.savePdf(QUrl::fromLocalFile(path)));
+    const int dpi = 192;
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                     QStringLiteral("1"), QStringLiteral("-r"), QString::number(dpi),
+                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), path,
+                                     dir.filePath(QStringLiteral("page"))});
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+
+    // Where the chart's layers put the middle year's bar, from the chart's own rules:
+    // bars share the width with 4-pixel gaps, a 20-pixel border above and below.
+    const PdfReport report(*calc, QString(), QStringLiteral("en-US"), QDate::currentDate());
+    const QRectF chart = report.chartRect();
+    const double pixel = 0.75 * dpi / 72; // one chart pixel in image pixels
+    const PaymentRows &years = calc->annualRows();
+    const int n = years.size();
+    const double width = chart.width() * dpi / 72;
+    const double barWidth = (width - 4 * pixel * (n - 1)) / n;
+    const int k = n / 2;
+    const double x = chart.left() * dpi / 72 + k * (barWidth + 4 * pixel) + barWidth / 2;
+    const double top = chart.top() * dpi / 72 + 20 * pixel;
+    const double h = chart.height() * dpi / 72 - 40 * pixel;
+    const double bottom = top + h;
+    const double m = calc->graphicMaximum();
+    const PaymentRow &year = years.at(k);
+    const double hp = h * year.principal / m;
+    const double hi = h * year.interest / m;
+    const double ht = h * year.taxes / m;
+    QVERIFY(hp > 20 && hi > 20 && ht > 20);
+    // The balance curve crosses the bar; samples keep clear of it.
+    const double curveY = bottom - h * calc->annualGraphicCurve().value<CurveValueList>().at(k) / m;
+
+    const struct {
+        const char *name;
+        double partTop;
+        double height;
+        QColor color;
+    } parts[] = {{"taxes", bottom - hp - hi - ht, ht, QColor("#A09AFF")},
+                 {"interest", bottom - hp - hi, hi, QColor("#FFCE25")},
+                 {"principal", bottom - hp, hp, QColor("#9CDE55")}};
+    for (const auto &part : parts) {
+        for (double f : {0.2, 0.4, 0.6, 0.8}) {
+            const double y = part.partTop + f * part.height;
+            if (std::abs(y - curveY) < 4 * pixel)
+                continue;
+            const QColor seen = page.pixelColor(int(x), int(y));
+            QVERIFY2(near(seen, faded(part.color, f), 24),
+                     qPrintable(QStringLiteral("%1 at %2: %3").arg(part.name).arg(f).arg(seen.name())));
+        }
+    }
+    // White above the bar and between bars.
+    QCOMPARE(page.pixelColor(int(x), int(top - 4 * pixel)), QColor(Qt::white));
+    QVERIFY(near(page.pixelColor(int(x + barWidth / 2 + 2 * pixel), int(bottom - 2)), Qt::white, 8));
+}
+
+void TstExport::pdfListsExtras()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+    const auto calc = makeCalc(QStringLiteral("mortgage"), BaseCalc::Monthly);
+    Exporter exporter;
+    exporter.setCalc(calc.get());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    const auto pdfText = [&]() {
+        calc->recalculate();
+        if (!exporter.savePdf(QUrl::fromLocalFile(path)))
+            return QString();
+        return run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    };
+    const QString plain = pdfText();
+    QVERIFY(!plain.isEmpty());
+    QVERIFY(!plain.contains(QStringLiteral("Extra")));
+
+    // Read by name: calculations without extra payments have no such properties.
+    const int before = calc->monthlyModel()->rowCount();
+    if (!calc->setProperty("extraMonthly", 200.0))
+        QSKIP("this build's calculations have no extra payments");
+    QVERIFY(calc->setProperty("extraOnce", 5000.0));
+    QVERIFY(calc->setProperty("extraOnceDate", QDate(2030, 3, 1)));
+    const QString text = pdfText();
+    QVERIFY(calc->monthlyModel()->rowCount() < before);
+    QVERIFY(text.contains(QStringLiteral("Extra every month")));
+    QVERIFY(text.contains(Tools::currencyText(QStringLiteral("en-US"), 200)));
+    QVERIFY(text.contains(QStringLiteral("%1 in Mar, 2030").arg(Tools::currencyText(QStringLiteral("en-US"), 5000))));
+    QVERIFY(!text.contains(QStringLiteral("Extra every year")));
+    QVERIFY(text.contains(QStringLiteral("Interest saved by extras")));
+    QVERIFY(text.contains(Tools::currencyText(QStringLiteral("en-US"), calc->property("interestSaved").toDouble())));
+    QVERIFY(text.contains(QLocale().toString(calc->lastPaymentDate(), QStringLiteral("MMM, yyyy"))));
+}
+
+void TstExport::unwritableTarget_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("parent is a file") << "file";
+    QTest::newRow("folder vanished") << "vanished";
+    QTest::newRow("no permission") << "readonly";
+}
+
+void TstExport::unwritableTarget()
+{
+    QFETCH(QString, kind);
+    const auto calc = makeCalc(QStringLiteral("mortgage"), BaseCalc::Monthly);
+    Exporter exporter;
+    exporter.setCalc(calc.get());
+    QTemporaryDir dir;
+    QDir root(dir.path());
+    QString folder = root.filePath(QStringLiteral("target"));
+    QVERIFY(root.mkdir(QStringLiteral("target")));
+    QString target = QDir(folder).filePath(QStringLiteral("mortgage.csv"));
+    if (kind == QLatin1String("file")) {
+        QFile blocker(QDir(folder).filePath(QStringLiteral("notes")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        target = blocker.fileName() + QStringLiteral("/mortgage.csv");
+    } else if (kind == QLatin1String("vanished")) {
+        QVERIFY(root.rmdir(QStringLiteral("target")));
+    } else {
+        if (geteuid() == 0)
+            QSKIP("permission bits do not stop root");
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    QSettings().remove(Exporter::lastFolderKey());
+    for (bool pdf : {false, true}) {
+        const QUrl url = QUrl::fromLocalFile(pdf ? target + QStringLiteral(".pdf") : target);
+        QVERIFY(!(pdf ? exporter.savePdf(url) : exporter.saveCsv(url)));
+        QVERIFY(!exporter.errorString().isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    }
+    QVERIFY(!QSettings().contains(Exporter::lastFolderKey()));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TstExport::failedSaveKeepsOldFile()
+{
+    // A save over an earlier export replaces it whole; a save that cannot happen
+    // leaves the earlier one as it was.
+    const auto calc = makeCalc(QStringLiteral("loan"), BaseCalc::Annual);
+    Exporter exporter;
+    exporter.setCalc(calc.get());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("loan.csv"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'x'));
+    old.close();
+    QVERIFY(exporter.saveCsv(QUrl::fromLocalFile(path)));
+    QCOMPARE(QFileInfo(path).size(), ScheduleTable(*calc).toCsv().toUtf8().size());
+
+    exporter.setCalc(nullptr);
+    QVERIFY(!exporter.saveCsv(QUrl::fromLocalFile(path)));
+    QCOMPARE(QFileInfo(path).size(), ScheduleTable(*calc).toCsv().toUtf8().size());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("loan.csv")});
+}
+
+void TstExport::fileNamesAndFolders()
+{
+    const QString month = QDate::currentDate().toString(QStringLiteral("yyyy-MM"));
+    const auto mortgage = makeCalc(QStringLiteral("mortgage"), BaseCalc::Monthly);
+    const auto loan = makeCalc(QStringLiteral("loan"), BaseCalc::Monthly);
+    Exporter exporter;
+    exporter.setCalc(mortgage.get());
+    QCOMPARE(exporter.suggestedFileName(QStringLiteral("csv")), QStringLiteral("mortgage-%1.csv").arg(month));
+    exporter.setCalc(loan.get());
+    QCOMPARE(exporter.suggestedFileName(QStringLiteral("pdf")), QStringLiteral("loan-%1.pdf").arg(month));
+    exporter.setTitle(QStringLiteral(" ../Car, \"red\"\n"));
+    QCOMPARE(exporter.suggestedFileName(QStringLiteral("pdf")), QStringLiteral("_Car, \"red\"_-%1.pdf").arg(month));
+
+    // A typed name gets the suffix it lacks; a folder gets the suggested name.
+    QTemporaryDir dir;
+    exporter.setTitle(QString());
+    QCOMPARE(exporter.completeFileUrl(QUrl::fromLocalFile(dir.filePath("plan")), "csv"),
+             QUrl::fromLocalFile(dir.filePath("plan.csv")));
+    QCOMPARE(exporter.completeFileUrl(QUrl::fromLocalFile(dir.filePath("plan.txt")), "csv"),
+             QUrl::fromLocalFile(dir.filePath("plan.txt")));
+    QCOMPARE(exporter.completeFileUrl(QUrl::fromLocalFile(dir.path()), "pdf"),
+             QUrl::fromLocalFile(dir.filePath(QStringLiteral("loan-%1.pdf").arg(month))));
+
+    // The documents folder first, then the folder of the last save, while it exists.
+    QSettings().remove(Exporter::lastFolderKey());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (QFileInfo(documents).isDir())
+        QCOMPARE(exporter.startFolder(), QUrl::fromLocalFile(documents));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("reports")));
+    const QString reports = dir.filePath(QStringLiteral("reports"));
+    QVERIFY(exporter.saveCsv(QUrl::fromLocalFile(reports + QStringLiteral("/a.csv"))));
+    QCOMPARE(Exporter().startFolder(), QUrl::fromLocalFile(reports));
+    QVERIFY(QDir(reports).removeRecursively());
+    QVERIFY(Exporter().startFolder() != QUrl::fromLocalFile(reports));
+}
+
+int main(int argc, char **argv)
+{
+    TemporaryConfig config; // before the first use of the settings store
+    useOffscreenWithoutDisplay();
+    QGuiApplication app(argc, argv);
+    setApplicationIdentity();
+    TstExport test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_export.moc"
