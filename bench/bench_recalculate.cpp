@@ -40,7 +40,7 @@ void BM_Recalculate(benchmark::State &state)
     }
     state.counters["rows"] = calc.monthlyRows().size();
 }
-BENCHMARK(BM_Recalculate)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond)->Repetitions(15)
+BENCHMARK(BM_Recalculate)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
 
 // The same with every kind of extra payment, so the schedule runs its extras rules,
@@ -59,7 +59,7 @@ void BM_RecalculateExtras(benchmark::State &state)
     }
     state.counters["rows"] = calc.monthlyRows().size();
 }
-BENCHMARK(BM_RecalculateExtras)->Arg(100)->Unit(benchmark::kMicrosecond)->Repetitions(15)
+BENCHMARK(BM_RecalculateExtras)->Arg(100)->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
 
 struct Part
@@ -92,7 +92,7 @@ void BM_AnnuityLoop(benchmark::State &state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_AnnuityLoop)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond)->Repetitions(15)
+BENCHMARK(BM_AnnuityLoop)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
 
 } // namespace
@@ -101,8 +101,14 @@ int main(int argc, char **argv)
 {
     // The calculators' debounce timers need an application object.
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // 15 repetitions unless the command line asks for another number: a flag given
+    // later on the command line wins over this one.
+    std::vector<char *> args(argv, argv + argc);
+    char defaultRepetitions[] = "--benchmark_repetitions=15";
+    args.insert(args.begin() + 1, defaultRepetitions);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     return 0;

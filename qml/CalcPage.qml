@@ -33,8 +33,10 @@ Item {
     }
 
     function __addToFavorites() {
-        addToFavPopup.calc = pageControl.selectedPage === 0 ? mortgageCalc : loanCalc
-        addToFavPopup.popup()
+        addToFavLoader.active = true
+        var popup = addToFavLoader.item
+        popup.calc = pageControl.selectedPage === 0 ? mortgageCalc : loanCalc
+        popup.popup()
     }
 
     implicitWidth: grid.implicitWidth
@@ -377,9 +379,14 @@ Item {
         }
     }
 
-    AddToFavPopup {
-        id: addToFavPopup
-        objectName: "addToFavPopup"
-        onAccepted: root.switchToFavs(newFavIndex)
+    // Built when first asked for, then kept.
+    Loader {
+        id: addToFavLoader
+
+        active: false
+        sourceComponent: AddToFavPopup {
+            objectName: "addToFavPopup"
+            onAccepted: root.switchToFavs(newFavIndex)
+        }
     }
 }

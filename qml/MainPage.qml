@@ -15,6 +15,9 @@ Item {
     /// Index of the shown page: 0 calculator, 1 favorites, 2 rates; default 0.
     property int selectedPage: 0
 
+    // A newer version found while the page was still out of sight, to offer once shown.
+    property bool __offerWhenShown: false
+
     /// Hands the address of a newer version to the system and quits; when no program
     /// takes it, shows it to be copied and stays open.
     function downloadNewVersion(url) {
@@ -74,7 +77,12 @@ Item {
                 // start themselves always answers.
                 if (quiet && newVersionBox.doNotShow)
                     return
-                newVersionBox.popup()
+                // The page is built out of sight while the splash plays: the offer
+                // never shows over the splash.
+                if (root.visible)
+                    newVersionBox.popup()
+                else
+                    root.__offerWhenShown = true
             } else if (!quiet) {
                 Utils.messagePopup.showInfo(qsTr("Newer version not found. The latest version is %1.").arg(reply.version),
                                             qsTr("Check for a new version"))
@@ -84,7 +92,26 @@ Item {
         request.send()
     }
 
+    // A stored currency that is not offered falls back to the first one at start, as
+    // it did when the settings panel was built at start.
+    function __checkCurrency() {
+        var symbols = Tools.getCurrencySymbols()
+        for (var i = 0; i < symbols.length; ++i) {
+            if (symbols[i].locale === Consts.settings.currencyLocale)
+                return
+        }
+        if (symbols.length > 0)
+            Consts.settings.currencyLocale = symbols[0].locale
+    }
+
+    onVisibleChanged: {
+        if (visible && __offerWhenShown) {
+            __offerWhenShown = false
+            newVersionBox.popup()
+        }
+    }
     Component.onCompleted: {
+        __checkCurrency()
         Utils.messagePopup = messagePopup
         checkNewVersion(true)
     }
@@ -172,6 +199,7 @@ Item {
                 title: qsTr("Settings")
                 icon: "qrc:/icons/tab_settings.png"
                 onClicked: {
+                    settingsLoader.active = true
                     settingsLoader.enabled = true
                     settingsLoader.item.popup()
                 }
@@ -273,6 +301,8 @@ Item {
         id: settingsLoader
 
         objectName: "settingsLoader"
+        // Built when first opened, then kept.
+        active: false
         source: "SettingsPopup.qml"
         enabled: false
     }

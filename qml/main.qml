@@ -21,6 +21,8 @@ Window {
     // True while the settings element reads the stored values, before the window is
     // shown: what it reads is applied to the window at once.
     property bool __restoring: true
+    // True once the splash has come in; the main page, built meanwhile, is shown then.
+    property bool __splashInDone: false
 
     function __noteGeometry() {
         if (__restoring || visibility !== Window.Windowed)
@@ -29,6 +31,15 @@ Window {
         __savedY = y
         __savedWidth = width
         __savedHeight = height
+    }
+
+    // The main page appears, and the splash starts to fade, once both the splash has
+    // come in and the page is built, whichever is last.
+    function __showPage() {
+        if (!__splashInDone || pageLoader.status !== Loader.Ready || pageLoader.visible)
+            return
+        pageLoader.visible = true
+        splashOut.start()
     }
 
     function __onAboutToQuit() {
@@ -71,6 +82,8 @@ Window {
         __savedWidth = __savedWidth
         __savedHeight = __savedHeight
         __restoring = false
+        // After the base font is known: the page's texts take it when they are created.
+        pageLoader.source = "MainPage.qml"
         splashIn.start()
     }
 
@@ -96,7 +109,10 @@ Window {
 
         objectName: "pageLoader"
         anchors.fill: parent
-        onLoaded: splashOut.start()
+        // Built a little each frame while the splash plays, out of sight until then.
+        asynchronous: true
+        visible: false
+        onLoaded: window.__showPage()
     }
 
     Rectangle {
@@ -142,7 +158,12 @@ Window {
             easing.type: Easing.OutCubic
         }
 
-        onStopped: pageLoader.source = "MainPage.qml"
+        onStopped: {
+            window.__splashInDone = true
+            // What is left of the page, if anything, is built at once now.
+            pageLoader.asynchronous = false
+            window.__showPage()
+        }
     }
 
     ParallelAnimation {

@@ -1,14 +1,17 @@
 import QtQuick 2.2
-import QtGraphicalEffects 1.0
+import Ondrix 1.0
 
-// An icon drawn in one colour: every opaque pixel of the image takes `color`.
+// An icon drawn in one colour: every opaque pixel of the image takes `color`. The
+// tinted image is drawn once per icon, size and colour and shared by all alike.
 Item {
+    id: root
+
     /// Image URL; default empty.
-    property alias source: image.source
+    property url source: ""
     /// Size the image is decoded at; default the file's own size.
     property alias sourceSize: image.sourceSize
     /// The tint; default transparent.
-    property alias color: overlay.color
+    property color color: "transparent"
 
     implicitWidth: image.implicitWidth
     implicitHeight: image.implicitHeight
@@ -19,14 +22,7 @@ Item {
         id: image
 
         anchors.fill: parent
-        visible: false
         smooth: true
-    }
-
-    ColorOverlay {
-        id: overlay
-
-        anchors.fill: parent
-        source: image
+        source: TintedIcons.url(root.source, root.color)
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick 2.2
-import QtGraphicalEffects 1.0
+import Ondrix 1.0
 import "../common/Constants.js" as Consts
 
 // A box that shows a current text and an arrow and asks to drop down when
@@ -49,7 +49,7 @@ Rectangle {
         objectName: "comboText"
         x: root.horizPadding + root.border.width
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(0, arrowOverlay.x - x - 4)
+        width: Math.max(0, arrow.x - x - 4)
         text: root.text
         color: root.__currentColor
         elide: Text.ElideRight
@@ -63,19 +63,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
         anchors.rightMargin: root.horizPadding
-        source: "qrc:/icons/combo_down.png"
-        visible: false
-    }
-
-    ColorOverlay {
-        id: arrowOverlay
-
-        x: arrow.x
-        y: arrow.y
-        width: arrow.width
-        height: arrow.height
-        source: arrow
-        color: root.__currentColor
+        source: TintedIcons.url("qrc:/icons/combo_down.png", root.__currentColor)
     }
 
     MouseArea {

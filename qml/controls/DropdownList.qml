@@ -31,6 +31,9 @@ Popup {
     property real __listTop: 0
     // 0 folded onto the box, 1 unfolded.
     property real __openFactor: 0
+    // Rows measured so far. A page built a little at a time builds the rows after the
+    // count has changed, and the width must follow them.
+    property int __measuredRows: 0
 
     function popupList(targetControl, targetX, targetY) {
         __target = targetControl
@@ -73,7 +76,7 @@ Popup {
 
     function __widestRow() {
         var widest = 0
-        for (var i = 0; i < measure.count; ++i) {
+        for (var i = 0; i < measure.count && __measuredRows > 0; ++i) {
             var row = measure.itemAt(i)
             if (row)
                 widest = Math.max(widest, row.implicitWidth + 2 * itemHorizPadding)
@@ -103,6 +106,9 @@ Popup {
             id: measure
 
             model: root.model
+
+            onItemAdded: ++root.__measuredRows
+            onItemRemoved: --root.__measuredRows
 
             TextCtl {
                 text: root.__rowText(typeof modelData !== "undefined" ? modelData : undefined,

@@ -27,22 +27,26 @@ Item {
     readonly property bool __collapsed: collapseVertically && !contentVisible
     // 1 while expanded, 0 while collapsed; animated in between.
     property real __heightFactor: __collapsed ? 0 : 1
+    // The snapshot exists only while an animation plays: a layer at rest would keep
+    // a texture of the whole content for nothing.
+    property bool __snapshotShown: false
+    property real __snapshotOpacity: 1
+    // How far right of its place the snapshot lies.
+    property real __snapshotShift: 0
 
     function __startHide() {
-        snapshot.opacity = 1
-        snapshot.anchors.leftMargin = 0
-        snapshot.anchors.rightMargin = 0
-        snapshot.visible = true
+        __snapshotOpacity = 1
+        __snapshotShift = 0
+        __snapshotShown = true
         if (content)
             content.visible = false
         hideAnimation.start()
     }
 
     function __startShow() {
-        snapshot.opacity = 0
-        snapshot.anchors.leftMargin = shiftValue
-        snapshot.anchors.rightMargin = -shiftValue
-        snapshot.visible = true
+        __snapshotOpacity = 0
+        __snapshotShift = shiftValue
+        __snapshotShown = true
         completelyInvisible = false
         showAnimation.start()
     }
@@ -94,28 +98,31 @@ Item {
         __completed = true
     }
 
-    ShaderEffectSource {
-        id: snapshot
-
+    Loader {
         anchors.fill: parent
-        // Only referenced while shown, so a hidden page costs nothing to render.
-        sourceItem: visible ? root.content : null
-        visible: false
+        active: root.__snapshotShown
+        sourceComponent: ShaderEffectSource {
+            anchors.fill: parent
+            anchors.leftMargin: root.__snapshotShift
+            anchors.rightMargin: -root.__snapshotShift
+            opacity: root.__snapshotOpacity
+            sourceItem: root.content
+        }
     }
 
     SequentialAnimation {
         id: hideAnimation
 
         NumberAnimation {
-            target: snapshot
-            property: "opacity"
+            target: root
+            property: "__snapshotOpacity"
             to: 0
             duration: root.hideAnimationDuration
             easing.type: Easing.OutQuart
         }
 
         onStopped: {
-            snapshot.visible = false
+            root.__snapshotShown = false
             root.completelyInvisible = true
         }
     }
@@ -128,22 +135,15 @@ Item {
         }
         ParallelAnimation {
             NumberAnimation {
-                target: snapshot
-                property: "opacity"
+                target: root
+                property: "__snapshotOpacity"
                 to: 1
                 duration: root.showAnimationDuration
                 easing.type: Easing.OutQuart
             }
             NumberAnimation {
-                target: snapshot
-                property: "anchors.leftMargin"
-                to: 0
-                duration: root.showAnimationDuration
-                easing.type: Easing.OutQuart
-            }
-            NumberAnimation {
-                target: snapshot
-                property: "anchors.rightMargin"
+                target: root
+                property: "__snapshotShift"
                 to: 0
                 duration: root.showAnimationDuration
                 easing.type: Easing.OutQuart
@@ -151,7 +151,7 @@ Item {
         }
 
         onStopped: {
-            snapshot.visible = false
+            root.__snapshotShown = false
             if (root.content)
                 root.content.visible = true
         }

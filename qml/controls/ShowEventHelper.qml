@@ -1,4 +1,5 @@
 import QtQuick 2.2
+import Ondrix 1.0
 import "../common/Utils.js" as Utils
 
 // Reports when an item really becomes visible to the user, or stops being so;
@@ -12,7 +13,10 @@ Item {
     property bool targetVisible: false
 
     // Follows every visibility or parent change on the watched item's chain.
+    // Parts of a page being built a little at a time may be without a parent for a
+    // while; nobody sees them then.
     readonly property bool __visibleToUser: Utils.isItemVisibleToUser(target ? target : parent)
+                                            && Tools.isInWindow(target ? target : parent)
 
     signal show()
     signal hide()

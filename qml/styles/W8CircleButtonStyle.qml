@@ -1,7 +1,7 @@
 import QtQuick 2.2
 import QtQuick.Controls 1.1
 import QtQuick.Controls.Styles 1.1
-import QtGraphicalEffects 1.0
+import Ondrix 1.0
 import "../common/Constants.js" as Consts
 
 // Round icon buttons: an accent ring, filled while pressed or checked, with the
@@ -63,27 +63,23 @@ ButtonStyle {
         Image {
             id: icon
 
-            anchors.centerIn: parent
-            width: buttonStyle.scaleToButton ? control.width : parent.__sized ? buttonStyle.iconSize.width : implicitWidth
-            height: buttonStyle.scaleToButton ? control.height : parent.__sized ? buttonStyle.iconSize.height : implicitHeight
-            sourceSize: buttonStyle.scaleToButton ? Qt.size(control.width, control.height)
-                                            : parent.__sized ? buttonStyle.iconSize : undefined
-            source: control.iconSource
-            fillMode: Image.PreserveAspectFit
-            smooth: true
-            visible: false
-        }
-
-        ColorOverlay {
-            anchors.fill: icon
-            source: icon
-            color: {
+            readonly property color tint: {
                 if (control.pressed || control.checked)
                     return "white"
                 if (control.hovered)
                     return Qt.lighter(Consts.colorAccent, 1.2)
                 return Consts.colorAccent
             }
+
+            anchors.centerIn: parent
+            width: buttonStyle.scaleToButton ? control.width : parent.__sized ? buttonStyle.iconSize.width : implicitWidth
+            height: buttonStyle.scaleToButton ? control.height : parent.__sized ? buttonStyle.iconSize.height : implicitHeight
+            sourceSize: buttonStyle.scaleToButton ? Qt.size(control.width, control.height)
+                                            : parent.__sized ? buttonStyle.iconSize : undefined
+            // Tinted once per colour and shared, not through a live effect per button.
+            source: TintedIcons.url(control.iconSource, tint)
+            fillMode: Image.PreserveAspectFit
+            smooth: true
         }
     }
 }

@@ -6,6 +6,8 @@
 #include "calc/paymentmodel.h"
 #include "calc/valuelists.h"
 #include "chart/graphic.h"
+#include "icons/tintediconprovider.h"
+#include "icons/tintedicons.h"
 #include "services/endpoints.h"
 #include "services/exporter.h"
 #include "services/favoritescomparison.h"
@@ -69,4 +71,12 @@ void registerOndrixTypes()
                                                                            QQmlEngine::CppOwnership);
                                             return Endpoints::instance();
                                         });
+    // Nor are the tinted icons; the engine that first asks for them gets their provider.
+    qmlRegisterSingletonType<TintedIcons>(kModule, kMajor, kMinor, "TintedIcons",
+                                          [](QQmlEngine *engine, QJSEngine *) -> QObject * {
+                                              if (!engine->imageProvider(TintedIconProvider::name()))
+                                                  engine->addImageProvider(TintedIconProvider::name(),
+                                                                           new TintedIconProvider);
+                                              return new TintedIcons;
+                                          });
 }

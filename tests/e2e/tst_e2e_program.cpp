@@ -236,8 +236,15 @@ void TestProgram::firstStart()
     }
     QVERIFY2(ratesViews() >= 1, programLog().constData());
 
-    // Settings elements write 500 ms after a change; give the looked-up code that time.
-    QTest::qWait(1500);
+    // Settings elements write 500 ms after a change; wait until the looked-up code is
+    // stored (the hits arrive at once, so the rates page's view alone is no sign of it).
+    QVERIFY2(waitFor([&settingsFile] {
+                 return QSettings(settingsFile, QSettings::IniFormat)
+                            .value(QStringLiteral("purchaseAndRefinanceForm/zipCode"))
+                            .toString()
+                        == QLatin1String("10001");
+             }, 15000),
+             programLog().constData());
     display.requestClose(window);
     QVERIFY2(app.waitForFinished(60000), programLog().constData());
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);

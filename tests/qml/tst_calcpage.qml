@@ -412,6 +412,7 @@ Item {
 
             switchSpy.target = page
             var rowsBefore = FavoritesModel.rowCount
+            compare(findChild(page, "addToFavPopup"), null, "the add panel is built when first asked for")
             mouseClick(child("addToFavButton"))
             var popup = child("addToFavPopup")
             compare(popup.calc, child("loanCalc"))

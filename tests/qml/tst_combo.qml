@@ -26,6 +26,22 @@ Item {
         ListElement { text: "£"; locale: "en-GB" }
     }
 
+    // A combo box built a little at a time, as in a page loaded while the splash plays.
+    Component {
+        id: comboInPage
+
+        Item {
+            property alias combo: pageCombo
+
+            ComboBox {
+                id: pageCombo
+
+                items: [{ text: "Show by month" }, { text: "Show by year" }]
+                currentIndex: 0
+            }
+        }
+    }
+
     ComboBox {
         id: modelCombo
 
@@ -209,6 +225,17 @@ Item {
             verify(popup.implicitWidth > 250)
             compare(arrayCombo.dropdownWidth, popup.implicitWidth)
             arrayCombo.items = [{ text: "Show by month", mode: 1 }, { text: "Show by year", mode: 0 }, { text: "Third" }, { text: "Fourth" }]
+        }
+
+        function test_comboBuiltAsynchronouslyMeasuresItsRows() {
+            var loader = createTemporaryQmlObject("import QtQuick 2.2; Loader { asynchronous: true; y: 400 }", root)
+            loader.sourceComponent = comboInPage
+            tryCompare(loader, "status", Loader.Ready)
+            var combo = loader.item.combo
+            tryVerify(function() { return combo.dropdownWidth > 100 })
+            var label = findChild(combo, "comboText")
+            verify(label.width >= label.implicitWidth, "the text is not cut short")
+            verify(label.x + label.width <= combo.width)
         }
 
         function test_dateWheelsAndDates() {

@@ -176,8 +176,7 @@ Item {
         name: "Pages"
         when: windowShown
 
-        function snapshotsAtRest(item) {
-            // Every snapshot of the item's effects is hidden once they settle.
+        function snapshots(item) {
             var found = []
             function walk(it) {
                 for (var i = 0; i < it.children.length; ++i) {
@@ -188,11 +187,12 @@ Item {
                 }
             }
             walk(item)
-            for (var j = 0; j < found.length; ++j) {
-                if (found[j].visible)
-                    return false
-            }
-            return found.length > 0
+            return found
+        }
+
+        function snapshotsAtRest(item) {
+            // Once the effects settle, no snapshot layer is left.
+            return snapshots(item).length === 0
         }
 
         function test_pageControlTabs() {
@@ -218,6 +218,9 @@ Item {
             compare(pageControl.selectedPage, 1)
             verify(second.selected)
             verify(!firstBody.visible, "the old page vanishes at once")
+            var layers = snapshots(pageControl)
+            compare(layers.length, 2, "both pages animate on snapshots")
+            verify(layers[0].visible && layers[1].visible)
             tryVerify(function() { return secondBody.visible && snapshotsAtRest(pageControl) }, 5000)
             verify(!firstBody.visible)
 
@@ -327,6 +330,21 @@ Item {
             tryCompare(showSpy, "count", 2)
             watched.visible = false
             tryCompare(hideSpy, "count", 2)
+        }
+
+        function test_showEventHelperOutsideAnyWindow() {
+            // A part of a page still being built may have no parent for a while: unseen.
+            var part = createTemporaryQmlObject("import QtQuick 2.2; import \"qrc:/qml/controls\"; "
+                                                + "Item { property alias helper: helper; ShowEventHelper { id: helper } }",
+                                                root)
+            part.parent = null
+            var shows = createTemporaryQmlObject("import QtTest 1.0; SignalSpy { signalName: \"show\" }", root)
+            shows.target = part.helper
+            wait(400)
+            compare(shows.count, 0, "no show without a window")
+            verify(!part.helper.targetVisible)
+            part.parent = root
+            tryCompare(shows, "count", 1)
         }
 
         function test_00_showEventHelperAtStart() {

@@ -3,6 +3,7 @@
 #include "serviceprocess.h"
 #include "services/endpoints.h"
 #include "services/ganalytics.h"
+#include "services/hitconnection.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -44,6 +47,55 @@ QString fieldValue(const QByteArray &body, const QString &name)
     return QUrlQuery(QString::fromUtf8(body)).queryItemValue(name, QUrl::FullyDecoded);
 }
 
+// A collector that records how each request arrived: the bytes of the first read
+// that held it, and the connection it came on. It answers 200 with no body, and may
+// close each connection right after answering, as a collector with a short keep-alive.
+class RawCollector : public QObject
+{
+public:
+    struct Arrival
+    {
+        QByteArray firstRead;
+        int connection;
+    };
+
+    explicit RawCollector(bool closeAfterAnswer) : m_closeAfterAnswer(closeAfterAnswer)
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                const int index = m_connections++;
+                auto pending = std::make_shared<QByteArray>();
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, index, pending] {
+                    const QByteArray data = socket->readAll();
+                    if (pending->isEmpty())
+                        arrivals.append({data, index});
+                    *pending += data;
+                    const int headEnd = pending->indexOf("\r\n\r\n");
+                    const int length = QRegularExpression(QStringLiteral("Content-Length: (\\d+)"))
+                                           .match(QString::fromLatin1(*pending)).captured(1).toInt();
+                    if (headEnd < 0 || pending->size() < headEnd + 4 + length)
+                        return;
+                    pending->clear();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+                    socket->flush();
+                    if (m_closeAfterAnswer)
+                        socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+
+    QVector<Arrival> arrivals;
+
+private:
+    QTcpServer m_server;
+    bool m_closeAfterAnswer;
+    int m_connections = 0;
+};
+
 } // namespace
 
 class TstGAnalytics : public QObject
@@ -59,6 +111,8 @@ private slots:
     void hitFields();
     void liveCollectorAcceptsHits();
     void busySignalling();
+    void wholeHitInOneWrite_data();
+    void wholeHitInOneWrite();
     void statusOutcome_data();
     void statusOutcome();
     void waitForIdleDeliversLastHits();
@@ -281,6 +335,56 @@ void TstGAnalytics::busySignalling()
     m_collector.releaseHeld();
     QTRY_VERIFY_WITH_TIMEOUT(!client.isBusy(), 30000);
     QCOMPARE(busy.count(), 2);
+}
+
+void TstGAnalytics::wholeHitInOneWrite_data()
+{
+    QTest::addColumn<bool>("collectorCloses");
+    QTest::addColumn<int>("connections");
+
+    QTest::newRow("kept-alive connection reused") << false << 1;
+    // The client finds the kept connection closed and sends again on a new one.
+    QTest::newRow("collector closes after each answer") << true << 3;
+}
+
+// Headers and body leave together, on the kept connection too: a body sent apart from
+// its headers waits there for the acknowledgement of the headers (tens of ms).
+void TstGAnalytics::wholeHitInOneWrite()
+{
+    QFETCH(bool, collectorCloses);
+    QFETCH(int, connections);
+
+    RawCollector collector(collectorCloses);
+    HitConnection connection(QUrl(collector.url() + QStringLiteral("/collect")));
+    QSignalSpy finished(&connection, &HitConnection::finished);
+    const QList<QPair<QByteArray, QByteArray>> headers{{"Content-Type", "application/x-www-form-urlencoded"}};
+    int sent = 0;
+    for (const QByteArray &action : {QByteArray("One"), QByteArray("Two"), QByteArray("Three")}) {
+        QVERIFY(connection.isIdle());
+        ++sent;
+        connection.post(HitConnection::buildRequest(QUrl(collector.url() + QStringLiteral("/collect")), headers,
+                                                    "v=1&tid=UA-1-1&t=event&ea=" + action));
+        QVERIFY(!connection.isIdle());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), sent, 30000);
+        QCOMPARE(finished.last().value(0).toInt(), 200);
+        QCOMPARE(finished.last().value(1).toInt(), int(QNetworkReply::NoError));
+        // Let a closing collector's end of the connection arrive before the next hit.
+        if (collectorCloses)
+            QTest::qWait(100);
+    }
+    QCOMPARE(collector.arrivals.size(), 3);
+    QSet<int> used;
+    for (const RawCollector::Arrival &arrival : qAsConst(collector.arrivals)) {
+        const int headEnd = arrival.firstRead.indexOf("\r\n\r\n");
+        QVERIFY2(headEnd > 0, arrival.firstRead.constData());
+        const QByteArray body = arrival.firstRead.mid(headEnd + 4);
+        QVERIFY2(arrival.firstRead.contains("Content-Length: " + QByteArray::number(body.size()) + "\r\n"),
+                 arrival.firstRead.constData());
+        QVERIFY(body.startsWith("v=1&tid=UA-1-1&t=event&ea="));
+        QVERIFY(arrival.firstRead.startsWith("POST /collect HTTP/1.1\r\nHost: 127.0.0.1:"));
+        used.insert(arrival.connection);
+    }
+    QCOMPARE(used.size(), connections);
 }
 
 void TstGAnalytics::statusOutcome_data()

@@ -210,6 +210,9 @@ void TstMainWindow::startsWithSplashThenMainPage()
     QVERIFY(!family.isEmpty());
     auto *text = m_mainPage->findChild<QObject *>(QStringLiteral("messagePopupText"));
     QCOMPARE(text->property("font").value<QFont>().family(), family);
+    // The settings panel is built when it is first opened, not at start.
+    QVERIFY(!object("settingsLoader")->property("item").value<QObject *>());
+    QVERIFY(!m_window->findChild<QObject *>(QStringLiteral("currencyCombo")));
 
     QTRY_VERIFY_WITH_TIMEOUT(([this] {
                                  for (const RecordedRequest &request : m_server->requests()) {
@@ -263,9 +266,20 @@ void TstMainWindow::quietCheckShowsNothingForTheSameVersion()
 
 void TstMainWindow::checkFromSettingsReportsNoNewerVersion()
 {
-    m_server->enqueue(ScriptedReply::json(versionReply("1.0.0", "https://pellimore.example/d")).matching("dversion"));
-    auto *settings = object("settingsLoader")->property("item").value<QObject *>();
+    // Built on first use, and then as usable as ever: it opens showing the stored
+    // preferences, closes, and its version check runs.
+    click(item("tileSettings"));
+    auto *settings = object("settingsLoader")->property("item").value<QQuickItem *>();
     QVERIFY(settings);
+    QTRY_VERIFY(settings->isVisible());
+    auto *currency = m_window->findChild<QObject *>(QStringLiteral("currencyCombo"));
+    QVERIFY(currency);
+    QCOMPARE(currency->property("text").toString(), QStringLiteral("$"));
+    QVERIFY(QMetaObject::invokeMethod(settings, "close"));
+    QTRY_VERIFY(!settings->isVisible());
+    QVERIFY(m_mainPage->isEnabled());
+
+    m_server->enqueue(ScriptedReply::json(versionReply("1.0.0", "https://pellimore.example/d")).matching("dversion"));
     QVERIFY(QMetaObject::invokeMethod(settings, "checkForNewVersion"));
     QTRY_COMPARE(noticeText(),
                  QStringLiteral("<b>Check for a new version</b><br><br>Newer version not found. The latest version is 1.0.0."));
@@ -439,9 +453,10 @@ void TstMainWindow::tiles()
 
     // The settings tile opens the panel and leaves the selected page alone.
     auto *settingsLoader = object("settingsLoader");
-    auto *panel = settingsLoader->property("item").value<QQuickItem *>();
     QVERIFY(!settingsLoader->property("enabled").toBool());
     click(settingsTile);
+    auto *panel = settingsLoader->property("item").value<QQuickItem *>();
+    QVERIFY(panel);
     QCOMPARE(m_mainPage->property("selectedPage").toInt(), 2);
     QVERIFY(rates->property("selected").toBool());
     QVERIFY(!settingsTile->property("selected").toBool());

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "endpoints.h"
+#include "hitconnection.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QObject>
 #include <QPair>
 #include <QQueue>
@@ -33,7 +32,6 @@ class GAnalytics : public QObject
 public:
     GAnalytics(QObject *parent, const QString &trackingId, const QString &clientId = QString())
         : QObject(parent)
-        , m_network(this)
         , m_trackingId(trackingId)
         , m_clientId(clientId)
         , m_collectUrl(Endpoints::instance()->analyticsUrl() + QStringLiteral("/collect"))
@@ -53,8 +51,6 @@ public:
             m_clientId = settings.value(key).toString();
         }
 
-        connect(&m_network, &QNetworkAccessManager::finished, this, &GAnalytics::replyFinished);
-
         m_userLanguage = QLocale().name().toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
         m_userAgent = QStringLiteral("Mozilla/5.0 (Windows; ") + m_userLanguage
                       + QStringLiteral(") GAnalytics/1.0 (Qt/5.3.0 )");
@@ -69,13 +65,12 @@ public:
 
     ~GAnalytics() override
     {
-        // Replies die with the manager; none of them may reach a half-destroyed client.
-        m_network.disconnect(this);
-        for (QNetworkReply *reply : qAsConst(m_pending))
-            reply->disconnect(this);
+        // Connections die with the client; none of them may reach a half-destroyed client.
+        for (HitConnection *connection : qAsConst(m_connections))
+            connection->disconnect(this);
     }
 
-    bool isBusy() const { return !m_pending.isEmpty(); }
+    bool isBusy() const { return m_outstanding > 0; }
 
 signals:
     void busyChanged();
@@ -177,7 +172,7 @@ public slots:
             qCritical("Recursive call GAnalytics::waitForIdle");
             return;
         }
-        if (m_pending.isEmpty())
+        if (m_outstanding == 0)
             return;
 
         QEventLoop loop;
@@ -190,29 +185,28 @@ public slots:
         const int result = loop.exec(QEventLoop::ExcludeUserInputEvents);
         m_waitLoop = nullptr;
         if (result != 0) {
-            qWarning().nospace() << "<2c9e7a15> " << m_pending.size()
+            qWarning().nospace() << "<2c9e7a15> " << m_outstanding
                                  << " analytics hit(s) still pending after " << waitMs << " ms, not waiting longer";
         }
     }
 
 private slots:
-    void replyFinished(QNetworkReply *reply)
+    void replyFinished(int status, int errorCode, const QString &errorText)
     {
-        if (reply->error() != QNetworkReply::NoError) {
-            qCritical().nospace() << "replyFinished error: " << reply->errorString() << "\n";
-        } else {
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (errorCode != QNetworkReply::NoError) {
+            replyError(QNetworkReply::NetworkError(errorCode));
+            qCritical().nospace() << "replyFinished error: " << errorText << "\n";
+        } else if (status < 200 || status > 299) {
             // A redirect or any other odd answer: the collector is not what we think it is.
-            if (status < 200 || status > 299)
-                m_sendingDisabled = true;
+            m_sendingDisabled = true;
         }
 
-        if (m_pending.removeOne(reply) && m_pending.isEmpty()) {
+        if (--m_outstanding == 0) {
             emit busyChanged();
             if (m_waitLoop)
                 m_waitLoop->exit(0);
         }
-        reply->deleteLater();
+        dispatch();
     }
 
     void replyError(QNetworkReply::NetworkError code)
@@ -245,25 +239,50 @@ private:
         if (m_sendingDisabled)
             return;
 
-        QNetworkRequest request{QUrl(m_collectUrl)};
+        QList<QPair<QByteArray, QByteArray>> headers;
         if (!m_userAgent.isEmpty())
-            request.setRawHeader(QByteArrayLiteral("User-Agent"), m_userAgent.toUtf8());
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QByteArrayLiteral("application/x-www-form-urlencoded"));
+            headers << qMakePair(QByteArrayLiteral("User-Agent"), m_userAgent.toUtf8());
+        headers << qMakePair(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/x-www-form-urlencoded"));
 
         QUrlQuery query;
         // A null text would go out as a bare name; the collector expects "name=".
         for (const Field &field : fields)
             query.addQueryItem(field.first, field.second.isNull() ? QLatin1String("") : field.second);
 
-        QNetworkReply *reply = m_network.post(request, query.query(QUrl::FullyEncoded).toUtf8());
-        m_pending.enqueue(reply);
-        if (m_pending.size() == 1)
+        m_waiting.enqueue(HitConnection::buildRequest(QUrl(m_collectUrl), headers,
+                                                      query.query(QUrl::FullyEncoded).toUtf8()));
+        if (++m_outstanding == 1)
             emit busyChanged();
-        connect(reply, &QNetworkReply::errorOccurred, this, &GAnalytics::replyError);
+        dispatch();
     }
 
-    QNetworkAccessManager m_network;
+    // Hands the waiting hits to idle connections, opening up to six at once as a
+    // browser would; the rest wait for one to finish.
+    void dispatch()
+    {
+        while (!m_waiting.isEmpty()) {
+            HitConnection *idle = nullptr;
+            for (HitConnection *connection : qAsConst(m_connections)) {
+                if (connection->isIdle()) {
+                    idle = connection;
+                    break;
+                }
+            }
+            if (!idle) {
+                if (m_connections.size() >= kMaxConnections)
+                    return;
+                idle = new HitConnection(QUrl(m_collectUrl), this);
+                connect(idle, &HitConnection::finished, this, &GAnalytics::replyFinished);
+                m_connections << idle;
+            }
+            idle->post(m_waiting.dequeue());
+        }
+    }
+
+    static constexpr int kMaxConnections = 6;
+    QVector<HitConnection *> m_connections;
+    QQueue<QByteArray> m_waiting;
+    int m_outstanding = 0;
     QString m_trackingId;
     QString m_clientId;
     QString m_collectUrl;
@@ -273,6 +292,5 @@ private:
     QString m_screenResolution;
     QString m_userLanguage;
     bool m_sendingDisabled = false;
-    QQueue<QNetworkReply *> m_pending;
     QEventLoop *m_waitLoop = nullptr;
 };

@@ -39,6 +39,9 @@ public:
     Q_INVOKABLE QStringList getRatesParams() const;
     /// True when dotted version `a` is greater than `b`.
     Q_INVOKABLE bool isVersionAGreaterB(const QString &a, const QString &b) const;
+    /// True when `item` is part of a window's scene; an item still being built a little
+    /// at a time may have no parent yet, and then nobody sees it.
+    Q_INVOKABLE bool isInWindow(QQuickItem *item) const { return item && item->window(); }
     /// Gives `item` the active focus, through every focus scope around it.
     Q_INVOKABLE void setFocus(QQuickItem *item);
     /// True when the latest focus change came from the user (Tab, Backtab, a click or a
