@@ -20,9 +20,12 @@ double fastest(const std::vector<double> &times)
 
 QVariantMap mortgage(int term)
 {
-    return {{"type", "mortgage"}, {"title", "House"}, {"price", 420000.0}, {"downPayment", 42000.0},
-            {"rate", 0.0675}, {"term", term}, {"tax", 0.011}, {"insurance", 1500.0}, {"pmi", 0.0052},
-            {"startDate", "2027-01-01"}, {"mode", 0}};
+    return {{"type", "mortgage"}, {"title", "House"},
+            {"price", 420000.0},  {"downPayment", 42000.0},
+            {"rate", 0.0675},     {"term", term},
+            {"tax", 0.011},       {"insurance", 1500.0},
+            {"pmi", 0.0052},      {"startDate", "2027-01-01"},
+            {"mode", 0}};
 }
 
 // Four favorites side by side: four whole calculations, the marks and the curves.
@@ -36,8 +39,13 @@ void BM_CompareFourFavorites(benchmark::State &state)
         benchmark::DoNotOptimize(comparison.columns().size());
     }
 }
-BENCHMARK(BM_CompareFourFavorites)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond)->Repetitions(15)
-    ->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CompareFourFavorites)
+    ->Arg(30)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ComputeStatistics("min", fastest)
+    ->ReportAggregatesOnly(true);
 
 // The yearly costs of one 30-year ARM offer (what the rates list works out per row).
 void BM_OfferYearlyCosts(benchmark::State &state)
@@ -57,8 +65,11 @@ void BM_OfferYearlyCosts(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(OfferCost::yearlyCosts(terms).constData());
 }
-BENCHMARK(BM_OfferYearlyCosts)->Unit(benchmark::kMicrosecond)->Repetitions(15)
-    ->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OfferYearlyCosts)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ComputeStatistics("min", fastest)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -89,7 +89,8 @@ public:
         m_calc.setMode(BaseCalc::Monthly);
         spin(100);
 
-        m_component.reset(new QQmlComponent(&m_engine, QUrl(QStringLiteral("qrc:/qml/MortgageDetailsPage.qml"))));
+        m_component.reset(
+            new QQmlComponent(&m_engine, QUrl(QStringLiteral("qrc:/qml/MortgageDetailsPage.qml"))));
         if (!m_component->isReady()) {
             qWarning("%s", qPrintable(m_component->errorString()));
             return false;
@@ -242,7 +243,8 @@ int main(int argc, char **argv)
 
     Scene theScene;
     if (!theScene.init()) {
-        qWarning("bench_details: the scene could not be set up (an X server with OpenGL and the documents are needed)");
+        qWarning(
+            "bench_details: the scene could not be set up (an X server with OpenGL and the documents are needed)");
         return 1;
     }
     scene = &theScene;

@@ -40,8 +40,12 @@ void BM_Recalculate(benchmark::State &state)
     }
     state.counters["rows"] = calc.monthlyRows().size();
 }
-BENCHMARK(BM_Recalculate)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Recalculate)
+    ->Arg(100)
+    ->Arg(30)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest)
+    ->ReportAggregatesOnly(true);
 
 // The same with every kind of extra payment, so the schedule runs its extras rules,
 // ends early and is computed a second time without them for the interest saved.
@@ -59,8 +63,11 @@ void BM_RecalculateExtras(benchmark::State &state)
     }
     state.counters["rows"] = calc.monthlyRows().size();
 }
-BENCHMARK(BM_RecalculateExtras)->Arg(100)->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecalculateExtras)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest)
+    ->ReportAggregatesOnly(true);
 
 struct Part
 {
@@ -92,8 +99,12 @@ void BM_AnnuityLoop(benchmark::State &state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_AnnuityLoop)->Arg(100)->Arg(30)->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AnnuityLoop)
+    ->Arg(100)
+    ->Arg(30)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", fastest)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

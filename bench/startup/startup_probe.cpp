@@ -139,8 +139,8 @@ int main(int argc, char *argv[])
     LoanApplication app(argc, argv);
     setApplicationIdentity();
     QGuiApplication::setDesktopFileName(QStringLiteral(QUARVEL_APP_ID));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUARVEL_APP_ID),
-                                                    QIcon(QStringLiteral(":/icons/logo.ico"))));
+    QGuiApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral(QUARVEL_APP_ID), QIcon(QStringLiteral(":/icons/logo.ico"))));
     dumpQDir(QStringLiteral(":"), QString());
     registerValueListInterpolator();
     QQmlApplicationEngine engine;
@@ -174,19 +174,24 @@ int main(int argc, char *argv[])
     QTimer readyWatch;
     QObject::connect(&readyWatch, &QTimer::timeout, noteReady);
     readyWatch.start(5);
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
         noteReady();
         const double now = seconds();
         if (firstFrame < 0)
             firstFrame = now;
-        if (pageFrame < 0 && (floor || (loader && loader->isVisible() && loader->property("item").value<QObject *>())))
+        if (pageFrame < 0
+            && (floor || (loader && loader->isVisible() && loader->property("item").value<QObject *>())))
             pageFrame = now;
-    }, Qt::DirectConnection);
+        },
+        Qt::DirectConnection);
 
     auto finish = [&] {
-        printf("first_frame_s=%.4f page_ready_s=%.4f page_ready_cpu_s=%.4f page_frame_s=%.4f start_rss_kib=%ld "
-               "peak_rss_kib=%ld\n",
-               firstFrame, pageReady, pageReadyCpu, pageFrame, startRss, peakRssKib());
+        printf(
+            "first_frame_s=%.4f page_ready_s=%.4f page_ready_cpu_s=%.4f page_frame_s=%.4f start_rss_kib=%ld "
+            "peak_rss_kib=%ld\n",
+            firstFrame, pageReady, pageReadyCpu, pageFrame, startRss, peakRssKib());
         fflush(stdout);
         app.quit();
     };

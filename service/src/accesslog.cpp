@@ -53,7 +53,7 @@ void putPolled(const std::string &text)
 {
     std::size_t done = 0;
     while (done < text.size()) {
-        pollfd fd{ STDERR_FILENO, POLLOUT, 0 };
+        pollfd fd{STDERR_FILENO, POLLOUT, 0};
         const int ready = ::poll(&fd, 1, 100);
         if (ready < 0 && errno != EINTR)
             return;
@@ -61,8 +61,8 @@ void putPolled(const std::string &text)
             continue;
         if (fd.revents & (POLLERR | POLLHUP | POLLNVAL))
             return; // nobody reads: the lines are lost, the service goes on
-        const ssize_t n = ::write(STDERR_FILENO, text.data() + done,
-                                  std::min<std::size_t>(text.size() - done, PIPE_BUF));
+        const ssize_t n =
+            ::write(STDERR_FILENO, text.data() + done, std::min<std::size_t>(text.size() - done, PIPE_BUF));
         if (n > 0)
             done += static_cast<std::size_t>(n);
         else if (n < 0 && errno != EINTR && errno != EAGAIN)
@@ -93,8 +93,8 @@ void AccessLog::startWriter()
             if (w.dropped) {
                 // Caught up: say what the queue could not hold.
                 batch += "{\"ts\":\"" + timestamp()
-                    + "\",\"level\":\"error\",\"event\":\"log-dropped\",\"lines\":"
-                    + std::to_string(w.dropped) + "}\n";
+                         + "\",\"level\":\"error\",\"event\":\"log-dropped\",\"lines\":"
+                         + std::to_string(w.dropped) + "}\n";
                 w.dropped = 0;
             }
             lock.unlock();
@@ -129,19 +129,18 @@ std::string AccessLog::timestamp()
 {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            now.time_since_epoch()).count() % 1000;
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm tm{};
     gmtime_r(&seconds, &tm);
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900,
-                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-                  static_cast<int>(millis));
+                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(millis));
     return buffer;
 }
 
-void AccessLog::request(const std::string &method, const std::string &path, int status,
-                        std::size_t bytes, double milliseconds)
+void AccessLog::request(const std::string &method, const std::string &path, int status, std::size_t bytes,
+                        double milliseconds)
 {
     // Once per request: written by hand rather than through a JSON value.
     std::string line;
@@ -157,8 +156,8 @@ void AccessLog::request(const std::string &method, const std::string &path, int 
         JsonWriter::appendString(line, path);
     char numbers[96];
     if (std::isfinite(milliseconds))
-        std::snprintf(numbers, sizeof numbers, ",\"status\":%d,\"bytes\":%zu,\"ms\":%.3f}\n",
-                      status, bytes, milliseconds);
+        std::snprintf(numbers, sizeof numbers, ",\"status\":%d,\"bytes\":%zu,\"ms\":%.3f}\n", status, bytes,
+                      milliseconds);
     else
         std::snprintf(numbers, sizeof numbers, ",\"status\":%d,\"bytes\":%zu}\n", status, bytes);
     line += numbers;

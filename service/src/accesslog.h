@@ -21,8 +21,8 @@ public:
     // longer than timeout (the writer is then left behind, still blocked).
     static bool stopWriter(std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
-    static void request(const std::string &method, const std::string &path, int status,
-                        std::size_t bytes, double milliseconds);
+    static void request(const std::string &method, const std::string &path, int status, std::size_t bytes,
+                        double milliseconds);
     static void info(const std::string &event, nlohmann::ordered_json fields = {});
     static void error(const std::string &event, nlohmann::ordered_json fields = {});
 

@@ -32,15 +32,13 @@ double AprCalculator::balanceAfter(double principal, double ratePercent, double 
     return principal * growth - payment * std::expm1(paid * std::log1p(i)) / i;
 }
 
-std::vector<PaymentRun> AprCalculator::fixedSchedule(double principal, double ratePercent,
-                                                     int months)
+std::vector<PaymentRun> AprCalculator::fixedSchedule(double principal, double ratePercent, int months)
 {
-    return { { months, monthlyPayment(principal, ratePercent, months) } };
+    return {{months, monthlyPayment(principal, ratePercent, months)}};
 }
 
 std::vector<PaymentRun> AprCalculator::armSchedule(double principal, double initialPercent,
-                                                   double fullyIndexedPercent,
-                                                   const ArmTerms &terms)
+                                                   double fullyIndexedPercent, const ArmTerms &terms)
 {
     std::vector<PaymentRun> runs;
     const double ceiling = initialPercent + terms.lifeCap;
@@ -56,7 +54,7 @@ std::vector<PaymentRun> AprCalculator::armSchedule(double principal, double init
         if (!runs.empty() && runs.back().amount == payment)
             runs.back().count += n;
         else
-            runs.push_back({ n, payment });
+            runs.push_back({n, payment});
         balance = balanceAfter(balance, rate, payment, n);
         done += n;
         if (done >= terms.termMonths)
@@ -89,8 +87,7 @@ double AprCalculator::presentValue(const std::vector<PaymentRun> &runs, double i
     return pv;
 }
 
-double AprCalculator::apr(double amountFinanced, const std::vector<PaymentRun> &runs,
-                          double guessPercent)
+double AprCalculator::apr(double amountFinanced, const std::vector<PaymentRun> &runs, double guessPercent)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     if (!(amountFinanced > 0.0) || runs.empty() || !std::isfinite(amountFinanced))

@@ -47,6 +47,5 @@ public:
 
     // The APR in percent per year, or NaN when there is none (no payments, nothing financed,
     // or payments that fall short of the amount financed).
-    static double apr(double amountFinanced, const std::vector<PaymentRun> &runs,
-                      double guessPercent);
+    static double apr(double amountFinanced, const std::vector<PaymentRun> &runs, double guessPercent);
 };

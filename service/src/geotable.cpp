@@ -14,14 +14,13 @@ GeoTable GeoTable::load(const std::string &path, const std::string &defaultPosta
     return parse(readDataFile(path), path, defaultPostal);
 }
 
-GeoTable GeoTable::parse(std::string_view text, const std::string &origin,
-                         const std::string &defaultPostal)
+GeoTable GeoTable::parse(std::string_view text, const std::string &origin, const std::string &defaultPostal)
 {
     if (!isValidPostal(defaultPostal))
         throw std::runtime_error("the default postal code must be five digits");
     GeoTable table;
     table.m_defaultPostal = defaultPostal;
-    std::istringstream lines{ std::string(text) };
+    std::istringstream lines{std::string(text)};
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {
@@ -84,11 +83,10 @@ GeoTable::Placement GeoTable::place(const std::string &address, std::string &pos
 bool GeoTable::isValidPostal(std::string_view postal)
 {
     return postal.size() == 5
-        && std::all_of(postal.begin(), postal.end(), [](char c) { return c >= '0' && c <= '9'; });
+           && std::all_of(postal.begin(), postal.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool GeoTable::parseAddress(const std::string &text, std::array<std::uint8_t, 16> &bytes,
-                            bool &isV4)
+bool GeoTable::parseAddress(const std::string &text, std::array<std::uint8_t, 16> &bytes, bool &isV4)
 {
     bytes.fill(0);
     in_addr v4;
@@ -103,7 +101,7 @@ bool GeoTable::parseAddress(const std::string &text, std::array<std::uint8_t, 16
     if (inet_pton(AF_INET6, text.c_str(), &v6) == 1) {
         std::memcpy(bytes.data(), &v6, 16);
         // An IPv4-mapped address is the IPv4 address it carries.
-        static const std::uint8_t mapped[12] = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff };
+        static const std::uint8_t mapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
         isV4 = std::memcmp(bytes.data(), mapped, 12) == 0;
         return true;
     }
@@ -139,9 +137,9 @@ bool GeoTable::isPrivate(const std::array<std::uint8_t, 16> &address)
     // unspecified.
     static const std::vector<Range> nets = [] {
         const std::pair<const char *, int> list[] = {
-            { "127.0.0.0", 8 },    { "10.0.0.0", 8 },  { "172.16.0.0", 12 },  { "192.168.0.0", 16 },
-            { "169.254.0.0", 16 }, { "100.64.0.0", 10 }, { "0.0.0.0", 8 },    { "::1", 128 },
-            { "::", 128 },         { "fc00::", 7 },    { "fe80::", 10 },
+            {"127.0.0.0", 8},    {"10.0.0.0", 8},    {"172.16.0.0", 12}, {"192.168.0.0", 16},
+            {"169.254.0.0", 16}, {"100.64.0.0", 10}, {"0.0.0.0", 8},     {"::1", 128},
+            {"::", 128},         {"fc00::", 7},      {"fe80::", 10},
         };
         std::vector<Range> out;
         for (const auto &[text, prefix] : list) {

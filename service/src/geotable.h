@@ -14,8 +14,7 @@ public:
 
     // Reads lines "CIDR,POSTAL" ('#' starts a comment); throws std::runtime_error on a bad line.
     static GeoTable load(const std::string &path, const std::string &defaultPostal);
-    static GeoTable parse(std::string_view text, const std::string &origin,
-                          const std::string &defaultPostal);
+    static GeoTable parse(std::string_view text, const std::string &origin, const std::string &defaultPostal);
 
     // Looks an IPv4 or IPv6 address up. Loopback, private, link-local and shared ranges
     // give the default postal code.
@@ -32,8 +31,7 @@ private:
         std::string postal;
     };
 
-    static bool parseAddress(const std::string &text, std::array<std::uint8_t, 16> &bytes,
-                             bool &isV4);
+    static bool parseAddress(const std::string &text, std::array<std::uint8_t, 16> &bytes, bool &isV4);
     static bool matches(const std::array<std::uint8_t, 16> &address,
                         const std::array<std::uint8_t, 16> &network, int prefix);
     // Bits set beyond the prefix: a row such as 192.0.2.1/24 names no network.

@@ -36,15 +36,13 @@ CREATE INDEX IF NOT EXISTS hits_by_type ON hits(t);
 PRAGMA user_version = 2;
 )";
 
-const char *const insertSql =
-    "INSERT INTO hits (received_at, user_agent, params) VALUES (?1, ?2, ?3)";
+const char *const insertSql = "INSERT INTO hits (received_at, user_agent, params) VALUES (?1, ?2, ?3)";
 
 // The first layout, with every column stored; databases made with it keep it.
 const char *const firstLayoutInsertSql =
     "INSERT INTO hits (received_at, tid, cid, t, ec, ea, el, ev, cd, sc, an, av, user_agent, params)"
     " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)";
-const char *const firstLayoutColumns[] = { "tid", "cid", "t",  "ec", "ea", "el",
-                                           "ev",  "cd",  "sc", "an", "av" };
+const char *const firstLayoutColumns[] = {"tid", "cid", "t", "ec", "ea", "el", "ev", "cd", "sc", "an", "av"};
 
 constexpr int batchRows = 500;
 
@@ -63,8 +61,8 @@ std::string timestampDaysAgo(int days)
 sqlite3 *HitStore::open(const std::string &path)
 {
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr)
         != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
@@ -91,11 +89,10 @@ HitStore::HitStore(const std::string &path)
         } else if (existing == 0 || existing == 2) {
             exec(m_db, schema);
         } else {
-            throw std::runtime_error(path + ": made by a newer service (layout "
-                                     + std::to_string(existing) + ")");
+            throw std::runtime_error(path + ": made by a newer service (layout " + std::to_string(existing)
+                                     + ")");
         }
-        if (sqlite3_prepare_v2(m_db, m_layout == 1 ? firstLayoutInsertSql : insertSql, -1,
-                               &m_insert, nullptr)
+        if (sqlite3_prepare_v2(m_db, m_layout == 1 ? firstLayoutInsertSql : insertSql, -1, &m_insert, nullptr)
             != SQLITE_OK)
             throw std::runtime_error(path + ": " + sqlite3_errmsg(m_db));
         m_pruneDb = open(path);
@@ -170,8 +167,7 @@ std::int64_t HitStore::pragma(const char *sql)
 {
     sqlite3_stmt *st = nullptr;
     std::int64_t value = 0;
-    if (sqlite3_prepare_v2(m_pruneDb, sql, -1, &st, nullptr) == SQLITE_OK
-        && sqlite3_step(st) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(m_pruneDb, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
         value = sqlite3_column_int64(st, 0);
     sqlite3_finalize(st);
     return value;
@@ -180,31 +176,28 @@ std::int64_t HitStore::pragma(const char *sql)
 std::int64_t HitStore::usedBytes()
 {
     std::lock_guard<std::mutex> lock(m_pruneMutex);
-    return (pragma("PRAGMA page_count") - pragma("PRAGMA freelist_count"))
-        * pragma("PRAGMA page_size");
+    return (pragma("PRAGMA page_count") - pragma("PRAGMA freelist_count")) * pragma("PRAGMA page_size");
 }
 
-std::int64_t HitStore::deleteBatches(const char *sql, const std::string &bound,
-                                     std::int64_t maxBytes)
+std::int64_t HitStore::deleteBatches(const char *sql, const std::string &bound, std::int64_t maxBytes)
 {
     sqlite3_stmt *st = nullptr;
     if (sqlite3_prepare_v2(m_pruneDb, sql, -1, &st, nullptr) != SQLITE_OK) {
-        AccessLog::error("hits-prune-failed", { { "reason", sqlite3_errmsg(m_pruneDb) } });
+        AccessLog::error("hits-prune-failed", {{"reason", sqlite3_errmsg(m_pruneDb)}});
         return 0;
     }
     std::int64_t deleted = 0;
     // Each batch is a transaction of its own: a hit being stored waits for one batch at most.
     for (int round = 0; round < 10000; ++round) {
         if (maxBytes >= 0
-            && (pragma("PRAGMA page_count") - pragma("PRAGMA freelist_count"))
-                    * pragma("PRAGMA page_size")
-                <= maxBytes)
+            && (pragma("PRAGMA page_count") - pragma("PRAGMA freelist_count")) * pragma("PRAGMA page_size")
+                   <= maxBytes)
             break;
         sqlite3_reset(st);
         sqlite3_bind_text(st, 1, bound.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(st, 2, batchRows);
         if (sqlite3_step(st) != SQLITE_DONE) {
-            AccessLog::error("hits-prune-failed", { { "reason", sqlite3_errmsg(m_pruneDb) } });
+            AccessLog::error("hits-prune-failed", {{"reason", sqlite3_errmsg(m_pruneDb)}});
             break;
         }
         const int changed = sqlite3_changes(m_pruneDb);
@@ -222,8 +215,8 @@ std::int64_t HitStore::prune(int maxDays, std::int64_t maxBytes)
     std::int64_t deleted = deleteBatches(
         "DELETE FROM hits WHERE id IN (SELECT id FROM hits WHERE received_at < ?1 ORDER BY id LIMIT ?2)",
         timestampDaysAgo(maxDays), -1);
-    deleted += deleteBatches(
-        "DELETE FROM hits WHERE id IN (SELECT id FROM hits WHERE ?1 = ?1 ORDER BY id LIMIT ?2)", "",
-        maxBytes);
+    deleted +=
+        deleteBatches("DELETE FROM hits WHERE id IN (SELECT id FROM hits WHERE ?1 = ?1 ORDER BY id LIMIT ?2)",
+                      "", maxBytes);
     return deleted;
 }

@@ -19,34 +19,34 @@ struct FieldRule
 
 // Fields of Measurement Protocol v1 that this collector stores; lengths as the protocol sets them.
 const FieldRule rules[] = {
-    { "v", Kind::Text, 1 },          { "tid", Kind::TrackingId, 20 },
-    { "cid", Kind::Text, 150 },      { "uid", Kind::Text, 150 },
-    { "t", Kind::HitType, 20 },      { "ds", Kind::Text, 50 },
-    { "z", Kind::Text, 64 },         { "qt", Kind::Integer, 12 },
-    { "ni", Kind::Flag, 1 },         { "sc", Kind::SessionControl, 5 },
-    { "sr", Kind::Resolution, 20 },  { "vp", Kind::Resolution, 20 },
-    { "ul", Kind::Language, 20 },    { "de", Kind::Text, 20 },
-    { "sd", Kind::Text, 20 },        { "an", Kind::Text, 100 },
-    { "aid", Kind::Text, 150 },      { "av", Kind::Text, 100 },
-    { "aiid", Kind::Text, 150 },     { "cd", Kind::Text, 2048 },
-    { "dl", Kind::Text, 2048 },      { "dh", Kind::Text, 100 },
-    { "dp", Kind::Text, 2048 },      { "dt", Kind::Text, 1500 },
-    { "dr", Kind::Text, 2048 },      { "ec", Kind::Text, 150 },
-    { "ea", Kind::Text, 500 },       { "el", Kind::Text, 500 },
-    { "ev", Kind::Integer, 11 },     { "ti", Kind::Text, 500 },
-    { "ta", Kind::Text, 500 },       { "tr", Kind::Text, 32 },
-    { "ts", Kind::Text, 32 },        { "tt", Kind::Text, 32 },
-    { "in", Kind::Text, 500 },       { "ip", Kind::Text, 32 },
-    { "iq", Kind::Integer, 11 },     { "ic", Kind::Text, 500 },
-    { "iv", Kind::Text, 500 },       { "sn", Kind::Text, 50 },
-    { "sa", Kind::Text, 50 },        { "st", Kind::Text, 2048 },
-    { "exd", Kind::Text, 150 },      { "exf", Kind::Flag, 1 },
-    { "utc", Kind::Text, 150 },      { "utv", Kind::Text, 500 },
-    { "utt", Kind::Integer, 11 },    { "utl", Kind::Text, 500 },
+    {"v", Kind::Text, 1},         {"tid", Kind::TrackingId, 20},
+    {"cid", Kind::Text, 150},     {"uid", Kind::Text, 150},
+    {"t", Kind::HitType, 20},     {"ds", Kind::Text, 50},
+    {"z", Kind::Text, 64},        {"qt", Kind::Integer, 12},
+    {"ni", Kind::Flag, 1},        {"sc", Kind::SessionControl, 5},
+    {"sr", Kind::Resolution, 20}, {"vp", Kind::Resolution, 20},
+    {"ul", Kind::Language, 20},   {"de", Kind::Text, 20},
+    {"sd", Kind::Text, 20},       {"an", Kind::Text, 100},
+    {"aid", Kind::Text, 150},     {"av", Kind::Text, 100},
+    {"aiid", Kind::Text, 150},    {"cd", Kind::Text, 2048},
+    {"dl", Kind::Text, 2048},     {"dh", Kind::Text, 100},
+    {"dp", Kind::Text, 2048},     {"dt", Kind::Text, 1500},
+    {"dr", Kind::Text, 2048},     {"ec", Kind::Text, 150},
+    {"ea", Kind::Text, 500},      {"el", Kind::Text, 500},
+    {"ev", Kind::Integer, 11},    {"ti", Kind::Text, 500},
+    {"ta", Kind::Text, 500},      {"tr", Kind::Text, 32},
+    {"ts", Kind::Text, 32},       {"tt", Kind::Text, 32},
+    {"in", Kind::Text, 500},      {"ip", Kind::Text, 32},
+    {"iq", Kind::Integer, 11},    {"ic", Kind::Text, 500},
+    {"iv", Kind::Text, 500},      {"sn", Kind::Text, 50},
+    {"sa", Kind::Text, 50},       {"st", Kind::Text, 2048},
+    {"exd", Kind::Text, 150},     {"exf", Kind::Flag, 1},
+    {"utc", Kind::Text, 150},     {"utv", Kind::Text, 500},
+    {"utt", Kind::Integer, 11},   {"utl", Kind::Text, 500},
 };
 
-const char *const hitTypes[] = { "pageview",    "screenview", "appview", "event",  "transaction",
-                                 "item",        "social",     "exception", "timing" };
+const char *const hitTypes[] = {"pageview", "screenview", "appview",   "event", "transaction",
+                                "item",     "social",     "exception", "timing"};
 
 const FieldRule *ruleFor(const std::string &name)
 {
@@ -104,8 +104,7 @@ std::string HitValidator::validate(const Form &hit)
         if (!rule)
             return "unknown parameter '" + name + "'";
         if (value.size() > rule->maxBytes)
-            return "parameter '" + name + "' is longer than " + std::to_string(rule->maxBytes)
-                + " bytes";
+            return "parameter '" + name + "' is longer than " + std::to_string(rule->maxBytes) + " bytes";
         if (!valueFits(*rule, value))
             return "parameter '" + name + "' has an invalid value";
     }
@@ -114,7 +113,7 @@ std::string HitValidator::validate(const Form &hit)
         return "parameter 'v' is required";
     if (*v != "1")
         return "only protocol version 1 is accepted (v=1)";
-    for (const char *required : { "tid", "cid", "t" }) {
+    for (const char *required : {"tid", "cid", "t"}) {
         const std::string *value = hit.value(required);
         if (!value || value->empty())
             return std::string("parameter '") + required + "' is required";
@@ -126,5 +125,5 @@ bool HitValidator::isKnownHitType(const std::string &t)
 {
     return std::find_if(std::begin(hitTypes), std::end(hitTypes),
                         [&](const char *known) { return t == known; })
-        != std::end(hitTypes);
+           != std::end(hitTypes);
 }

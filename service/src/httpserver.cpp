@@ -30,7 +30,7 @@ bool equalsNoCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x))
-                   == std::tolower(static_cast<unsigned char>(y));
+                      == std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -50,7 +50,7 @@ std::string_view view(beast::string_view s)
 // Bytes a closing connection still reads and throws away, so the client sees the reply rather
 // than a reset caused by the unread rest of its request.
 constexpr std::size_t lingerBytes = 256 * 1024;
-constexpr std::chrono::seconds lingerTime{ 2 };
+constexpr std::chrono::seconds lingerTime{2};
 
 } // namespace
 
@@ -81,18 +81,18 @@ struct HttpServer::Impl
     BodyLimit bodyLimit;
     Handler handler;
     // Before the I/O objects: sessions still queued in the context end when it does.
-    std::atomic<std::size_t> open{ 0 };
-    std::atomic<bool> stopping{ false };
+    std::atomic<std::size_t> open{0};
+    std::atomic<bool> stopping{false};
     std::mutex sessionsMutex;
     std::set<Session *> sessions;
     // One event loop per thread, each run by its thread alone: a connection lives on one loop
     // from accept to close, so its handlers never wait for another thread to be scheduled.
     // The first loop also runs the acceptor and the stop.
-    net::io_context ioc{ 1 };
-    net::strand<net::io_context::executor_type> control{ net::make_strand(ioc) };
-    tcp::acceptor acceptor{ control };
-    net::steady_timer acceptPause{ control };
-    net::steady_timer drainTimer{ control };
+    net::io_context ioc{1};
+    net::strand<net::io_context::executor_type> control{net::make_strand(ioc)};
+    tcp::acceptor acceptor{control};
+    net::steady_timer acceptPause{control};
+    net::steady_timer drainTimer{control};
     std::chrono::steady_clock::time_point drainDeadline;
     std::vector<std::unique_ptr<net::io_context>> loops; // the other threads' loops
     std::vector<net::executor_work_guard<net::io_context::executor_type>> keepRunning;
@@ -115,8 +115,7 @@ struct HttpServer::Impl
         : limits(l)
         , bodyLimit(std::move(b))
         , handler(std::move(h))
-    {
-    }
+    { }
 
     void accept();
     void watchDrain();
@@ -263,7 +262,7 @@ private:
     static bool isParseError(const beast::error_code &ec)
     {
         return ec && ec.category() == http::make_error_code(http::error::bad_target).category()
-            && ec != http::error::end_of_stream && ec != http::error::partial_message;
+               && ec != http::error::end_of_stream && ec != http::error::partial_message;
     }
 
     void respond()
@@ -279,7 +278,7 @@ private:
             try {
                 m_server.handler(m_request, reply);
             } catch (const std::exception &e) {
-                AccessLog::error("handler-failed", { { "path", m_request.path }, { "what", e.what() } });
+                AccessLog::error("handler-failed", {{"path", m_request.path}, {"what", e.what()}});
                 reply = HttpReply();
                 reply.status = 500;
                 reply.contentType = "application/json";
@@ -288,7 +287,7 @@ private:
         }
         ++m_served;
         const bool close = reply.close || m_request.bodyTooLarge || !m_parser->get().keep_alive()
-            || m_served >= m_server.limits.requestsPerConnection || m_server.stopping;
+                           || m_served >= m_server.limits.requestsPerConnection || m_server.stopping;
         send(std::move(reply), close);
     }
 
@@ -336,10 +335,9 @@ private:
 
     void onWritten(beast::error_code ec, std::size_t)
     {
-        AccessLog::request(m_request.method, m_request.path, m_status, m_bodyBytes,
-                           std::chrono::duration<double, std::milli>(
-                               std::chrono::steady_clock::now() - m_started)
-                               .count());
+        AccessLog::request(
+            m_request.method, m_request.path, m_status, m_bodyBytes,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_started).count());
         m_response = {};
         m_request = HttpRequest();
         if (ec)
@@ -391,7 +389,7 @@ private:
     unsigned m_served = 0;
     int m_status = 0;
     bool m_close = false;
-    std::atomic<bool> m_idle{ false };
+    std::atomic<bool> m_idle{false};
 };
 
 void HttpServer::Impl::accept()
@@ -430,8 +428,7 @@ void HttpServer::Impl::watchDrain()
 
 HttpServer::HttpServer(HttpLimits limits, BodyLimit bodyLimit, Handler handler)
     : d(std::make_unique<Impl>(limits, std::move(bodyLimit), std::move(handler)))
-{
-}
+{ }
 
 HttpServer::~HttpServer() = default;
 

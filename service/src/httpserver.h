@@ -37,11 +37,11 @@ struct HttpReply
 
 struct HttpLimits
 {
-    std::size_t headerBytes = 16 * 1024; // the request line and all header lines together
-    std::chrono::milliseconds requestTimeout{ 10000 }; // headers and body together
-    std::chrono::milliseconds idleTimeout{ 5000 };     // between requests of one connection
-    std::chrono::milliseconds writeTimeout{ 10000 };
-    std::chrono::milliseconds drainTimeout{ 5000 };    // how long stop() waits for requests in flight
+    std::size_t headerBytes = 16 * 1024;             // the request line and all header lines together
+    std::chrono::milliseconds requestTimeout{10000}; // headers and body together
+    std::chrono::milliseconds idleTimeout{5000};     // between requests of one connection
+    std::chrono::milliseconds writeTimeout{10000};
+    std::chrono::milliseconds drainTimeout{5000}; // how long stop() waits for requests in flight
     unsigned requestsPerConnection = 100;
     std::size_t maxConnections = 10000;
 };

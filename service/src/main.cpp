@@ -36,8 +36,7 @@ int main(int argc, char *argv[])
     ServiceOptions options;
     std::string error;
     if (!options.parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
-        std::fprintf(stderr, "quarvel-service: %s\n\n%s", error.c_str(),
-                     ServiceOptions::usage().c_str());
+        std::fprintf(stderr, "quarvel-service: %s\n\n%s", error.c_str(), ServiceOptions::usage().c_str());
         return 2;
     }
     if (options.help) {
@@ -62,26 +61,25 @@ int main(int argc, char *argv[])
     try {
         server = std::make_unique<QuarvelServer>(options);
     } catch (const std::exception &e) {
-        AccessLog::error("start-failed", { { "reason", e.what() } });
+        AccessLog::error("start-failed", {{"reason", e.what()}});
         return 1;
     }
     std::string bindError;
     const int port = server->bind(bindError);
     if (port < 0) {
-        AccessLog::error("start-failed", { { "reason", bindError } });
+        AccessLog::error("start-failed", {{"reason", bindError}});
         return 1;
     }
     if (!options.portFile.empty() && !writePortFile(options.portFile, port)) {
-        AccessLog::error("start-failed", { { "reason", "cannot write " + options.portFile } });
+        AccessLog::error("start-failed", {{"reason", "cannot write " + options.portFile}});
         return 1;
     }
-    AccessLog::info("listening", { { "address", options.bind },
-                                   { "port", port },
-                                   { "data", options.dataDir },
-                                   { "hits", options.hitsFile } });
+    AccessLog::info(
+        "listening",
+        {{"address", options.bind}, {"port", port}, {"data", options.dataDir}, {"hits", options.hitsFile}});
 
     AccessLog::startWriter();
-    std::atomic<bool> finished{ false };
+    std::atomic<bool> finished{false};
     std::thread waiter([&] {
         for (int received = 0;; ++received) {
             int signal = 0;
@@ -89,10 +87,10 @@ int main(int argc, char *argv[])
             if (finished)
                 return;
             if (received == 0) {
-                AccessLog::info("stopping", { { "signal", signal == SIGINT ? "SIGINT" : "SIGTERM" } });
+                AccessLog::info("stopping", {{"signal", signal == SIGINT ? "SIGINT" : "SIGTERM"}});
                 server->stop();
             } else {
-                AccessLog::error("stopped-at-once", { { "signal", signal } });
+                AccessLog::error("stopped-at-once", {{"signal", signal}});
                 AccessLog::stopWriter(std::chrono::milliseconds(500));
                 std::_Exit(1);
             }

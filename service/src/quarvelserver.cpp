@@ -32,7 +32,7 @@ bool isFormOrAbsent(const HttpRequest &request)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string form = "application/x-www-form-urlencoded";
     return type.compare(0, form.size(), form) == 0
-        && (type.size() == form.size() || type[form.size()] == ';' || type[form.size()] == ' ');
+           && (type.size() == form.size() || type[form.size()] == ';' || type[form.size()] == ' ');
 }
 
 bool isLoopback(const std::string &address)
@@ -77,12 +77,11 @@ struct QuarvelServer::Route
 const QuarvelServer::Route *QuarvelServer::route(std::string_view path)
 {
     static const Route routes[] = {
-        { "/downloads/dversion.txt", Route::Exact, false, maxBodyBytes, &QuarvelServer::versionFile },
-        { "/geoip.php", Route::Exact, false, maxBodyBytes, &QuarvelServer::geoip },
-        { "/mortgage-rates/", Route::ExactOrWithoutSlash, true, maxBodyBytes,
-          &QuarvelServer::mortgageRates },
-        { "/system/img/inst/", Route::Prefix, false, maxBodyBytes, &QuarvelServer::logo },
-        { "/collect", Route::Exact, true, maxHitBytes, &QuarvelServer::collect },
+        {"/downloads/dversion.txt", Route::Exact, false, maxBodyBytes, &QuarvelServer::versionFile},
+        {"/geoip.php", Route::Exact, false, maxBodyBytes, &QuarvelServer::geoip},
+        {"/mortgage-rates/", Route::ExactOrWithoutSlash, true, maxBodyBytes, &QuarvelServer::mortgageRates},
+        {"/system/img/inst/", Route::Prefix, false, maxBodyBytes, &QuarvelServer::logo},
+        {"/collect", Route::Exact, true, maxHitBytes, &QuarvelServer::collect},
     };
     for (const Route &r : routes) {
         if (r.matches(path))
@@ -108,17 +107,18 @@ QuarvelServer::QuarvelServer(const ServiceOptions &options)
 {
     for (const RateLender &lender : m_rates.sheet().lenders()) {
         if (!lender.logo.empty() && !m_logos.find(lender.logo))
-            throw std::runtime_error(options.dataDir + "/rates.json: the logo " + lender.logo
-                                     + " of " + lender.name + " is not in the logos folder");
+            throw std::runtime_error(options.dataDir + "/rates.json: the logo " + lender.logo + " of "
+                                     + lender.name + " is not in the logos folder");
     }
     hits(); // logs when the store cannot be opened
 
     HttpLimits limits;
     limits.requestTimeout = std::chrono::seconds(options.requestTimeoutSeconds);
     limits.maxConnections = static_cast<std::size_t>(options.maxConnections);
-    m_http = std::make_unique<HttpServer>(
-        limits, &QuarvelServer::bodyLimit,
-        [this](const HttpRequest &request, HttpReply &reply) { handle(request, reply); });
+    m_http = std::make_unique<HttpServer>(limits, &QuarvelServer::bodyLimit,
+                                          [this](const HttpRequest &request, HttpReply &reply) {
+        handle(request, reply);
+    });
     m_keeper = std::thread([this] { keepHits(); });
 }
 
@@ -154,8 +154,8 @@ void QuarvelServer::handle(const HttpRequest &request, HttpReply &reply)
         sendError(reply, 404, ErrorText::notFound);
         return;
     }
-    const bool methodFits = r->post ? request.method == "POST"
-                                    : request.method == "GET" || request.method == "HEAD";
+    const bool methodFits =
+        r->post ? request.method == "POST" : request.method == "GET" || request.method == "HEAD";
     if (!methodFits) {
         const char *allowed = r->post ? "POST" : "GET, HEAD";
         reply.headers.emplace_back("Allow", allowed);
@@ -206,7 +206,7 @@ void QuarvelServer::geoip(const HttpRequest &request, HttpReply &reply)
     case GeoTable::Placement::Found:
     case GeoTable::Placement::Private:
         reply.contentType = jsonType;
-        reply.body = nlohmann::json{ { "postalCode", postal } }.dump();
+        reply.body = nlohmann::json{{"postalCode", postal}}.dump();
         return;
     case GeoTable::Placement::Unknown:
     case GeoTable::Placement::Invalid:
@@ -272,7 +272,7 @@ void QuarvelServer::collect(const HttpRequest &request, HttpReply &reply)
         userAgent.clear();
     std::string error;
     if (!store->store(hit, userAgent, error)) {
-        AccessLog::error("hit-not-stored", { { "reason", error } });
+        AccessLog::error("hit-not-stored", {{"reason", error}});
         sendError(reply, 503, ErrorText::hitStoreDown);
         return;
     }
@@ -283,12 +283,13 @@ std::shared_ptr<HitStore> QuarvelServer::hits()
 {
     std::lock_guard<std::mutex> lock(m_hitsMutex);
     const auto now = std::chrono::steady_clock::now();
-    if (!m_hits && (m_hitsTried == std::chrono::steady_clock::time_point() || now - m_hitsTried >= hitStoreRetry)) {
+    if (!m_hits
+        && (m_hitsTried == std::chrono::steady_clock::time_point() || now - m_hitsTried >= hitStoreRetry)) {
         m_hitsTried = now;
         try {
             m_hits = std::make_shared<HitStore>(m_options.hitsFile);
         } catch (const std::exception &e) {
-            AccessLog::error("hits-unavailable", { { "reason", e.what() } });
+            AccessLog::error("hits-unavailable", {{"reason", e.what()}});
         }
     }
     return m_hits;
@@ -300,10 +301,10 @@ void QuarvelServer::keepHits()
     while (!m_keeperStop) {
         lock.unlock();
         if (const std::shared_ptr<HitStore> store = hits()) {
-            const std::int64_t deleted = store->prune(
-                m_options.hitsMaxDays, static_cast<std::int64_t>(m_options.hitsMaxMb) << 20);
+            const std::int64_t deleted =
+                store->prune(m_options.hitsMaxDays, static_cast<std::int64_t>(m_options.hitsMaxMb) << 20);
             if (deleted > 0)
-                AccessLog::info("hits-pruned", { { "deleted", deleted } });
+                AccessLog::info("hits-pruned", {{"deleted", deleted}});
         }
         logRefusedHits();
         lock.lock();
@@ -317,5 +318,5 @@ void QuarvelServer::logRefusedHits()
     const std::uint64_t foreign = m_foreignHits.exchange(0);
     const std::uint64_t limited = m_limitedHits.exchange(0);
     if (foreign || limited)
-        AccessLog::info("hits-refused", { { "otherTrackingId", foreign }, { "rateLimited", limited } });
+        AccessLog::info("hits-refused", {{"otherTrackingId", foreign}, {"rateLimited", limited}});
 }

@@ -67,8 +67,8 @@ private:
     std::mutex m_hitsMutex;
     std::shared_ptr<HitStore> m_hits;
     std::chrono::steady_clock::time_point m_hitsTried;
-    std::atomic<std::uint64_t> m_foreignHits{ 0 };
-    std::atomic<std::uint64_t> m_limitedHits{ 0 };
+    std::atomic<std::uint64_t> m_foreignHits{0};
+    std::atomic<std::uint64_t> m_limitedHits{0};
 
     std::mutex m_keeperMutex;
     std::condition_variable m_keeperWake;

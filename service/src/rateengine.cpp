@@ -19,8 +19,7 @@ double roundToStep(double rate, double step)
 RateEngine::RateEngine(RateSheet sheet, ZipStateTable zips)
     : m_sheet(std::move(sheet))
     , m_zips(std::move(zips))
-{
-}
+{ }
 
 std::string RateEngine::respond(std::string_view body) const
 {
@@ -38,8 +37,7 @@ std::string RateEngine::respond(std::string_view body) const
     }
 }
 
-bool RateEngine::quote(const RateQuery &query, std::vector<PricedOffer> &priced,
-                       std::string &error) const
+bool RateEngine::quote(const RateQuery &query, std::vector<PricedOffer> &priced, std::string &error) const
 {
     priced.clear();
     const RateProduct *product = m_sheet.product(query.product);
@@ -50,7 +48,8 @@ bool RateEngine::quote(const RateQuery &query, std::vector<PricedOffer> &priced,
     const double loan = query.homePrice * (100 - query.downPercent) / 100.0;
     if (!(loan >= m_sheet.minLoan() && loan <= m_sheet.maxLoan())) {
         error = "the loan amount (home price less the down payment) must lie between $"
-            + RateReply::thousands(m_sheet.minLoan()) + " and $" + RateReply::thousands(m_sheet.maxLoan());
+                + RateReply::thousands(m_sheet.minLoan()) + " and $"
+                + RateReply::thousands(m_sheet.maxLoan());
         return false;
     }
     const double ltv = 100 - query.downPercent;
@@ -92,7 +91,7 @@ bool RateEngine::quote(const RateQuery &query, std::vector<PricedOffer> &priced,
         const double apr = AprCalculator::apr(loan - prepaid, runs, rate);
         if (!std::isfinite(apr) || runs.empty())
             continue;
-        priced.push_back({ &lender, rate, apr, runs.front().amount, product->isArm() ? fullyIndexed : 0.0 });
+        priced.push_back({&lender, rate, apr, runs.front().amount, product->isArm() ? fullyIndexed : 0.0});
     }
     // By APR as shown, then by name.
     std::sort(priced.begin(), priced.end(), [](const PricedOffer &a, const PricedOffer &b) {

@@ -13,9 +13,8 @@ namespace {
 
 constexpr double maxHomePrice = 1e9;
 
-const char *const knownFields[] = { "wg",          "cc",          "showRates",
-                                    "loanType",    "homePrice",   "downpayment",
-                                    "creditScore", "product",     "zipCode" };
+const char *const knownFields[] = {"wg",          "cc",          "showRates", "loanType", "homePrice",
+                                   "downpayment", "creditScore", "product",   "zipCode"};
 
 bool isDigit(char c)
 {
@@ -88,12 +87,11 @@ bool RateForm::read(std::string_view body, const RateSheet &sheet, const ZipStat
     return check(form, sheet, zips, query, error);
 }
 
-bool RateForm::check(const Form &form, const RateSheet &sheet, const ZipStateTable &zips,
-                     RateQuery &query, std::string &error)
+bool RateForm::check(const Form &form, const RateSheet &sheet, const ZipStateTable &zips, RateQuery &query,
+                     std::string &error)
 {
     for (const auto &field : form.fields()) {
-        if (std::find(std::begin(knownFields), std::end(knownFields), field.first)
-            == std::end(knownFields)) {
+        if (std::find(std::begin(knownFields), std::end(knownFields), field.first) == std::end(knownFields)) {
             error = "unknown field '" + field.first + "'";
             return false;
         }
@@ -106,11 +104,9 @@ bool RateForm::check(const Form &form, const RateSheet &sheet, const ZipStateTab
     }
 
     const std::string &wg = *form.value("wg");
-    if (wg.empty() || wg.size() > 32
-        || !std::all_of(wg.begin(), wg.end(), [](char c) {
-               return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-'
-                   || c == '_';
-           })) {
+    if (wg.empty() || wg.size() > 32 || !std::all_of(wg.begin(), wg.end(), [](char c) {
+            return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
+        })) {
         error = "wg must be a short word such as desktop";
         return false;
     }
@@ -157,8 +153,8 @@ bool RateForm::check(const Form &form, const RateSheet &sheet, const ZipStateTab
         return false;
     }
 
-    if (!parseWhole(*form.value("product"), 2, query.product) || query.product < 1
-        || query.product > 7 || !sheet.product(query.product)) {
+    if (!parseWhole(*form.value("product"), 2, query.product) || query.product < 1 || query.product > 7
+        || !sheet.product(query.product)) {
         error = "product must be a number from 1 to 7";
         return false;
     }
@@ -167,8 +163,8 @@ bool RateForm::check(const Form &form, const RateSheet &sheet, const ZipStateTab
     const std::string &zip = *form.value("zipCode");
     const bool five = zip.size() == 5 && std::all_of(zip.begin(), zip.end(), isDigit);
     const bool plusFour = zip.size() == 10 && zip[5] == '-'
-        && std::all_of(zip.begin(), zip.begin() + 5, isDigit)
-        && std::all_of(zip.begin() + 6, zip.end(), isDigit);
+                          && std::all_of(zip.begin(), zip.begin() + 5, isDigit)
+                          && std::all_of(zip.begin() + 6, zip.end(), isDigit);
     if (!five && !plusFour) {
         error = "zipCode must be five digits";
         return false;

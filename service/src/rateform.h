@@ -27,6 +27,6 @@ public:
     static bool read(std::string_view body, const RateSheet &sheet, const ZipStateTable &zips,
                      RateQuery &query, std::string &error);
     // Checks the fields of a parsed form.
-    static bool check(const Form &form, const RateSheet &sheet, const ZipStateTable &zips,
-                      RateQuery &query, std::string &error);
+    static bool check(const Form &form, const RateSheet &sheet, const ZipStateTable &zips, RateQuery &query,
+                      std::string &error);
 };

@@ -6,8 +6,7 @@ RateLimiter::RateLimiter(double rate, double burst, std::size_t maxClients)
     : m_rate(rate)
     , m_burst(std::max(burst, 1.0))
     , m_maxClients(std::max<std::size_t>(maxClients, 1))
-{
-}
+{ }
 
 bool RateLimiter::allow(const std::string &client, Clock::time_point now)
 {
@@ -19,7 +18,7 @@ bool RateLimiter::allow(const std::string &client, Clock::time_point now)
             if (m_buckets.size() >= m_maxClients)
                 return false;
         }
-        it = m_buckets.emplace(client, Bucket{ m_burst, now }).first;
+        it = m_buckets.emplace(client, Bucket{m_burst, now}).first;
     }
     Bucket &bucket = it->second;
     const double elapsed = std::chrono::duration<double>(now - bucket.updated).count();

@@ -34,7 +34,7 @@ struct Offer
 // are done with integers rather than printf.
 std::string fixed(double value, int decimals)
 {
-    static const double scales[] = { 1, 10, 100, 1000 };
+    static const double scales[] = {1, 10, 100, 1000};
     if (!(value >= 0.0) || value >= 1e12 || decimals < 0 || decimals > 3) {
         char buffer[400];
         std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
@@ -89,22 +89,22 @@ namespace {
 void append(std::string &out, const Offer &o, bool first)
 {
     const std::pair<const char *, const std::string *> members[] = {
-        { "advertiser", &o.advertiser },
-        { "logo", &o.logo },
-        { "estpayment", &o.estpayment },
-        { "apr", &o.apr },
-        { "rate", &o.rate },
-        { "fees", &o.fees },
-        { "originationpoints", &o.originationpoints },
-        { "lockdays", &o.lockdays },
-        { "date", &o.date },
-        { "cpc", &o.cpc },
-        { "firstcap", &o.firstcap },
-        { "addcap", &o.addcap },
-        { "lifecap", &o.lifecap },
-        { "indexedrate", &o.indexedrate },
-        { "nmls", &o.nmls },
-        { "slicense", &o.slicense },
+        {"advertiser", &o.advertiser},
+        {"logo", &o.logo},
+        {"estpayment", &o.estpayment},
+        {"apr", &o.apr},
+        {"rate", &o.rate},
+        {"fees", &o.fees},
+        {"originationpoints", &o.originationpoints},
+        {"lockdays", &o.lockdays},
+        {"date", &o.date},
+        {"cpc", &o.cpc},
+        {"firstcap", &o.firstcap},
+        {"addcap", &o.addcap},
+        {"lifecap", &o.lifecap},
+        {"indexedrate", &o.indexedrate},
+        {"nmls", &o.nmls},
+        {"slicense", &o.slicense},
     };
     out += first ? "{" : ",{";
     bool firstMember = true;

@@ -28,8 +28,7 @@ const json &member(const json &object, const char *key, const std::string &where
     return *it;
 }
 
-double number(const json &object, const char *key, double min, double max,
-              const std::string &where)
+double number(const json &object, const char *key, double min, double max, const std::string &where)
 {
     const json &value = member(object, key, where);
     if (!value.is_number())
@@ -47,13 +46,12 @@ int integer(const json &object, const char *key, int min, int max, const std::st
 {
     const json &value = member(object, key, where);
     if (!value.is_number_integer() || value.get<long long>() < min || value.get<long long>() > max)
-        fail(where, std::string("'") + key + "' must be a whole number from " + std::to_string(min)
-                 + " to " + std::to_string(max));
+        fail(where, std::string("'") + key + "' must be a whole number from " + std::to_string(min) + " to "
+                        + std::to_string(max));
     return value.get<int>();
 }
 
-std::string text(const json &object, const char *key, const std::regex &pattern,
-                 const std::string &where)
+std::string text(const json &object, const char *key, const std::regex &pattern, const std::string &where)
 {
     const json &value = member(object, key, where);
     if (!value.is_string() || !std::regex_match(value.get<std::string>(), pattern))
@@ -66,7 +64,7 @@ bool isValidDate(const std::string &iso)
     int y = 0, m = 0, d = 0;
     if (std::sscanf(iso.c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3)
         return false;
-    static const int days[] = { 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (y < 1900 || m < 1 || m > 12 || d < 1 || d > days[m - 1])
         return false;
     const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
@@ -114,8 +112,8 @@ RateSheet RateSheet::fromJson(const json &root)
     sheet.m_effectiveDate = text(root, "effectiveDate", isoDate, "sheet");
     if (!isValidDate(sheet.m_effectiveDate))
         fail("sheet", "'effectiveDate' is not a date");
-    sheet.m_displayDate = sheet.m_effectiveDate.substr(5, 2) + "/"
-        + sheet.m_effectiveDate.substr(8, 2) + "/" + sheet.m_effectiveDate.substr(0, 4);
+    sheet.m_displayDate = sheet.m_effectiveDate.substr(5, 2) + "/" + sheet.m_effectiveDate.substr(8, 2) + "/"
+                          + sheet.m_effectiveDate.substr(0, 4);
 
     const json &limits = member(root, "loanLimits", "sheet");
     sheet.m_minLoan = number(limits, "min", 1, 1e9, "loanLimits");
@@ -192,8 +190,8 @@ RateSheet RateSheet::fromJson(const json &root)
         RateLender lender;
         lender.name = text(l, "name", name, where);
         const json &logo = member(l, "logo", where);
-        if (!logo.is_string() || !(logo.get<std::string>().empty()
-                                   || LogoStore::isValidName(logo.get<std::string>())))
+        if (!logo.is_string()
+            || !(logo.get<std::string>().empty() || LogoStore::isValidName(logo.get<std::string>())))
             fail(where, "'logo' must be empty or a file name such as name.png");
         lender.logo = logo.get<std::string>();
         lender.link = text(l, "link", link, where);
@@ -219,8 +217,7 @@ RateSheet RateSheet::fromJson(const json &root)
         if (!par.is_object() || par.empty())
             fail(where, "'par' must map product ids to rates");
         for (const auto &[key, rate] : par.items()) {
-            if (!std::regex_match(key, std::regex(R"(\d{1,2})"))
-                || !sheet.m_products.count(std::stoi(key)))
+            if (!std::regex_match(key, std::regex(R"(\d{1,2})")) || !sheet.m_products.count(std::stoi(key)))
                 fail(where, "'par' names an unknown product " + key);
             if (!rate.is_number() || rate.get<double>() < 0 || rate.get<double>() > 30)
                 fail(where, "par rates are numbers from 0 to 30");

@@ -28,7 +28,7 @@ struct RateLender
     std::string logo;
     std::string link;
     std::string nmls;
-    std::string licenseFormat; // "{state}" stands for the property's state
+    std::string licenseFormat;    // "{state}" stands for the property's state
     std::set<std::string> states; // empty: every state
     double maxLtv = 100.0;
     double fees = 0.0;

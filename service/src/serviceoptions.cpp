@@ -36,13 +36,13 @@ struct NumberOption
 };
 
 const NumberOption numberOptions[] = {
-    { "--threads", &ServiceOptions::threads, 1, 1024 },
-    { "--request-timeout", &ServiceOptions::requestTimeoutSeconds, 1, 3600 },
-    { "--max-connections", &ServiceOptions::maxConnections, 1, 1000000 },
-    { "--hits-per-second", &ServiceOptions::hitsPerSecond, 1, 1000000 },
-    { "--hits-burst", &ServiceOptions::hitsBurst, 1, 1000000 },
-    { "--hits-max-days", &ServiceOptions::hitsMaxDays, 1, 100000 },
-    { "--hits-max-mb", &ServiceOptions::hitsMaxMb, 1, 1000000 },
+    {"--threads", &ServiceOptions::threads, 1, 1024},
+    {"--request-timeout", &ServiceOptions::requestTimeoutSeconds, 1, 3600},
+    {"--max-connections", &ServiceOptions::maxConnections, 1, 1000000},
+    {"--hits-per-second", &ServiceOptions::hitsPerSecond, 1, 1000000},
+    {"--hits-burst", &ServiceOptions::hitsBurst, 1, 1000000},
+    {"--hits-max-days", &ServiceOptions::hitsMaxDays, 1, 100000},
+    {"--hits-max-mb", &ServiceOptions::hitsMaxMb, 1, 1000000},
 };
 
 const NumberOption *numberOption(const std::string &name)
@@ -63,8 +63,8 @@ bool isTrackingId(const std::string &id)
         return to > from && id.find_first_not_of("0123456789", from) >= to;
     };
     return id.size() <= 20 && first == 2 && std::isupper(static_cast<unsigned char>(id[0]))
-        && std::isupper(static_cast<unsigned char>(id[1])) && second != std::string::npos
-        && digits(first + 1, second) && digits(second + 1, id.size());
+           && std::isupper(static_cast<unsigned char>(id[1])) && second != std::string::npos
+           && digits(first + 1, second) && digits(second + 1, id.size());
 }
 
 bool isDirectory(const std::string &path)
@@ -153,7 +153,7 @@ bool ServiceOptions::parse(const std::vector<std::string> &args, std::string &er
                 return false;
             if (!parseInt(value, option->min, option->max, this->*(option->field))) {
                 error = name + " must be a number from " + std::to_string(option->min) + " to "
-                    + std::to_string(option->max);
+                        + std::to_string(option->max);
                 return false;
             }
         } else {
@@ -185,8 +185,8 @@ std::string ServiceOptions::usage()
            "  --threads N            I/O threads (default: one per core)\n"
            "  --request-timeout S    seconds to receive a request (default 10)\n"
            "  --max-connections N    simultaneous connections (default 10000)\n"
-           "  --tracking-id ID       the tracking id whose hits are stored (default "
-           QUARVEL_DEFAULT_TRACKING_ID ")\n"
+           "  --tracking-id ID       the tracking id whose hits are stored (default " QUARVEL_DEFAULT_TRACKING_ID
+           ")\n"
            "  --hits-per-second N    hits a client may send per second (default 10)\n"
            "  --hits-burst N         hits a client may send at once (default 50)\n"
            "  --hits-max-days N      hits are kept this many days (default 400)\n"

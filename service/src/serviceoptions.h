@@ -8,18 +8,18 @@ class ServiceOptions
 {
 public:
     std::string bind = "127.0.0.1";
-    int port = 8750;           // 0: the system picks a free port
-    std::string portFile;      // where to write the port once listening
-    std::string dataDir;       // default: "data" beside the executable, else the source tree's
-    std::string hitsFile;      // default: hits.db in the data folder
+    int port = 8750;      // 0: the system picks a free port
+    std::string portFile; // where to write the port once listening
+    std::string dataDir;  // default: "data" beside the executable, else the source tree's
+    std::string hitsFile; // default: hits.db in the data folder
     std::string defaultPostal = "10001";
     bool trustForwarded = false;
-    int threads = 0;              // I/O threads; 0: one per core
+    int threads = 0;                // I/O threads; 0: one per core
     int requestTimeoutSeconds = 10; // to receive a request's header and body
     int maxConnections = 10000;
-    std::string trackingId;       // the only one whose hits are stored; default: the build's
-    int hitsPerSecond = 10;       // per client, on average
-    int hitsBurst = 50;           // per client, at once
+    std::string trackingId; // the only one whose hits are stored; default: the build's
+    int hitsPerSecond = 10; // per client, on average
+    int hitsBurst = 50;     // per client, at once
     int hitsMaxDays = 400;
     int hitsMaxMb = 1024;
     bool help = false;

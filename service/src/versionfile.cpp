@@ -17,7 +17,7 @@ VersionFile VersionFile::parse(const std::string &text, const std::string &origi
     const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
         throw std::runtime_error(origin + ": not a JSON object");
-    for (const char *key : { "version", "whatsnew", "url" }) {
+    for (const char *key : {"version", "whatsnew", "url"}) {
         if (!json.contains(key) || !json[key].is_string())
             throw std::runtime_error(origin + ": '" + key + "' must be a string");
     }

@@ -17,7 +17,7 @@ ZipStateTable ZipStateTable::parse(std::string_view text, const std::string &ori
 {
     static const std::regex row(R"(\s*(\d{3})(?:-(\d{3}))?\s*,\s*([A-Z]{2})\s*)");
     ZipStateTable table;
-    std::istringstream lines{ std::string(text) };
+    std::istringstream lines{std::string(text)};
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {
@@ -31,8 +31,7 @@ ZipStateTable ZipStateTable::parse(std::string_view text, const std::string &ori
             line.pop_back();
         std::smatch m;
         if (!std::regex_match(line, m, row))
-            throw std::runtime_error(origin + ":" + std::to_string(number)
-                                     + ": expected FROM-TO,ST");
+            throw std::runtime_error(origin + ":" + std::to_string(number) + ": expected FROM-TO,ST");
         const int from = std::stoi(m[1]);
         const int to = m[2].matched ? std::stoi(m[2]) : from;
         if (to < from)

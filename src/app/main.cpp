@@ -25,8 +25,8 @@ int main(int argc, char *argv[])
         return code;
     // The installed theme icon when there is one, so window and menu entry look alike.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUARVEL_APP_ID));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QUARVEL_APP_ID),
-                                                    QIcon(QStringLiteral(":/icons/logo.ico"))));
+    QGuiApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral(QUARVEL_APP_ID), QIcon(QStringLiteral(":/icons/logo.ico"))));
 
     qDebug() << "resources output started";
     dumpQDir(QStringLiteral(":"), QString());

@@ -45,8 +45,7 @@ void registerOndrixTypes()
     qmlRegisterType<LoanCalc>(kModule, kMajor, kMinor, "LoanCalc");
     qmlRegisterType<MortgageCalc>(kModule, kMajor, kMinor, "MortgageCalc");
     qmlRegisterType<RatesModel>(kModule, kMajor, kMinor, "RatesModel");
-    qmlRegisterUncreatableType<BaseCalc>(kModule, kMajor, kMinor, "BaseCalc",
-                                         QStringLiteral("Cant create"));
+    qmlRegisterUncreatableType<BaseCalc>(kModule, kMajor, kMinor, "BaseCalc", QStringLiteral("Cant create"));
     qmlRegisterUncreatableType<PaymentModel>(kModule, kMajor, kMinor, "PaymentModel",
                                              QStringLiteral("Access allowed only from LoanCalc"));
     qmlRegisterSingletonType<Tools>(kModule, kMajor, kMinor, "Tools",
@@ -54,29 +53,26 @@ void registerOndrixTypes()
     qmlRegisterSingletonType<FavoritesModel>(
         kModule, kMajor, kMinor, "FavoritesModel",
         [](QQmlEngine *, QJSEngine *) -> QObject * { return new FavoritesModel; });
-    qmlRegisterSingletonType<GAnalytics>(kModule, kMajor, kMinor, "GAnalytics",
-                                         [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                             return new GAnalytics(QCoreApplication::instance(),
-                                                                   Endpoints::instance()->trackingId());
-                                         });
+    qmlRegisterSingletonType<GAnalytics>(
+        kModule, kMajor, kMinor, "GAnalytics", [](QQmlEngine *, QJSEngine *) -> QObject * {
+            return new GAnalytics(QCoreApplication::instance(), Endpoints::instance()->trackingId());
+        });
 
     // Beside the table: the export of a details page and the comparison of favorites.
     qmlRegisterType<Exporter>(kModule, kMajor, kMinor, "Exporter");
     qmlRegisterType<FavoritesComparison>(kModule, kMajor, kMinor, "FavoritesComparison");
 
     // Not part of the module's table: the build's hosts and identifiers.
-    qmlRegisterSingletonType<Endpoints>(kModule, kMajor, kMinor, "Endpoints",
-                                        [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                            QQmlEngine::setObjectOwnership(Endpoints::instance(),
-                                                                           QQmlEngine::CppOwnership);
-                                            return Endpoints::instance();
-                                        });
+    qmlRegisterSingletonType<Endpoints>(
+        kModule, kMajor, kMinor, "Endpoints", [](QQmlEngine *, QJSEngine *) -> QObject * {
+            QQmlEngine::setObjectOwnership(Endpoints::instance(), QQmlEngine::CppOwnership);
+            return Endpoints::instance();
+        });
     // Nor are the tinted icons; the engine that first asks for them gets their provider.
-    qmlRegisterSingletonType<TintedIcons>(kModule, kMajor, kMinor, "TintedIcons",
-                                          [](QQmlEngine *engine, QJSEngine *) -> QObject * {
-                                              if (!engine->imageProvider(TintedIconProvider::name()))
-                                                  engine->addImageProvider(TintedIconProvider::name(),
-                                                                           new TintedIconProvider);
-                                              return new TintedIcons;
-                                          });
+    qmlRegisterSingletonType<TintedIcons>(
+        kModule, kMajor, kMinor, "TintedIcons", [](QQmlEngine *engine, QJSEngine *) -> QObject * {
+            if (!engine->imageProvider(TintedIconProvider::name()))
+                engine->addImageProvider(TintedIconProvider::name(), new TintedIconProvider);
+            return new TintedIcons;
+        });
 }

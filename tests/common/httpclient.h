@@ -37,8 +37,7 @@ class HttpClient
 public:
     explicit HttpClient(int port)
         : m_port(port)
-    {
-    }
+    { }
 
     /// Keeps the connection open between requests (otherwise each says Connection: close).
     void setKeepAlive(bool keepAlive) { m_keepAlive = keepAlive; }
@@ -60,8 +59,8 @@ public:
     }
 
 private:
-    std::optional<HttpResult> send(const char *method, const std::string &path,
-                                   const HttpHeaders &headers, const std::string &body, const char *type)
+    std::optional<HttpResult> send(const char *method, const std::string &path, const HttpHeaders &headers,
+                                   const std::string &body, const char *type)
     {
         namespace beast = boost::beast;
         namespace http = boost::beast::http;
@@ -70,8 +69,8 @@ private:
                 m_stream.emplace(m_ioc);
                 m_buffer.clear();
                 m_stream->expires_after(std::chrono::seconds(30));
-                m_stream->connect(boost::asio::ip::tcp::endpoint(
-                    boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(m_port)));
+                m_stream->connect(boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"),
+                                                                 static_cast<unsigned short>(m_port)));
             }
             http::request<http::string_body> request(http::string_to_verb(method), path, 11);
             request.set(http::field::host, "127.0.0.1:" + std::to_string(m_port));

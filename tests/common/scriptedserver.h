@@ -24,7 +24,7 @@ struct RecordedRequest
 {
     QByteArray raw; ///< request line, headers and body exactly as received
     QByteArray method;
-    QByteArray target; ///< path and query of the request line
+    QByteArray target;                              ///< path and query of the request line
     QVector<QPair<QByteArray, QByteArray>> headers; ///< in order, names as sent
     QByteArray body;
     int upstreamStatus = 0; ///< status the upstream server answered, for passed-through requests
@@ -305,7 +305,8 @@ private:
                          [upstream, rewritten] { upstream->write(rewritten); });
         QObject::connect(upstream, &QTcpSocket::readyRead, upstream, [this, upstream, connection, index] {
             const QByteArray bytes = upstream->readAll();
-            if (index < m_requests.size() && m_requests.at(index).upstreamStatus == 0 && bytes.startsWith("HTTP/"))
+            if (index < m_requests.size() && m_requests.at(index).upstreamStatus == 0
+                && bytes.startsWith("HTTP/"))
                 m_requests[index].upstreamStatus = bytes.split(' ').value(1).toInt();
             if (connection->socket)
                 connection->socket->write(bytes);
@@ -320,10 +321,10 @@ private:
         QObject::connect(upstream, &QTcpSocket::disconnected, upstream, finish);
         QObject::connect(upstream, &QAbstractSocket::errorOccurred, upstream,
                          [upstream, finish](QAbstractSocket::SocketError error) {
-                             if (error != QAbstractSocket::RemoteHostClosedError)
-                                 qWarning() << "upstream" << upstream->errorString();
-                             finish();
-                         });
+            if (error != QAbstractSocket::RemoteHostClosedError)
+                qWarning() << "upstream" << upstream->errorString();
+            finish();
+        });
         upstream->connectToHost(QHostAddress::LocalHost, m_upstreamPort);
     }
 

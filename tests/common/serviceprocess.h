@@ -17,11 +17,11 @@
 #include <signal.h>
 
 /// Skips the running test function when the service was not built into this test run.
-#define QUARVEL_REQUIRE_SERVICE(service)                                                         \
-    do {                                                                                         \
-        if (!ServiceProcess::configured())                                                       \
+#define QUARVEL_REQUIRE_SERVICE(service) \
+    do { \
+        if (!ServiceProcess::configured()) \
             QSKIP("QUARVEL_SERVICE_BIN is not set: run through ctest of a build with the service"); \
-        QVERIFY2((service).start(), qPrintable((service).error()));                              \
+        QVERIFY2((service).start(), qPrintable((service).error())); \
     } while (false)
 
 class ServiceProcess
@@ -72,12 +72,12 @@ public:
         QFile::remove(portFile());
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setStandardOutputFile(logFile(), QIODevice::Append);
-        m_process.start(binary, QStringList{QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
-                                            QStringLiteral("--port"), QStringLiteral("0"),
-                                            QStringLiteral("--port-file"), portFile(),
-                                            QStringLiteral("--data"), dataDir(),
-                                            QStringLiteral("--hits"), hitsFile()}
-                                    + m_arguments + extraArgs);
+        m_process.start(binary,
+                        QStringList{QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
+                                    QStringLiteral("--port"), QStringLiteral("0"),
+                                    QStringLiteral("--port-file"), portFile(), QStringLiteral("--data"),
+                                    dataDir(), QStringLiteral("--hits"), hitsFile()}
+                            + m_arguments + extraArgs);
         if (!m_process.waitForStarted(timeoutMs))
             return fail(QStringLiteral("cannot start %1: %2").arg(binary, m_process.errorString()));
 
@@ -166,7 +166,8 @@ private:
         const QDir source(from);
         if (!source.exists())
             return false;
-        QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
             const QString relative = source.relativeFilePath(file);

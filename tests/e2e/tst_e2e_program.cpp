@@ -61,7 +61,8 @@ public:
     xcb_window_t findWindow(qint64 pid, const QByteArray &title)
     {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, root), nullptr);
+        xcb_query_tree_reply_t *tree =
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, root), nullptr);
         if (!tree)
             return 0;
         const xcb_atom_t pidAtom = atom("_NET_WM_PID");
@@ -94,7 +95,8 @@ public:
         event.type = atom("WM_PROTOCOLS");
         event.data.data32[0] = atom("WM_DELETE_WINDOW");
         event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+        xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char *>(&event));
         xcb_flush(m_connection);
     }
 
@@ -130,7 +132,8 @@ QVector<Hit> readHits(const QString &path)
 {
     QVector<Hit> hits;
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+        != SQLITE_OK) {
         sqlite3_close(db);
         return hits;
     }
@@ -170,7 +173,8 @@ private slots:
 
 void TestProgram::firstStart()
 {
-    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server: run it through scripts/test (xvfb-run)");
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"),
+             "needs an X server: run it through scripts/test (xvfb-run)");
     const QString program = qEnvironmentVariable("QUARVEL_PROGRAM_BIN");
     QVERIFY2(QFileInfo(program).isExecutable(), "QUARVEL_PROGRAM_BIN must name the built program");
     QVERIFY2(ServiceProcess::configured(), "QUARVEL_SERVICE_BIN must name the built service");
@@ -212,11 +216,16 @@ void TestProgram::firstStart()
              programLog().constData());
 
     // The start reports itself, and the calculator page (shown after the splash) its view.
-    QVERIFY2(waitFor([&] {
-                 const QVector<Hit> hits = readHits(service.hitsFile());
-                 return countHits(hits, [](const Hit &h) { return h.action == QLatin1String("Application start"); }) == 1
-                        && countHits(hits, [](const Hit &h) { return h.screen == QLatin1String("Calculator (mortgage)"); }) >= 1;
-             }, 60000),
+    QVERIFY2(waitFor(
+                 [&] {
+        const QVector<Hit> hits = readHits(service.hitsFile());
+        return countHits(hits, [](const Hit &h) { return h.action == QLatin1String("Application start"); })
+                   == 1
+               && countHits(hits, [](const Hit &h) {
+                      return h.screen == QLatin1String("Calculator (mortgage)");
+                  }) >= 1;
+                 },
+                 60000),
              programLog().constData());
 
     // The rates tile, third in the column on the left: the page looks up the postal code.
@@ -228,22 +237,26 @@ void TestProgram::firstStart()
     };
     for (int attempt = 0; attempt < 20 && ratesViews() == 0; ++attempt) {
         QProcess click;
-        click.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"),
-                                                QString::number(window), QStringLiteral("60"),
-                                                QStringLiteral("312"), QStringLiteral("click"), QStringLiteral("1")});
-        QVERIFY2(click.waitForFinished(30000) && click.exitCode() == 0, click.readAllStandardError().constData());
+        click.start(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),
+                     QStringLiteral("60"), QStringLiteral("312"), QStringLiteral("click"),
+                     QStringLiteral("1")});
+        QVERIFY2(click.waitForFinished(30000) && click.exitCode() == 0,
+                 click.readAllStandardError().constData());
         waitFor([&] { return ratesViews() > 0; }, 3000);
     }
     QVERIFY2(ratesViews() >= 1, programLog().constData());
 
     // Settings elements write 500 ms after a change; wait until the looked-up code is
     // stored (the hits arrive at once, so the rates page's view alone is no sign of it).
-    QVERIFY2(waitFor([&settingsFile] {
-                 return QSettings(settingsFile, QSettings::IniFormat)
-                            .value(QStringLiteral("purchaseAndRefinanceForm/zipCode"))
-                            .toString()
-                        == QLatin1String("10001");
-             }, 15000),
+    QVERIFY2(waitFor(
+                 [&settingsFile] {
+        return QSettings(settingsFile, QSettings::IniFormat)
+                   .value(QStringLiteral("purchaseAndRefinanceForm/zipCode"))
+                   .toString()
+               == QLatin1String("10001");
+                 },
+                 15000),
              programLog().constData());
     display.requestClose(window);
     QVERIFY2(app.waitForFinished(60000), programLog().constData());
@@ -253,38 +266,68 @@ void TestProgram::firstStart()
     // Every key of a first start, with its initial value.
     QVERIFY2(QFile::exists(settingsFile), qPrintable(settingsFile));
     QSettings stored(settingsFile, QSettings::IniFormat);
-    const QStringList keys = {
-        "x", "y", "width", "height", "visibility", "dontCheckNewVersion", "GAnalytics-cid",
-        "main/currencyLocale", "main/leftHandled",
-        "mortgageForm/price", "mortgageForm/downpmt", "mortgageForm/rate", "mortgageForm/term",
-        "mortgageForm/taxes", "mortgageForm/insurance", "mortgageForm/pmi", "mortgageForm/selectedDate",
-        "mortgageForm/selectedMode",
-        "loanForm/price", "loanForm/rate", "loanForm/term", "loanForm/selectedDate", "loanForm/selectedMode",
-        "purchaseAndRefinanceForm/loanAmount", "purchaseAndRefinanceForm/percentDown",
-        "purchaseAndRefinanceForm/creditScore", "purchaseAndRefinanceForm/productType",
-        "purchaseAndRefinanceForm/zipCode"};
+    const QStringList keys = {"x",
+                              "y",
+                              "width",
+                              "height",
+                              "visibility",
+                              "dontCheckNewVersion",
+                              "GAnalytics-cid",
+                              "main/currencyLocale",
+                              "main/leftHandled",
+                              "mortgageForm/price",
+                              "mortgageForm/downpmt",
+                              "mortgageForm/rate",
+                              "mortgageForm/term",
+                              "mortgageForm/taxes",
+                              "mortgageForm/insurance",
+                              "mortgageForm/pmi",
+                              "mortgageForm/selectedDate",
+                              "mortgageForm/selectedMode",
+                              "loanForm/price",
+                              "loanForm/rate",
+                              "loanForm/term",
+                              "loanForm/selectedDate",
+                              "loanForm/selectedMode",
+                              "purchaseAndRefinanceForm/loanAmount",
+                              "purchaseAndRefinanceForm/percentDown",
+                              "purchaseAndRefinanceForm/creditScore",
+                              "purchaseAndRefinanceForm/productType",
+                              "purchaseAndRefinanceForm/zipCode"};
     for (const QString &key : keys)
         QVERIFY2(stored.contains(key), qPrintable(QStringLiteral("missing key ") + key));
     QVERIFY(!stored.childGroups().contains(QStringLiteral("Favorites")));
 
-    const QVector<QPair<QString, QString>> initial = {
-        {"width", "1024"}, {"height", "600"}, {"visibility", "2"}, {"dontCheckNewVersion", "false"},
-        {"main/currencyLocale", "en-US"}, {"main/leftHandled", "false"},
-        {"mortgageForm/price", "250000"}, {"mortgageForm/downpmt", "20"}, {"mortgageForm/rate", "4.5"},
-        {"mortgageForm/term", "30"}, {"mortgageForm/taxes", "3000"}, {"mortgageForm/insurance", "1500"},
-        {"mortgageForm/pmi", "0.52"}, {"mortgageForm/selectedMode", "1"},
-        {"loanForm/price", "150000"}, {"loanForm/rate", "4.5"}, {"loanForm/term", "15"},
-        {"loanForm/selectedMode", "1"},
-        {"purchaseAndRefinanceForm/loanAmount", "165000"}, {"purchaseAndRefinanceForm/percentDown", "20"},
-        {"purchaseAndRefinanceForm/creditScore", "740"}, {"purchaseAndRefinanceForm/productType", "1"},
-        // The service's postal code for loopback callers.
-        {"purchaseAndRefinanceForm/zipCode", "10001"}};
+    const QVector<QPair<QString, QString>> initial = {{"width", "1024"},
+                                                      {"height", "600"},
+                                                      {"visibility", "2"},
+                                                      {"dontCheckNewVersion", "false"},
+                                                      {"main/currencyLocale", "en-US"},
+                                                      {"main/leftHandled", "false"},
+                                                      {"mortgageForm/price", "250000"},
+                                                      {"mortgageForm/downpmt", "20"},
+                                                      {"mortgageForm/rate", "4.5"},
+                                                      {"mortgageForm/term", "30"},
+                                                      {"mortgageForm/taxes", "3000"},
+                                                      {"mortgageForm/insurance", "1500"},
+                                                      {"mortgageForm/pmi", "0.52"},
+                                                      {"mortgageForm/selectedMode", "1"},
+                                                      {"loanForm/price", "150000"},
+                                                      {"loanForm/rate", "4.5"},
+                                                      {"loanForm/term", "15"},
+                                                      {"loanForm/selectedMode", "1"},
+                                                      {"purchaseAndRefinanceForm/loanAmount", "165000"},
+                                                      {"purchaseAndRefinanceForm/percentDown", "20"},
+                                                      {"purchaseAndRefinanceForm/creditScore", "740"},
+                                                      {"purchaseAndRefinanceForm/productType", "1"},
+                                                      // The service's postal code for loopback callers.
+                                                      {"purchaseAndRefinanceForm/zipCode", "10001"}};
     for (const auto &pair : initial)
         QCOMPARE(qMakePair(pair.first, stored.value(pair.first).toString()), pair);
 
     const QString cid = stored.value(QStringLiteral("GAnalytics-cid")).toString();
-    const QRegularExpression braced(QStringLiteral(
-        "^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"));
+    const QRegularExpression braced(
+        QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"));
     QVERIFY2(braced.match(cid).hasMatch(), qPrintable(cid));
 
     // The hits of this start, all under the stored client id, the session's end included.
@@ -292,19 +335,31 @@ void TestProgram::firstStart()
     QVERIFY(!hits.isEmpty());
     for (const Hit &hit : hits)
         QCOMPARE(hit.cid, cid);
-    QCOMPARE(countHits(hits, [](const Hit &h) {
-                 return h.type == QLatin1String("event") && h.category == QLatin1String("Common")
-                        && h.action == QLatin1String("Application start");
-             }), 1);
-    QVERIFY(countHits(hits, [](const Hit &h) {
-                return h.type == QLatin1String("appview") && h.screen == QLatin1String("Calculator (mortgage)");
-            }) >= 1);
-    QVERIFY(countHits(hits, [](const Hit &h) {
-                return h.type == QLatin1String("appview") && h.screen == QLatin1String("Rates (purchase)");
-            }) >= 1);
-    QCOMPARE(countHits(hits, [](const Hit &h) {
-                 return h.type == QLatin1String("event") && h.session == QLatin1String("end");
-             }), 1);
+    QCOMPARE(countHits(
+                 hits,
+                 [](const Hit &h) {
+        return h.type == QLatin1String("event") && h.category == QLatin1String("Common")
+               && h.action == QLatin1String("Application start");
+                 }),
+             1);
+    QVERIFY(countHits(
+                hits,
+                [](const Hit &h) {
+        return h.type == QLatin1String("appview") && h.screen == QLatin1String("Calculator (mortgage)");
+                })
+            >= 1);
+    QVERIFY(countHits(
+                hits,
+                [](const Hit &h) {
+        return h.type == QLatin1String("appview") && h.screen == QLatin1String("Rates (purchase)");
+                })
+            >= 1);
+    QCOMPARE(countHits(
+                 hits,
+                 [](const Hit &h) {
+        return h.type == QLatin1String("event") && h.session == QLatin1String("end");
+                 }),
+             1);
     QCOMPARE(hits.last().session, QStringLiteral("end"));
 }
 

@@ -60,8 +60,7 @@ class ServerControl : public QObject
 public:
     explicit ServerControl(ScriptedServer *server)
         : m_server(server)
-    {
-    }
+    { }
 
     /// The next request whose bytes contain `match` gets this reply instead of the service's,
     /// `delayMs` later than it arrived.

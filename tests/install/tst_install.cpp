@@ -152,7 +152,8 @@ private slots:
 
 void TestInstall::initTestCase()
 {
-    QVERIFY2(!env("QUARVEL_INSTALL_ROOT").isEmpty(), "run through ctest: QUARVEL_INSTALL_ROOT names the install root");
+    QVERIFY2(!env("QUARVEL_INSTALL_ROOT").isEmpty(),
+             "run through ctest: QUARVEL_INSTALL_ROOT names the install root");
     QVERIFY2(!env("QUARVEL_SOURCE_DIR").isEmpty(), "QUARVEL_SOURCE_DIR must name the source tree");
 }
 
@@ -161,8 +162,9 @@ void TestInstall::installedFiles()
     QVERIFY2(QFileInfo(installed()).isDir(), qPrintable(installed()));
     // Exactly these files: nothing of the build tree, no hit database, nothing forgotten.
     QCOMPARE(filesUnder(env("QUARVEL_INSTALL_ROOT")),
-             sorted(programFiles() + serviceFiles()).replaceInStrings(
-                 QRegularExpression(QStringLiteral("^")), env("QUARVEL_INSTALL_PREFIX").mid(1) + QLatin1Char('/')));
+             sorted(programFiles() + serviceFiles())
+                 .replaceInStrings(QRegularExpression(QStringLiteral("^")),
+                                   env("QUARVEL_INSTALL_PREFIX").mid(1) + QLatin1Char('/')));
     for (const QString &program : {QStringLiteral("bin/pellimore"), QStringLiteral("bin/quarvel-service")})
         QVERIFY2(QFileInfo(installed(program)).isExecutable(), qPrintable(program));
 }
@@ -182,12 +184,13 @@ void TestInstall::commandLine_data()
         << QStringLiteral("^Pellimore %1\\n$").arg(QRegularExpression::escape(version)) << "^$";
     QTest::newRow("help without a display")
         << "pellimore" << QStringList{"--help"} << false << 0
-        << "^Usage: \\S*pellimore \\[options\\]\\n.*-h, --help.*-v, --version" << "^$";
+        << "^Usage: \\S*pellimore \\[options\\]\\n.*-h, --help.*-v, --version"
+        << "^$";
     QTest::newRow("version after a Qt option")
-        << "pellimore" << QStringList{"-platform", "xcb", "-v"} << false << 0 << "^Pellimore " << "^$";
-    QTest::newRow("unknown option")
-        << "pellimore" << QStringList{"--colour=red"} << true << 2 << "^$"
-        << "(^|\\n)pellimore: Unknown option 'colour'\\.\\n\\nUsage: .*--version";
+        << "pellimore" << QStringList{"-platform", "xcb", "-v"} << false << 0 << "^Pellimore "
+        << "^$";
+    QTest::newRow("unknown option") << "pellimore" << QStringList{"--colour=red"} << true << 2 << "^$"
+                                    << "(^|\\n)pellimore: Unknown option 'colour'\\.\\n\\nUsage: .*--version";
     QTest::newRow("unexpected argument")
         << "pellimore" << QStringList{"-platform", "xcb", "mortgage.txt"} << true << 2 << "^$"
         << "(^|\\n)pellimore: Unexpected argument 'mortgage.txt'\\.\\n\\nUsage: ";
@@ -219,10 +222,13 @@ void TestInstall::commandLine()
 
     const Run result = run(installed(QStringLiteral("bin/") + program), arguments, environment, 30000);
     QVERIFY2(result.finished, "still running: a window opened instead of an answer");
-    QVERIFY2(result.exitCode == exitCode, qPrintable(QStringLiteral("exit code %1\n%2%3")
-                                                         .arg(result.exitCode).arg(result.out, result.err)));
+    QVERIFY2(
+        result.exitCode == exitCode,
+        qPrintable(QStringLiteral("exit code %1\n%2%3").arg(result.exitCode).arg(result.out, result.err)));
     const auto matches = [](const QString &pattern, const QString &text) {
-        return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption).match(text).hasMatch();
+        return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption)
+            .match(text)
+            .hasMatch();
     };
     QVERIFY2(matches(out, result.out), qPrintable(result.out));
     QVERIFY2(matches(err, result.err), qPrintable(result.err));
@@ -238,16 +244,17 @@ void TestInstall::validators_data()
     QTest::addColumn<QString>("fault");
 
     // desktop-file-validate prints errors, warnings and hints; hints may stay.
-    QTest::newRow("desktop entry")
-        << "desktop-file-validate" << QStringList() << QStringLiteral("share/applications/%1.desktop").arg(appId)
-        << "error|warning";
+    QTest::newRow("desktop entry") << "desktop-file-validate" << QStringList()
+                                   << QStringLiteral("share/applications/%1.desktop").arg(appId)
+                                   << "error|warning";
     // AppStream: E errors, W warnings; I infos and P pedantic notes may stay (see README).
-    QTest::newRow("metainfo")
-        << "appstreamcli" << QStringList{"validate", "--no-net"}
-        << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId) << "(^|\\n)[EW]:";
+    QTest::newRow("metainfo") << "appstreamcli" << QStringList{"validate", "--no-net"}
+                              << QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId)
+                              << "(^|\\n)[EW]:";
     // systemd-analyze verify says nothing about a sound unit.
-    QTest::newRow("service unit")
-        << "systemd-analyze" << QStringList{"verify"} << "lib/systemd/system/quarvel-service.service" << ".";
+    QTest::newRow("service unit") << "systemd-analyze" << QStringList{"verify"}
+                                  << "lib/systemd/system/quarvel-service.service"
+                                  << ".";
 }
 
 void TestInstall::validators()
@@ -265,9 +272,11 @@ void TestInstall::validators()
         QFile unit(path);
         QVERIFY2(unit.open(QIODevice::ReadOnly), qPrintable(path));
         QString text = QString::fromUtf8(unit.readAll());
-        const QString exec = QStringLiteral("ExecStart=%1/bin/quarvel-service ").arg(env("QUARVEL_INSTALL_PREFIX"));
+        const QString exec =
+            QStringLiteral("ExecStart=%1/bin/quarvel-service ").arg(env("QUARVEL_INSTALL_PREFIX"));
         QVERIFY2(text.contains(exec), qPrintable(text));
-        text.replace(exec, QStringLiteral("ExecStart=%1 ").arg(installed(QStringLiteral("bin/quarvel-service"))));
+        text.replace(exec,
+                     QStringLiteral("ExecStart=%1 ").arg(installed(QStringLiteral("bin/quarvel-service"))));
         path = scratch.filePath(QStringLiteral("quarvel-service.service"));
         QFile copy(path);
         QVERIFY(copy.open(QIODevice::WriteOnly));
@@ -290,14 +299,16 @@ void TestInstall::serviceDefaults()
     service.setProcessChannelMode(QProcess::MergedChannels);
     service.start(installed(QStringLiteral("bin/quarvel-service")),
                   {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--port-file"),
-                   dir.filePath(QStringLiteral("port")), QStringLiteral("--hits"), dir.filePath(QStringLiteral("hits.db"))});
+                   dir.filePath(QStringLiteral("port")), QStringLiteral("--hits"),
+                   dir.filePath(QStringLiteral("hits.db"))});
     QVERIFY(service.waitForStarted(30000));
     const bool listening = waitForFile(dir.filePath(QStringLiteral("port")), service, 30000);
     QFile portFile(dir.filePath(QStringLiteral("port")));
     const int port = portFile.open(QIODevice::ReadOnly) ? portFile.readAll().trimmed().toInt() : 0;
 
     QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/downloads/dversion.txt").arg(port))));
+    QNetworkReply *reply = manager.get(
+        QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/downloads/dversion.txt").arg(port))));
     QEventLoop loop;
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(30000, &loop, &QEventLoop::quit);
@@ -329,7 +340,8 @@ void TestInstall::window()
     const QString wmClass = desktopValue(entry, QStringLiteral("StartupWMClass"));
     QVERIFY2(!wmClass.isEmpty(), qPrintable(entry));
     QCOMPARE(desktopValue(entry, QStringLiteral("Icon")), appId);
-    QVERIFY(QFileInfo(installed(QStringLiteral("bin/") + desktopValue(entry, QStringLiteral("Exec")))).isExecutable());
+    QVERIFY(QFileInfo(installed(QStringLiteral("bin/") + desktopValue(entry, QStringLiteral("Exec"))))
+                .isExecutable());
 
     QTemporaryDir config;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -344,14 +356,16 @@ void TestInstall::window()
     app.setProcessChannelMode(QProcess::MergedChannels);
     app.setStandardOutputFile(QProcess::nullDevice());
     // A Qt option on the command line is Qt's, not refused as unknown.
-    app.start(installed(QStringLiteral("bin/pellimore")), {QStringLiteral("-platform"), QStringLiteral("xcb")});
+    app.start(installed(QStringLiteral("bin/pellimore")),
+              {QStringLiteral("-platform"), QStringLiteral("xcb")});
     QVERIFY(app.waitForStarted(30000));
 
-    const Run search = run(QStringLiteral("xdotool"),
-                           {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                            QStringLiteral("--pid"), QString::number(app.processId()),
-                            QStringLiteral("--name"), QStringLiteral("^Pellimore$")},
-                           QProcessEnvironment::systemEnvironment(), 90000);
+    const Run search =
+        run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--pid"), QString::number(app.processId()), QStringLiteral("--name"),
+             QStringLiteral("^Pellimore$")},
+            QProcessEnvironment::systemEnvironment(), 90000);
     const QString window = search.out.section(QLatin1Char('\n'), 0, 0).trimmed();
     const Run props = run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS"),
                                                     QStringLiteral("_NET_WM_ICON")});
@@ -360,13 +374,15 @@ void TestInstall::window()
         app.kill();
 
     QVERIFY2(search.finished && !window.isEmpty(), "no window titled Pellimore");
-    const QRegularExpression classPattern(QStringLiteral("WM_CLASS\\(STRING\\) = \"([^\"]*)\", \"([^\"]*)\""));
+    const QRegularExpression classPattern(
+        QStringLiteral("WM_CLASS\\(STRING\\) = \"([^\"]*)\", \"([^\"]*)\""));
     const QRegularExpressionMatch classes = classPattern.match(props.out);
     QVERIFY2(classes.hasMatch(), qPrintable(props.out.left(2000)));
     QCOMPARE(classes.captured(2), wmClass);
 
     QStringList sizes;
-    QRegularExpressionMatchIterator icons = QRegularExpression(QStringLiteral("Icon \\((\\d+) x (\\d+)\\)")).globalMatch(props.out);
+    QRegularExpressionMatchIterator icons =
+        QRegularExpression(QStringLiteral("Icon \\((\\d+) x (\\d+)\\)")).globalMatch(props.out);
     while (icons.hasNext())
         sizes << icons.next().captured(1);
     for (const char *size : {"16", "32", "48"})
@@ -382,10 +398,11 @@ void TestInstall::debianPackages()
 
     // Built once, into a folder of this run (CPack stages its installations there too).
     QTemporaryDir out;
-    const Run cpack = run(QStringLiteral("cpack"),
-                          {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path(),
-                           QStringLiteral("--config"), env("QUARVEL_BUILD_DIR") + QStringLiteral("/CPackConfig.cmake")},
-                          QProcessEnvironment::systemEnvironment(), 780000);
+    const Run cpack =
+        run(QStringLiteral("cpack"),
+            {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path(),
+             QStringLiteral("--config"), env("QUARVEL_BUILD_DIR") + QStringLiteral("/CPackConfig.cmake")},
+            QProcessEnvironment::systemEnvironment(), 780000);
     QVERIFY2(cpack.finished && cpack.exitCode == 0, qPrintable(cpack.out + cpack.err));
 
     struct Package
@@ -395,7 +412,8 @@ void TestInstall::debianPackages()
         QStringList depends; // besides those dpkg-shlibdeps computes
     };
     const QVector<Package> packages = {
-        {QStringLiteral("pellimore"), programFiles(),
+        {QStringLiteral("pellimore"),
+         programFiles(),
          {"libqt5quick5", "libqt5gui5", "libc6", "qml-module-qtquick2", "qml-module-qtquick-window2",
           "qml-module-qtquick-layouts", "qml-module-qtquick-controls", "qml-module-qtgraphicaleffects",
           "qml-module-qt-labs-settings"}},
@@ -403,17 +421,22 @@ void TestInstall::debianPackages()
     };
     for (const Package &package : packages) {
         const QString deb = QStringLiteral("%1/%2_%3_%4.deb").arg(out.path(), package.name, version, arch);
-        QVERIFY2(QFile::exists(deb), qPrintable(deb + QStringLiteral(" missing; made: ")
-                                                + QDir(out.path()).entryList(QDir::Files).join(QLatin1Char(' '))));
+        QVERIFY2(QFile::exists(deb),
+                 qPrintable(deb + QStringLiteral(" missing; made: ")
+                            + QDir(out.path()).entryList(QDir::Files).join(QLatin1Char(' '))));
 
         const Run info = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-I"), deb});
         QVERIFY2(info.exitCode == 0, qPrintable(info.err));
-        QVERIFY2(info.out.contains(QStringLiteral("\n Package: %1\n").arg(package.name)), qPrintable(info.out));
+        QVERIFY2(info.out.contains(QStringLiteral("\n Package: %1\n").arg(package.name)),
+                 qPrintable(info.out));
         QVERIFY2(info.out.contains(QStringLiteral("\n Version: %1\n").arg(version)), qPrintable(info.out));
-        const QString depends = QRegularExpression(QStringLiteral("\\n Depends: ([^\\n]*)\\n")).match(info.out).captured(1);
+        const QString depends =
+            QRegularExpression(QStringLiteral("\\n Depends: ([^\\n]*)\\n")).match(info.out).captured(1);
         for (const QString &dependency : package.depends)
-            QVERIFY2(QRegularExpression(QStringLiteral("(^|, )%1( |,|$)").arg(QRegularExpression::escape(dependency)))
-                         .match(depends).hasMatch(),
+            QVERIFY2(QRegularExpression(
+                         QStringLiteral("(^|, )%1( |,|$)").arg(QRegularExpression::escape(dependency)))
+                         .match(depends)
+                         .hasMatch(),
                      qPrintable(dependency + QStringLiteral(" not in: ") + depends));
 
         // The file list of the package, and the same layout once unpacked.
@@ -425,8 +448,9 @@ void TestInstall::debianPackages()
                 listed << line.section(QStringLiteral(" ./"), 1).section(QStringLiteral(" -> "), 0, 0);
         }
         listed.sort();
-        QStringList expected = sorted(package.files).replaceInStrings(QRegularExpression(QStringLiteral("^")),
-                                                                      QStringLiteral("usr/"));
+        QStringList expected =
+            sorted(package.files)
+                .replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("usr/"));
         QCOMPARE(listed, expected);
 
         QTemporaryDir root;
@@ -437,10 +461,15 @@ void TestInstall::debianPackages()
 
     // The unpacked program runs from where it landed.
     QTemporaryDir root;
-    QCOMPARE(run(QStringLiteral("dpkg"), {QStringLiteral("-x"), QStringLiteral("%1/pellimore_%2_%3.deb").arg(out.path(), version, arch), root.path()}).exitCode, 0);
+    QCOMPARE(run(QStringLiteral("dpkg"),
+                 {QStringLiteral("-x"),
+                  QStringLiteral("%1/pellimore_%2_%3.deb").arg(out.path(), version, arch), root.path()})
+                 .exitCode,
+             0);
     QProcessEnvironment headless = QProcessEnvironment::systemEnvironment();
     headless.remove(QStringLiteral("DISPLAY"));
-    const Run unpacked = run(root.filePath(QStringLiteral("usr/bin/pellimore")), {QStringLiteral("--version")}, headless);
+    const Run unpacked =
+        run(root.filePath(QStringLiteral("usr/bin/pellimore")), {QStringLiteral("--version")}, headless);
     QCOMPARE(unpacked.out, QStringLiteral("Pellimore %1\n").arg(version));
 }
 

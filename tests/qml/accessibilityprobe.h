@@ -69,8 +69,8 @@ private:
             return;
         const QAccessible::State state = iface->state();
         QVariantMap node;
-        node[QStringLiteral("role")] = QString::fromLatin1(
-                QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role()));
+        node[QStringLiteral("role")] =
+            QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role()));
         node[QStringLiteral("name")] = iface->text(QAccessible::Name);
         node[QStringLiteral("value")] = iface->text(QAccessible::Value);
         node[QStringLiteral("description")] = iface->text(QAccessible::Description);
@@ -80,8 +80,8 @@ private:
         node[QStringLiteral("checked")] = bool(state.checked);
         node[QStringLiteral("selected")] = bool(state.selected);
         node[QStringLiteral("disabled")] = bool(state.disabled);
-        node[QStringLiteral("actions")] = iface->actionInterface() ? iface->actionInterface()->actionNames()
-                                                                   : QStringList();
+        node[QStringLiteral("actions")] =
+            iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList();
         node[QStringLiteral("object")] = QVariant::fromValue(iface->object());
         node[QStringLiteral("parent")] = parent;
         node[QStringLiteral("depth")] = depth;

@@ -20,10 +20,10 @@ namespace {
 const std::string exampleBody = "wg=desktop&cc=US&showRates=1&loanType=purchase&homePrice=$165000"
                                 "&downpayment=20&creditScore=740&product=1&zipCode=10001";
 const char *const formType = "application/x-www-form-urlencoded";
-const char *const offerMembers[] = { "advertiser", "logo",     "estpayment", "apr",
-                                     "rate",       "fees",     "originationpoints",
-                                     "lockdays",   "date",     "cpc",        "firstcap",
-                                     "addcap",     "lifecap",  "indexedrate", "nmls",     "slicense" };
+const char *const offerMembers[] = {
+    "advertiser",        "logo",        "estpayment", "apr",     "rate",     "fees",
+    "originationpoints", "lockdays",    "date",       "cpc",     "firstcap", "addcap",
+    "lifecap",           "indexedrate", "nmls",       "slicense"};
 const std::string clientId = "%7B0f8fad5b-d9cb-469f-a165-70867728950e%7D";
 const std::string hitHead = "v=1&tid=UA-10000000-1&cid=" + clientId;
 const char *const userAgent = "Mozilla/5.0 (Windows; en-us) GAnalytics/1.0 (Qt/5.3.0 )";
@@ -122,8 +122,7 @@ int rowCount(const QString &database)
 {
     sqlite3 *db = nullptr;
     int count = -1;
-    if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr)
-        == SQLITE_OK) {
+    if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt *st = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT count(*) FROM hits", -1, &st, nullptr) == SQLITE_OK
             && sqlite3_step(st) == SQLITE_ROW)
@@ -139,8 +138,7 @@ json lastHit(const QString &database)
 {
     json row = json::object();
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr)
-        == SQLITE_OK) {
+    if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt *st = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT * FROM hits ORDER BY id DESC LIMIT 1", -1, &st, nullptr)
                 == SQLITE_OK
@@ -216,7 +214,7 @@ void TestServiceEndpoints::initTestCase()
     QFile logo(m_service.dataDir() + "/logos/tessaly.png");
     QVERIFY(logo.open(QIODevice::ReadOnly));
     QVERIFY(m_service.writeDataFile("secret.png", logo.readAll()));
-    QVERIFY2(m_service.start({ "--trust-forwarded", "--default-postal", "30301" }),
+    QVERIFY2(m_service.start({"--trust-forwarded", "--default-postal", "30301"}),
              qPrintable(m_service.error()));
     m_client = clientOf(m_service);
 
@@ -244,11 +242,10 @@ void TestServiceEndpoints::versionFile()
     const auto result = m_client->get("/downloads/dversion.txt");
     QVERIFY(result);
     QCOMPARE(result->status, 200);
-    QCOMPARE(QString::fromStdString(result->header("Content-Type")),
-             QString("application/json"));
+    QCOMPARE(QString::fromStdString(result->header("Content-Type")), QString("application/json"));
     const json body = parse(result);
     QVERIFY(body.is_object());
-    for (const char *key : { "version", "whatsnew", "url" })
+    for (const char *key : {"version", "whatsnew", "url"})
         QVERIFY2(body.contains(key) && body[key].is_string(), key);
     QVERIFY(QRegularExpression("^\\d+(\\.\\d+)*$")
                 .match(QString::fromStdString(body["version"].get<std::string>()))
@@ -303,7 +300,7 @@ void TestServiceEndpoints::geoipIgnoresForwardedUnlessTrusted()
 {
     ServiceProcess plain;
     QVERIFY2(plain.start(), qPrintable(plain.error()));
-    const auto result = clientOf(plain)->get("/geoip.php", { { "X-Forwarded-For", "203.0.113.7" } });
+    const auto result = clientOf(plain)->get("/geoip.php", {{"X-Forwarded-For", "203.0.113.7"}});
     QVERIFY(result);
     QCOMPARE(result->status, 200);
     QCOMPARE(str(parse(result)["postalCode"]), QString("10001"));
@@ -341,7 +338,7 @@ void TestServiceEndpoints::exampleBodyPricesOffers()
         QVERIFY(offer["cpc"].get<std::string>().rfind("https://", 0) == 0);
         QVERIFY(offer["slicense"].get<std::string>().rfind("NY", 0) == 0);
         QVERIFY(!offer["nmls"].get<std::string>().empty());
-        for (const char *cap : { "firstcap", "addcap", "lifecap", "indexedrate" })
+        for (const char *cap : {"firstcap", "addcap", "lifecap", "indexedrate"})
             QVERIFY(offer[cap].get<std::string>().empty());
 
         const auto logo = m_client->get(("/system/img/inst/" + offer["logo"].get<std::string>()).c_str());
@@ -395,13 +392,14 @@ void TestServiceEndpoints::offersFollowTheCriteria()
     {
         const char *product;
         const char *caps;
-    } arms[] = { { "5", "2/2/5" }, { "6", "5/2/5" }, { "7", "2/2/6" } };
+    } arms[] = {{"5", "2/2/5"}, {"6", "5/2/5"}, {"7", "2/2/6"}};
     for (const auto &arm : arms) {
         const json offers = search(withField("product", arm.product));
         QVERIFY2(offers.is_array() && !offers.empty(), arm.product);
         for (const json &offer : offers) {
             const std::string caps = offer["firstcap"].get<std::string>() + "/"
-                + offer["addcap"].get<std::string>() + "/" + offer["lifecap"].get<std::string>();
+                                     + offer["addcap"].get<std::string>() + "/"
+                                     + offer["lifecap"].get<std::string>();
             QCOMPARE(QString::fromStdString(caps), QString(arm.caps));
             // The sheet's index (4.31) plus the margin (2.75), on the sheet's rate step.
             QCOMPARE(str(offer["indexedrate"]), QString("7.000"));
@@ -413,7 +411,7 @@ void TestServiceEndpoints::offersFollowTheCriteria()
     QVERIFY(std::stod(weaker[0]["rate"].get<std::string>())
             > std::stod(newYork[0]["rate"].get<std::string>()));
     // Only the lender that takes a loan-to-value of 100 % lends without a down payment.
-    QCOMPARE(names(search(withField("downpayment", "0"))), QStringList{ "Pinewhistle Credit Union" });
+    QCOMPARE(names(search(withField("downpayment", "0"))), QStringList{"Pinewhistle Credit Union"});
 }
 
 void TestServiceEndpoints::criteriaErrors_data()
@@ -471,8 +469,7 @@ void TestServiceEndpoints::criteriaErrors()
     // Criteria the service cannot price are an answer, not an HTTP failure.
     QCOMPARE(result->status, 200);
     const json reply = parse(result);
-    QVERIFY2(reply.is_object() && reply.size() == 1 && reply["error"].is_string(),
-             result->body.c_str());
+    QVERIFY2(reply.is_object() && reply.size() == 1 && reply["error"].is_string(), result->body.c_str());
     const QString message = QString::fromStdString(reply["error"].get<std::string>());
     QVERIFY(!message.isEmpty());
     QVERIFY2(message.contains(mentions), qPrintable(message));
@@ -489,24 +486,45 @@ void TestServiceEndpoints::aprWorkedExamples_data()
 
     // $200,000 over 30 years at 6 %: the payment is $1,199.10 and without finance charges the
     // APR is the note rate.
-    QTest::newRow("no charges") << "$250000 1 purchase 740" << "Plain Lender" << "6.000"
-                                << "6.000" << "1,199.10" << 200000.0;
+    QTest::newRow("no charges") << "$250000 1 purchase 740"
+                                << "Plain Lender"
+                                << "6.000"
+                                << "6.000"
+                                << "1,199.10" << 200000.0;
     // $3,000 of fees leave $197,000 financed; those payments discount to it at 6.1415 %.
-    QTest::newRow("fees") << "$250000 1 purchase 740" << "Fee Lender" << "6.000" << "6.142"
+    QTest::newRow("fees") << "$250000 1 purchase 740"
+                          << "Fee Lender"
+                          << "6.000"
+                          << "6.142"
                           << "1,199.10" << 197000.0;
     // $150,000 over 15 years at 5.5 % with $2,000 fees and one point ($1,500): 5.8654 %.
-    QTest::newRow("fees and a point") << "$187500 3 purchase 740" << "Points Lender" << "5.500"
-                                      << "5.865" << "1,225.63" << 146500.0;
-    QTest::newRow("15 years, no charges") << "$187500 3 purchase 740" << "Plain Lender" << "5.500"
-                                          << "5.500" << "1,225.63" << 150000.0;
-    QTest::newRow("refinance adjustment") << "$250000 1 refinance 740" << "Plain Lender"
-                                          << "6.250" << "6.250" << "1,231.43" << 200000.0;
-    QTest::newRow("credit adjustment") << "$250000 1 purchase 660" << "Plain Lender" << "6.500"
-                                       << "6.500" << "1,264.14" << 200000.0;
+    QTest::newRow("fees and a point") << "$187500 3 purchase 740"
+                                      << "Points Lender"
+                                      << "5.500"
+                                      << "5.865"
+                                      << "1,225.63" << 146500.0;
+    QTest::newRow("15 years, no charges") << "$187500 3 purchase 740"
+                                          << "Plain Lender"
+                                          << "5.500"
+                                          << "5.500"
+                                          << "1,225.63" << 150000.0;
+    QTest::newRow("refinance adjustment") << "$250000 1 refinance 740"
+                                          << "Plain Lender"
+                                          << "6.250"
+                                          << "6.250"
+                                          << "1,231.43" << 200000.0;
+    QTest::newRow("credit adjustment") << "$250000 1 purchase 660"
+                                       << "Plain Lender"
+                                       << "6.500"
+                                       << "6.500"
+                                       << "1,264.14" << 200000.0;
     // 5/1 ARM at 6 % for five years, then the fully indexed 4.375 + 2.75 = 7.125 % (within
     // the first cap of 2) on the balance for 25 years: 6.6754 %.
-    QTest::newRow("5/1 ARM, composite APR") << "$250000 5 purchase 740" << "Plain Lender"
-                                            << "6.000" << "6.675" << "1,199.10" << 200000.0;
+    QTest::newRow("5/1 ARM, composite APR") << "$250000 5 purchase 740"
+                                            << "Plain Lender"
+                                            << "6.000"
+                                            << "6.675"
+                                            << "1,199.10" << 200000.0;
 }
 
 void TestServiceEndpoints::aprWorkedExamples()
@@ -519,9 +537,9 @@ void TestServiceEndpoints::aprWorkedExamples()
     QFETCH(double, amountFinanced);
 
     const QStringList f = fields.split(' ');
-    const std::string body = "wg=desktop&cc=US&showRates=1&loanType=" + f[2].toStdString()
-        + "&homePrice=" + f[0].toStdString() + "&downpayment=20&creditScore=" + f[3].toStdString()
-        + "&product=" + f[1].toStdString() + "&zipCode=10001";
+    const std::string body = "wg=desktop&cc=US&showRates=1&loanType=" + f[2].toStdString() + "&homePrice="
+                             + f[0].toStdString() + "&downpayment=20&creditScore=" + f[3].toStdString()
+                             + "&product=" + f[1].toStdString() + "&zipCode=10001";
     const auto result = clientOf(m_sheetService)->post("/mortgage-rates/", body, formType);
     QVERIFY(result);
     const json offers = parse(result);
@@ -540,9 +558,8 @@ void TestServiceEndpoints::aprWorkedExamples()
     // just above it.
     const double loan = f[0].mid(1).toDouble() * 0.8;
     const bool arm = f[1] == "5";
-    const std::vector<double> payments = arm
-        ? paymentStream(loan, rate.toDouble(), 360, 60, 7.125, 2, 2, 5)
-        : paymentStream(loan, rate.toDouble(), f[1] == "3" ? 180 : 360);
+    const std::vector<double> payments = arm ? paymentStream(loan, rate.toDouble(), 360, 60, 7.125, 2, 2, 5)
+                                             : paymentStream(loan, rate.toDouble(), f[1] == "3" ? 180 : 360);
     if (apr.toDouble() > 0.0005)
         QVERIFY(presentValue(payments, apr.toDouble() - 0.0005) > amountFinanced);
     QVERIFY(presentValue(payments, apr.toDouble() + 0.0005) < amountFinanced);
@@ -577,8 +594,7 @@ void TestServiceEndpoints::logos()
     QVERIFY(result);
     QCOMPARE(result->status, status);
     if (status == 200) {
-        QCOMPARE(QString::fromStdString(result->header("Content-Type")),
-                 QString("image/png"));
+        QCOMPARE(QString::fromStdString(result->header("Content-Type")), QString("image/png"));
         QCOMPARE(result->body.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     } else {
         QVERIFY(parse(result)["error"].is_string());
@@ -593,8 +609,9 @@ void TestServiceEndpoints::collectStoresHits_data()
     auto add = [](const char *name, const std::string &tail, const char *expected) {
         QTest::newRow(name) << QByteArray::fromStdString(hitHead + tail) << QByteArray(expected);
     };
-    add("application start", "&t=event&sr=1920x1080&ul=en-us&an=Quarvel&av=1.0.0&ec=Common"
-                             "&ea=Application%20start",
+    add("application start",
+        "&t=event&sr=1920x1080&ul=en-us&an=Quarvel&av=1.0.0&ec=Common"
+        "&ea=Application%20start",
         R"({"t":"event","ec":"Common","ea":"Application start","an":"Quarvel","av":"1.0.0"})");
     add("event with label and negative value",
         "&t=event&sr=1280x800&ul=en-us&ec=Rates&ea=Search%20purchase%20rates&el=C++&ev=-5",
@@ -617,7 +634,7 @@ void TestServiceEndpoints::collectStoresHits()
     QFETCH(QByteArray, expected);
 
     const int before = rowCount(m_service.hitsFile());
-    HttpHeaders headers{ { "User-Agent", userAgent } };
+    HttpHeaders headers{{"User-Agent", userAgent}};
     const auto result = m_client->post("/collect", headers, body.toStdString(), formType);
     QVERIFY(result);
     QCOMPARE(result->status, 200);
@@ -633,12 +650,11 @@ void TestServiceEndpoints::collectStoresHits()
     const json columns = json::parse(expected.toStdString());
     for (const auto &[key, value] : columns.items())
         QVERIFY2(row.contains(key) && row[key] == value, key.c_str());
-    for (const char *column : { "ec", "ea", "el", "ev", "cd", "sc" })
+    for (const char *column : {"ec", "ea", "el", "ev", "cd", "sc"})
         QVERIFY2(row.contains(column) == columns.contains(column), column);
 
     // Every field, decoded, in the order sent.
-    const nlohmann::ordered_json params =
-        nlohmann::ordered_json::parse(row["params"].get<std::string>());
+    const nlohmann::ordered_json params = nlohmann::ordered_json::parse(row["params"].get<std::string>());
     QCOMPARE(params.begin().key(), std::string("v"));
     std::string rebuilt;
     for (auto it = params.begin(); it != params.end(); ++it)
@@ -711,8 +727,7 @@ void TestServiceEndpoints::httpLimits()
     QVERIFY(parse(unknown)["error"].is_string());
 
     // Bodies over 64 KiB are refused before any parsing.
-    auto huge = m_client->post("/mortgage-rates/", exampleBody + "&x=" + std::string(65536, 'x'),
-                               formType);
+    auto huge = m_client->post("/mortgage-rates/", exampleBody + "&x=" + std::string(65536, 'x'), formType);
     QVERIFY(huge);
     QCOMPARE(huge->status, 413);
     QVERIFY(parse(huge)["error"].is_string());
@@ -796,15 +811,13 @@ void TestServiceEndpoints::oneLogLinePerRequest()
         const char *method;
         const char *path;
         int status;
-    } expected[] = { { "GET", "/downloads/dversion.txt", 200 },
-                     { "POST", "/mortgage-rates/", 200 },
-                     { "GET", "/missing", 404 } };
+    } expected[] = {
+        {"GET", "/downloads/dversion.txt", 200}, {"POST", "/mortgage-rates/", 200}, {"GET", "/missing", 404}};
     // A line is written once its response has gone out, so lines of quick successive requests
     // may come in either order.
     for (const auto &e : expected) {
-        const auto line = std::find_if(requests.begin(), requests.end(), [&](const json &r) {
-            return r["path"] == e.path;
-        });
+        const auto line = std::find_if(requests.begin(), requests.end(),
+                                       [&](const json &r) { return r["path"] == e.path; });
         QVERIFY2(line != requests.end(), e.path);
         QCOMPARE(str((*line)["method"]), QString(e.method));
         QCOMPARE((*line)["status"].get<int>(), e.status);
@@ -821,35 +834,33 @@ void TestServiceEndpoints::startFailures_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("mentions");
 
-    QTest::newRow("rate sheet not JSON") << "rates.json" << QByteArray("{") << QStringList() << 1
-                                         << "rates.json";
+    QTest::newRow("rate sheet not JSON")
+        << "rates.json" << QByteArray("{") << QStringList() << 1 << "rates.json";
     QTest::newRow("lender without its logo")
-        << "rates.json" << testSheet().replace("\"logo\": \"\"", "\"logo\": \"gone.png\"")
-        << QStringList() << 1 << "gone.png";
-    QTest::newRow("negative fees") << "rates.json"
-                                   << testSheet().replace("\"fees\": 3000", "\"fees\": -1")
+        << "rates.json" << testSheet().replace("\"logo\": \"\"", "\"logo\": \"gone.png\"") << QStringList()
+        << 1 << "gone.png";
+    QTest::newRow("negative fees") << "rates.json" << testSheet().replace("\"fees\": 3000", "\"fees\": -1")
                                    << QStringList() << 1 << "fees";
-    QTest::newRow("bad address range") << "geoip.csv" << QByteArray("10.0.0.0/33,10001\n")
-                                       << QStringList() << 1 << "geoip.csv";
+    QTest::newRow("bad address range")
+        << "geoip.csv" << QByteArray("10.0.0.0/33,10001\n") << QStringList() << 1 << "geoip.csv";
     QTest::newRow("version file without url")
-        << "dversion.txt" << QByteArray(R"({"version":"1.0","whatsnew":""})") << QStringList() << 1
-        << "url";
+        << "dversion.txt" << QByteArray(R"({"version":"1.0","whatsnew":""})") << QStringList() << 1 << "url";
     QTest::newRow("host bits in an address range")
-        << "geoip.csv" << QByteArray("# ranges\n192.0.2.0/24,10001\n198.51.100.1/24,60601\n")
-        << QStringList() << 1 << "geoip.csv:3";
-    QTest::newRow("ZIP table without rows") << "zip-states.csv" << QByteArray("# none yet\n")
-                                            << QStringList() << 1 << "zip-states.csv";
+        << "geoip.csv" << QByteArray("# ranges\n192.0.2.0/24,10001\n198.51.100.1/24,60601\n") << QStringList()
+        << 1 << "geoip.csv:3";
+    QTest::newRow("ZIP table without rows")
+        << "zip-states.csv" << QByteArray("# none yet\n") << QStringList() << 1 << "zip-states.csv";
     json sheet = json::parse(testSheet().toStdString());
     sheet["lenders"] = json::array();
-    QTest::newRow("sheet without lenders") << "rates.json" << QByteArray::fromStdString(sheet.dump())
-                                           << QStringList() << 1 << "lenders";
+    QTest::newRow("sheet without lenders")
+        << "rates.json" << QByteArray::fromStdString(sheet.dump()) << QStringList() << 1 << "lenders";
     sheet["products"] = json::array();
-    QTest::newRow("sheet without products") << "rates.json" << QByteArray::fromStdString(sheet.dump())
-                                            << QStringList() << 1 << "products";
-    QTest::newRow("unknown option") << QString() << QByteArray() << QStringList{ "--verbose" } << 2
+    QTest::newRow("sheet without products")
+        << "rates.json" << QByteArray::fromStdString(sheet.dump()) << QStringList() << 1 << "products";
+    QTest::newRow("unknown option") << QString() << QByteArray() << QStringList{"--verbose"} << 2
                                     << "--verbose";
-    QTest::newRow("port out of range") << QString() << QByteArray() << QStringList{ "--port", "70000" }
-                                       << 2 << "--port";
+    QTest::newRow("port out of range")
+        << QString() << QByteArray() << QStringList{"--port", "70000"} << 2 << "--port";
 }
 
 void TestServiceEndpoints::startFailures()
@@ -895,7 +906,7 @@ void TestServiceEndpoints::shutdown()
     QTcpServer occupied;
     QVERIFY(occupied.listen(QHostAddress::LocalHost));
     ServiceProcess second;
-    QVERIFY(!second.start({ "--port", QString::number(occupied.serverPort()) }));
+    QVERIFY(!second.start({"--port", QString::number(occupied.serverPort())}));
     QCOMPARE(second.waitForExit(), 1);
     QVERIFY(second.log().contains("start-failed"));
 }

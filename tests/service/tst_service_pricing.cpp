@@ -17,10 +17,10 @@ using nlohmann::json;
 
 namespace {
 
-const char *const offerMembers[] = { "advertiser", "logo",     "estpayment", "apr",
-                                     "rate",       "fees",     "originationpoints",
-                                     "lockdays",   "date",     "cpc",        "firstcap",
-                                     "addcap",     "lifecap",  "indexedrate", "nmls",     "slicense" };
+const char *const offerMembers[] = {
+    "advertiser",        "logo",        "estpayment", "apr",     "rate",     "fees",
+    "originationpoints", "lockdays",    "date",       "cpc",     "firstcap", "addcap",
+    "lifecap",           "indexedrate", "nmls",       "slicense"};
 
 QString dataFile(const char *name)
 {
@@ -99,8 +99,7 @@ void TestServicePricing::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariable("QUARVEL_SERVICE_DATA").isEmpty(), "QUARVEL_SERVICE_DATA unset");
     m_zips = ZipStateTable::load(dataFile("zip-states.csv").toStdString());
-    m_engine = std::make_unique<RateEngine>(RateSheet::load(dataFile("rates.json").toStdString()),
-                                            m_zips);
+    m_engine = std::make_unique<RateEngine>(RateSheet::load(dataFile("rates.json").toStdString()), m_zips);
     qInfo("property seed %llu, %d iterations", seed(), iterations());
 }
 
@@ -130,7 +129,8 @@ void TestServicePricing::formParsing_data()
     QTest::newRow("NUL") << QByteArray("a=%00") << "error: text contains control characters";
     QTest::newRow("newline in a name") << QByteArray("a%0A=1") << "error: text contains control characters";
     QTest::newRow("duplicate") << QByteArray("a=1&a=2") << "error: field 'a' appears more than once";
-    QTest::newRow("long name") << QByteArray(65, 'n') + "=1" << "error: a field name is too long";
+    QTest::newRow("long name") << QByteArray(65, 'n') + "=1"
+                               << "error: a field name is too long";
     QTest::newRow("long value") << "a=" + QByteArray(2049, 'v') << "error: field 'a' is too long";
 }
 
@@ -156,8 +156,8 @@ void TestServicePricing::formRoundTrip()
             std::string value;
             const int length = static_cast<int>(random() % 12);
             for (int c = 0; c < length; ++c) {
-                const unsigned char byte = random() % 3 == 0 ? static_cast<unsigned char>(random())
-                                                             : "az$+ &=%#09"[random() % 11];
+                const unsigned char byte =
+                    random() % 3 == 0 ? static_cast<unsigned char>(random()) : "az$+ &=%#09"[random() % 11];
                 value.push_back(static_cast<char>(byte));
             }
             bool control = false;
@@ -185,8 +185,8 @@ void TestServicePricing::jsonStrings_data()
     QTest::newRow("quote and backslash") << QByteArray("a\"b\\c") << QByteArray("\"a\\\"b\\\\c\"");
     QTest::newRow("control characters") << QByteArray("a\nb\x01", 4) << QByteArray("\"a\\u000ab\\u0001\"");
     QTest::newRow("UTF-8 kept") << QByteArray("\xE2\x98\x83") << QByteArray("\"\xE2\x98\x83\"");
-    QTest::newRow("invalid UTF-8 replaced") << QByteArray("a\xff/\xC0\xAF")
-                                            << QByteArray("\"a\xEF\xBF\xBD/\xEF\xBF\xBD\xEF\xBF\xBD\"");
+    QTest::newRow("invalid UTF-8 replaced")
+        << QByteArray("a\xff/\xC0\xAF") << QByteArray("\"a\xEF\xBF\xBD/\xEF\xBF\xBD\xEF\xBF\xBD\"");
     QTest::newRow("cut sequence") << QByteArray("\xE2\x98") << QByteArray("\"\xEF\xBF\xBD\xEF\xBF\xBD\"");
 }
 
@@ -214,8 +214,7 @@ void TestServicePricing::aprOfFixedLoans_data()
     QTest::newRow("no charges, zero rate") << 12000.0 << 0.0 << 12 << 0.0 << 0.0;
     // Reference values solved independently in 50-digit decimal arithmetic.
     QTest::newRow("$3,000 fees") << 200000.0 << 6.0 << 360 << 3000.0 << 6.1415429027550846;
-    QTest::newRow("fees and a point, 15 years") << 150000.0 << 5.5 << 180 << 3500.0
-                                                << 5.8654370772136806;
+    QTest::newRow("fees and a point, 15 years") << 150000.0 << 5.5 << 180 << 3500.0 << 5.8654370772136806;
     // $12,000 in twelve payments of $1,000 without interest, $600 charged: 9.5770 %.
     QTest::newRow("zero rate with charges") << 12000.0 << 0.0 << 12 << 600.0 << 9.5770491329634;
 }
@@ -230,8 +229,7 @@ void TestServicePricing::aprOfFixedLoans()
 
     const auto runs = AprCalculator::fixedSchedule(loan, rate, months);
     const double apr = AprCalculator::apr(loan - charges, runs, rate);
-    QVERIFY2(std::fabs(apr - expected) < 1e-7,
-             qPrintable(QString::number(apr, 'f', 10)));
+    QVERIFY2(std::fabs(apr - expected) < 1e-7, qPrintable(QString::number(apr, 'f', 10)));
     if (charges > 0)
         QVERIFY(apr > rate);
 }
@@ -244,9 +242,9 @@ void TestServicePricing::aprWithoutAnswer()
     QVERIFY(std::isnan(AprCalculator::apr(NAN, runs, 6)));
     QVERIFY(std::isnan(AprCalculator::apr(100000, {}, 6)));
     // Payments that add up to less than the amount financed would need a negative rate.
-    QVERIFY(std::isnan(AprCalculator::apr(1000, { { 10, 50.0 } }, 0)));
+    QVERIFY(std::isnan(AprCalculator::apr(1000, {{10, 50.0}}, 0)));
     // A rate beyond 1200 % a year is not answered.
-    QVERIFY(std::isnan(AprCalculator::apr(1, { { 360, 1000.0 } }, 6)));
+    QVERIFY(std::isnan(AprCalculator::apr(1, {{360, 1000.0}}, 6)));
 }
 
 void TestServicePricing::armScheduleFollowsTheCaps_data()
@@ -257,12 +255,11 @@ void TestServicePricing::armScheduleFollowsTheCaps_data()
 
     // 6 % initial, caps 2/2/5, floor 2.75.
     QTest::newRow("index far above: steps of the caps up to the life cap")
-        << 15.0 << QList<double>{ 6, 8, 10, 11 } << QList<int>{ 60, 12, 12, 276 };
-    QTest::newRow("index just above: one step") << 7.125 << QList<double>{ 6, 7.125 }
-                                                << QList<int>{ 60, 300 };
-    QTest::newRow("index below: down by the caps") << 1.0 << QList<double>{ 6, 4, 2.75 }
-                                                   << QList<int>{ 60, 12, 288 };
-    QTest::newRow("index equal: no change") << 6.0 << QList<double>{ 6 } << QList<int>{ 360 };
+        << 15.0 << QList<double>{6, 8, 10, 11} << QList<int>{60, 12, 12, 276};
+    QTest::newRow("index just above: one step") << 7.125 << QList<double>{6, 7.125} << QList<int>{60, 300};
+    QTest::newRow("index below: down by the caps")
+        << 1.0 << QList<double>{6, 4, 2.75} << QList<int>{60, 12, 288};
+    QTest::newRow("index equal: no change") << 6.0 << QList<double>{6} << QList<int>{360};
 }
 
 void TestServicePricing::armScheduleFollowsTheCaps()
@@ -293,19 +290,57 @@ void TestServicePricing::armScheduleFollowsTheCaps()
 void TestServicePricing::randomFormsGetWellFormedReplies()
 {
     static const char *const nasty[] = {
-        "", "-1", "0", "1e999", "nan", "$nan", "$inf", "$-0", "$1e-320", "$0.0000001",
-        "$99999999999999999999999", "$1.5e+06", "$1.5e 06", "$ 165000", "$165000.", "$.5",
-        "%00", "%ff", "%E2%98%83", "%", "%%", "&", "=", "+", "$", "$$165000", "１２３",
-        "165000", "740", "7", "10001", "10001-1234", "1e3", "-5", "99", "100", "2147483648",
+        "",
+        "-1",
+        "0",
+        "1e999",
+        "nan",
+        "$nan",
+        "$inf",
+        "$-0",
+        "$1e-320",
+        "$0.0000001",
+        "$99999999999999999999999",
+        "$1.5e+06",
+        "$1.5e 06",
+        "$ 165000",
+        "$165000.",
+        "$.5",
+        "%00",
+        "%ff",
+        "%E2%98%83",
+        "%",
+        "%%",
+        "&",
+        "=",
+        "+",
+        "$",
+        "$$165000",
+        "１２３",
+        "165000",
+        "740",
+        "7",
+        "10001",
+        "10001-1234",
+        "1e3",
+        "-5",
+        "99",
+        "100",
+        "2147483648",
     };
-    static const char *const fieldNames[] = { "wg", "cc", "showRates", "loanType", "homePrice",
-                                              "downpayment", "creditScore", "product", "zipCode" };
+    static const char *const fieldNames[] = {
+        "wg", "cc", "showRates", "loanType", "homePrice", "downpayment", "creditScore", "product", "zipCode"};
     // Values the service accepts, per field, so that edited forms are often still priced.
     static const std::vector<std::vector<const char *>> valid = {
-        { "desktop", "mobile" }, { "US" }, { "1" }, { "purchase", "refinance" },
-        { "$250000", "$1.5e+06", "$99999.5", "$2e+06", "$4.5E5" }, { "0", "5", "40", "99", "07" },
-        { "660", "680", "700", "720", "740" }, { "1", "2", "3", "4", "5", "6", "7" },
-        { "94103", "10001-1234", "60601", "99501", "00601" },
+        {"desktop", "mobile"},
+        {"US"},
+        {"1"},
+        {"purchase", "refinance"},
+        {"$250000", "$1.5e+06", "$99999.5", "$2e+06", "$4.5E5"},
+        {"0", "5", "40", "99", "07"},
+        {"660", "680", "700", "720", "740"},
+        {"1", "2", "3", "4", "5", "6", "7"},
+        {"94103", "10001-1234", "60601", "99501", "00601"},
     };
     const std::string example = "wg=desktop&cc=US&showRates=1&loanType=purchase&homePrice=$165000"
                                 "&downpayment=20&creditScore=740&product=1&zipCode=10001";
@@ -328,9 +363,8 @@ void TestServicePricing::randomFormsGetWellFormedReplies()
             for (int k = 0; k < edits; ++k) {
                 const std::size_t field = random() % 9;
                 const std::string name = fieldNames[field];
-                const std::string value = random() % 2
-                    ? valid[field][random() % valid[field].size()]
-                    : nasty[random() % (sizeof nasty / sizeof *nasty)];
+                const std::string value = random() % 2 ? valid[field][random() % valid[field].size()]
+                                                       : nasty[random() % (sizeof nasty / sizeof *nasty)];
                 const std::size_t at = body.find(name + "=");
                 if (random() % 5 == 0 || at == std::string::npos) {
                     body += "&" + name + "=" + value;
@@ -380,7 +414,7 @@ void TestServicePricing::randomCriteriaArePricedOrExplained()
     // Criteria of the program's own shape are priced unless the loan is outside the sheet's
     // limits or the ZIP code is not a US one, and then the error says which.
     std::mt19937_64 random(seed() + 2);
-    static const int bands[] = { 660, 680, 700, 720, 740 };
+    static const int bands[] = {660, 680, 700, 720, 740};
     const RateSheet &sheet = m_engine->sheet();
     for (int n = 0; n < iterations(); ++n) {
         const double price = std::exp(std::log(1000.0) + (random() % 1000000) / 1e6 * std::log(2e4));
@@ -392,10 +426,10 @@ void TestServicePricing::randomCriteriaArePricedOrExplained()
         char zip[8];
         std::snprintf(zip, sizeof zip, "%05d", static_cast<int>(random() % 100000));
         const bool refinance = random() % 2;
-        const std::string body = std::string("wg=desktop&cc=US&showRates=1&loanType=")
-            + (refinance ? "refinance" : "purchase") + "&homePrice=$" + priceText
-            + "&downpayment=" + std::to_string(down) + "&creditScore=" + std::to_string(band)
-            + "&product=" + std::to_string(product) + "&zipCode=" + zip;
+        const std::string body =
+            std::string("wg=desktop&cc=US&showRates=1&loanType=") + (refinance ? "refinance" : "purchase")
+            + "&homePrice=$" + priceText + "&downpayment=" + std::to_string(down) + "&creditScore="
+            + std::to_string(band) + "&product=" + std::to_string(product) + "&zipCode=" + zip;
 
         const json reply = json::parse(m_engine->respond(body));
         const double loan = std::strtod(priceText, nullptr) * (100 - down) / 100.0;

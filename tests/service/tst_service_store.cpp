@@ -54,9 +54,11 @@ void TestServiceStore::hitStoredOnce()
         QVERIFY(store.store(Form::parse(hit), "agent", error));
     }
     // The single-field columns are read from params; only params holds the fields.
-    QCOMPARE(query(path, "SELECT ea || '/' || ev || '/' || typeof(ev) FROM hits"), QString("Search/-5/integer"));
+    QCOMPARE(query(path, "SELECT ea || '/' || ev || '/' || typeof(ev) FROM hits"),
+             QString("Search/-5/integer"));
     QCOMPARE(query(path, "SELECT count(*) FROM hits WHERE t = 'event' AND el IS NULL"), QString("1"));
-    QCOMPARE(query(path, "SELECT count(*) FROM pragma_table_xinfo('hits') WHERE hidden = 0"), QString("4")); // id, received_at, user_agent, params
+    QCOMPARE(query(path, "SELECT count(*) FROM pragma_table_xinfo('hits') WHERE hidden = 0"),
+             QString("4")); // id, received_at, user_agent, params
     QCOMPARE(query(path, "PRAGMA user_version"), QString("2"));
 }
 
@@ -64,9 +66,10 @@ void TestServiceStore::firstLayoutKept()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("hits.db");
-    QCOMPARE(query(path, "CREATE TABLE hits (id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL,"
-                         " tid TEXT NOT NULL, cid TEXT NOT NULL, t TEXT NOT NULL, ec TEXT, ea TEXT, el TEXT,"
-                         " ev INTEGER, cd TEXT, sc TEXT, an TEXT, av TEXT, user_agent TEXT, params TEXT NOT NULL)"),
+    QCOMPARE(query(path,
+                   "CREATE TABLE hits (id INTEGER PRIMARY KEY AUTOINCREMENT, received_at TEXT NOT NULL,"
+                   " tid TEXT NOT NULL, cid TEXT NOT NULL, t TEXT NOT NULL, ec TEXT, ea TEXT, el TEXT,"
+                   " ev INTEGER, cd TEXT, sc TEXT, an TEXT, av TEXT, user_agent TEXT, params TEXT NOT NULL)"),
              QString());
     QCOMPARE(query(path, "PRAGMA user_version = 1"), QString());
     {
@@ -75,8 +78,9 @@ void TestServiceStore::firstLayoutKept()
         std::string error;
         QVERIFY2(store.store(Form::parse(hit), "", error), error.c_str());
     }
-    QCOMPARE(query(path, "SELECT tid || '/' || ea || '/' || ev || '/' || json_extract(params, '$.cid') FROM hits"),
-             QString("UA-10000000-1/Search/-5/c1"));
+    QCOMPARE(
+        query(path, "SELECT tid || '/' || ea || '/' || ev || '/' || json_extract(params, '$.cid') FROM hits"),
+        QString("UA-10000000-1/Search/-5/c1"));
     QCOMPARE(query(path, "PRAGMA user_version"), QString("1"));
 }
 
@@ -91,7 +95,8 @@ void TestServiceStore::pruneByAgeAndSize()
     for (int k = 0; k < 3000; ++k)
         QVERIFY(store.store(Form::parse(big), "", error));
     // Two of them dated long ago.
-    QCOMPARE(query(path, "UPDATE hits SET received_at = '2001-01-01T00:00:00.000Z' WHERE id IN (5, 6)"), QString());
+    QCOMPARE(query(path, "UPDATE hits SET received_at = '2001-01-01T00:00:00.000Z' WHERE id IN (5, 6)"),
+             QString());
 
     QCOMPARE(store.prune(400, 1LL << 30), std::int64_t(2));
     QCOMPARE(query(path, "SELECT count(*) FROM hits"), QString("2998"));

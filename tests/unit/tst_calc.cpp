@@ -62,8 +62,8 @@ bool allFinite(const BaseCalc &calc)
     }
     for (const PaymentRows *rows : {&calc.monthlyRows(), &calc.annualRows()}) {
         for (const PaymentRow &row : *rows) {
-            if (!std::isfinite(row.interest) || !std::isfinite(row.principal)
-                || !std::isfinite(row.balance) || !std::isfinite(row.taxes))
+            if (!std::isfinite(row.interest) || !std::isfinite(row.principal) || !std::isfinite(row.balance)
+                || !std::isfinite(row.taxes))
                 return false;
         }
     }
@@ -157,10 +157,10 @@ void TestCalc::mortgageReference_data()
     QTest::addColumn<double>("totalInterest");
     QTest::addColumn<double>("totalPayment");
 
-    QTest::newRow("20 % down") << 50000.0 << false << 0.0 << 1388.37 << 1388.37 << 0 << 0.0
-                               << 164813.42 << 499813.42;
-    QTest::newRow("10 % down") << 25000.0 << true << 97.5 << 1612.54 << 1515.04 << 74 << 7215.0
-                               << 185415.10 << 552630.10;
+    QTest::newRow("20 % down") << 50000.0 << false << 0.0 << 1388.37 << 1388.37 << 0 << 0.0 << 164813.42
+                               << 499813.42;
+    QTest::newRow("10 % down") << 25000.0 << true << 97.5 << 1612.54 << 1515.04 << 74 << 7215.0 << 185415.10
+                               << 552630.10;
 }
 
 void TestCalc::mortgageReference()
@@ -186,12 +186,15 @@ void TestCalc::mortgageReference()
     QCOMPARE(calc.totalTaxes(), 90000.0);
     QCOMPARE(calc.hasPmi(), hasPmi);
     QCOMPARE(calc.pmiPerMonth(), pmiPerMonth);
-    QVERIFY2(nearCents(calc.paymentPerMonth(), paymentPerMonth), qPrintable(QString::number(calc.paymentPerMonth(), 'f', 4)));
+    QVERIFY2(nearCents(calc.paymentPerMonth(), paymentPerMonth),
+             qPrintable(QString::number(calc.paymentPerMonth(), 'f', 4)));
     QVERIFY(nearCents(calc.paymentPerMonthWithoutPmi(), paymentPerMonthWithoutPmi));
     QCOMPARE(calc.headlinePayment(), calc.paymentPerMonthWithoutPmi());
     QCOMPARE(calc.totalPmi(), totalPmi);
-    QVERIFY2(nearCents(calc.totalInterest(), totalInterest), qPrintable(QString::number(calc.totalInterest(), 'f', 4)));
-    QVERIFY2(nearCents(calc.totalPayment(), totalPayment), qPrintable(QString::number(calc.totalPayment(), 'f', 4)));
+    QVERIFY2(nearCents(calc.totalInterest(), totalInterest),
+             qPrintable(QString::number(calc.totalInterest(), 'f', 4)));
+    QVERIFY2(nearCents(calc.totalPayment(), totalPayment),
+             qPrintable(QString::number(calc.totalPayment(), 'f', 4)));
     QCOMPARE(calc.firstPaymentDate(), kStart);
     QCOMPARE(calc.lastPaymentDate(), kStart.addMonths(359));
     QCOMPARE(calc.pmiValidBefore(), hasPmi ? kStart.addMonths(pmiMonths - 1) : kStart);
@@ -323,9 +326,8 @@ void TestCalc::zeroRate()
     calc->recalculate();
 
     QVERIFY(allFinite(*calc));
-    const double principalAndInterest = kind == QLatin1String("mortgage")
-                                            ? calc->headlinePayment() - 250 - 125
-                                            : calc->headlinePayment();
+    const double principalAndInterest =
+        kind == QLatin1String("mortgage") ? calc->headlinePayment() - 250 - 125 : calc->headlinePayment();
     QVERIFY(qFuzzyCompare(1 + principalAndInterest, 1 + payment));
     QCOMPARE(calc->property("totalInterest").toDouble(), 0.0);
     QCOMPARE(calc->monthlyRows().size(), 12 * term);
@@ -425,8 +427,7 @@ void TestCalc::yearlyRows_data()
     QTest::addColumn<int>("term");
     QTest::addColumn<QList<QDate>>("years");
 
-    QTest::newRow("July, 1 year") << QDate(2024, 7, 1) << 1
-                                  << QList<QDate>{{2024, 1, 1}, {2025, 1, 1}};
+    QTest::newRow("July, 1 year") << QDate(2024, 7, 1) << 1 << QList<QDate>{{2024, 1, 1}, {2025, 1, 1}};
     QTest::newRow("January, 1 year") << QDate(2024, 1, 1) << 1 << QList<QDate>{{2024, 1, 1}};
     QList<QDate> thirty;
     for (int y = 2024; y < 2054; ++y)
@@ -489,8 +490,14 @@ void TestCalc::mapWithoutStartDate()
 {
     MortgageCalc calc;
     calc.setStartDate(kStart);
-    calc.loadFromMap({{"mode", 1}, {"rate", 0.045}, {"term", 30}, {"price", 250000.0},
-                      {"downPayment", 50000.0}, {"tax", 0.012}, {"insurance", 1500.0}, {"pmi", 0.0052}});
+    calc.loadFromMap({{"mode", 1},
+                      {"rate", 0.045},
+                      {"term", 30},
+                      {"price", 250000.0},
+                      {"downPayment", 50000.0},
+                      {"tax", 0.012},
+                      {"insurance", 1500.0},
+                      {"pmi", 0.0052}});
     QVERIFY(calc.startDate().isNull());
     calc.recalculate();
 
@@ -515,8 +522,8 @@ void TestCalc::mapRoundTrip()
     QVariantMap map{{"title", "Home"}, {"mode", 0}};
     mortgage.saveToMap(map);
 
-    const QVariantMap expected{{"title", "Home"}, {"mode", 1}, {"startDate", "2024-03-01"},
-                               {"rate", 0.045}, {"term", 30}, {"price", 250000.0},
+    const QVariantMap expected{{"title", "Home"},        {"mode", 1},    {"startDate", "2024-03-01"},
+                               {"rate", 0.045},          {"term", 30},   {"price", 250000.0},
                                {"downPayment", 25000.0}, {"tax", 0.012}, {"insurance", 1500.0},
                                {"pmi", 0.0052}};
     QCOMPARE(map, expected);
@@ -588,9 +595,15 @@ void TestCalc::mapLoadRecalculatesOnce()
     MortgageCalc calc;
     calc.setLatency(10);
     QSignalSpy recalculations(calc.monthlyModel(), &PaymentModel::rowCountChanged);
-    calc.loadFromMap({{"mode", 1}, {"startDate", "2024-03-01"}, {"rate", 0.045}, {"term", 30},
-                      {"price", 250000.0}, {"downPayment", 50000.0}, {"tax", 0.012},
-                      {"insurance", 1500.0}, {"pmi", 0.0052}});
+    calc.loadFromMap({{"mode", 1},
+                      {"startDate", "2024-03-01"},
+                      {"rate", 0.045},
+                      {"term", 30},
+                      {"price", 250000.0},
+                      {"downPayment", 50000.0},
+                      {"tax", 0.012},
+                      {"insurance", 1500.0},
+                      {"pmi", 0.0052}});
     QTRY_COMPARE(recalculations.count(), 1);
     QTest::qWait(100);
     QCOMPARE(recalculations.count(), 1);
@@ -642,7 +655,11 @@ void TestCalc::equalAssignmentsEmitNothing()
     setDocumentMortgage(calc, 25000);
     calc.setMode(BaseCalc::Monthly);
     calc.setStartDate(QDate::fromString("2024-03-01", Qt::ISODate));
-    calc.loadFromMap([&] { QVariantMap m; calc.saveToMap(m); return m; }());
+    calc.loadFromMap([&] {
+        QVariantMap m;
+        calc.saveToMap(m);
+        return m;
+    }());
     QTest::qWait(100);
     QCOMPARE(recorder.events, QStringList());
 
@@ -702,22 +719,22 @@ void TestCalc::signalOrder_data()
     QTest::addColumn<QVariantMap>("change");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList models{"annual.modelAboutToBeReset",  "annual.modelReset",
-                             "annual.rowCountChanged",      "monthly.modelAboutToBeReset",
-                             "monthly.modelReset",          "monthly.rowCountChanged",
-                             "current.modelAboutToBeReset", "current.modelReset",
-                             "current.rowCountChanged"};
+    const QStringList models{"annual.modelAboutToBeReset",  "annual.modelReset",  "annual.rowCountChanged",
+                             "monthly.modelAboutToBeReset", "monthly.modelReset", "monthly.rowCountChanged",
+                             "current.modelAboutToBeReset", "current.modelReset", "current.rowCountChanged"};
     const QVariantMap mortgage{{"startDate", kStart}, {"price", 250000.0}, {"downPayment", 25000.0},
-                               {"rate", 0.045}, {"term", 30}, {"tax", 0.012},
+                               {"rate", 0.045},       {"term", 30},        {"tax", 0.012},
                                {"insurance", 1500.0}, {"pmi", 0.0052}};
 
     QTest::newRow("mortgage, first recalculation")
         << "mortgage" << mortgage << QVariantMap()
-        << QStringList{"firstPaymentDateChanged", "lastPaymentDateChanged", "totalPrincipalChanged",
-                       "totalInsuranceChanged", "hasPmiChanged", "taxPerMonthChanged",
-                       "pmiPerMonthChanged", "insurancePerMonthChanged", "paymentPerMonthChanged",
-                       "paymentPerMonthWithoutPmiChanged", "totalInterestChanged",
-                       "totalTaxesChanged", "totalPmiChanged", "totalPaymentChanged",
+        << QStringList{"firstPaymentDateChanged", "lastPaymentDateChanged",
+                       "totalPrincipalChanged",   "totalInsuranceChanged",
+                       "hasPmiChanged",           "taxPerMonthChanged",
+                       "pmiPerMonthChanged",      "insurancePerMonthChanged",
+                       "paymentPerMonthChanged",  "paymentPerMonthWithoutPmiChanged",
+                       "totalInterestChanged",    "totalTaxesChanged",
+                       "totalPmiChanged",         "totalPaymentChanged",
                        "pmiValidBeforeChanged"}
                + models
                + QStringList{"graphicMaximumChanged", "annualGraphicBarsChanged",
@@ -732,9 +749,14 @@ void TestCalc::signalOrder_data()
 
     QTest::newRow("mortgage, down payment changed")
         << "mortgage" << mortgage << QVariantMap{{"downPayment", 30000.0}}
-        << QStringList{"downPaymentChanged", "totalPrincipalChanged", "pmiPerMonthChanged",
-                       "paymentPerMonthChanged", "paymentPerMonthWithoutPmiChanged",
-                       "totalInterestChanged", "totalPmiChanged", "totalPaymentChanged",
+        << QStringList{"downPaymentChanged",
+                       "totalPrincipalChanged",
+                       "pmiPerMonthChanged",
+                       "paymentPerMonthChanged",
+                       "paymentPerMonthWithoutPmiChanged",
+                       "totalInterestChanged",
+                       "totalPmiChanged",
+                       "totalPaymentChanged",
                        "pmiValidBeforeChanged"}
                + models
                + QStringList{"graphicMaximumChanged", "annualGraphicBarsChanged",
@@ -743,8 +765,8 @@ void TestCalc::signalOrder_data()
     const QVariantMap loan{{"startDate", kStart}, {"principal", 150000.0}, {"rate", 0.045}, {"term", 15}};
     QTest::newRow("loan, first recalculation")
         << "loan" << loan << QVariantMap()
-        << QStringList{"firstPaymentDateChanged", "lastPaymentDateChanged", "totalPaymentsChanged",
-                       "totalPrincipalChanged", "monthlyPaymentWithPmiChanged", "totalInterestChanged"}
+        << QStringList{"firstPaymentDateChanged", "lastPaymentDateChanged",       "totalPaymentsChanged",
+                       "totalPrincipalChanged",   "monthlyPaymentWithPmiChanged", "totalInterestChanged"}
                + models
                + QStringList{"graphicMaximumChanged", "annualGraphicBarsChanged",
                              "annualGraphicCurveChanged"};
@@ -792,9 +814,11 @@ void TestCalc::paymentModel()
 {
     MortgageCalc calc;
     PaymentModel *model = calc.monthlyModel();
-    QAbstractItemModelTester annualTester(calc.annualModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester annualTester(calc.annualModel(),
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
     QAbstractItemModelTester monthlyTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QAbstractItemModelTester currentTester(calc.currentModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester currentTester(calc.currentModel(),
+                                           QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     QCOMPARE(model->rowCount(), 0);
     QVERIFY(!model->data(model->index(0, 0), PaymentModel::DateRole).isValid());

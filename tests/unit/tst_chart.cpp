@@ -23,8 +23,7 @@ QImage blankImage(int width, int height)
 QColor fadeAt(const QColor &color, double top, double height, int y)
 {
     const double f = qBound(0.0, (y + 0.5 - top) / height, 1.0);
-    return QColor::fromRgbF(color.redF() + (1 - color.redF()) * f,
-                            color.greenF() + (1 - color.greenF()) * f,
+    return QColor::fromRgbF(color.redF() + (1 - color.redF()) * f, color.greenF() + (1 - color.greenF()) * f,
                             color.blueF() + (1 - color.blueF()) * f);
 }
 
@@ -44,13 +43,13 @@ QByteArray describe(const QColor &c)
         .toLatin1();
 }
 
-#define COMPARE_COLOR(image, x, y, expected)                                                  \
-    do {                                                                                      \
-        const QColor actual__ = (image).pixelColor((x), (y));                                 \
-        QVERIFY2(near(actual__, (expected)),                                                  \
-                 QByteArray("(" + QByteArray::number(x) + ", " + QByteArray::number(y)        \
+#define COMPARE_COLOR(image, x, y, expected) \
+    do { \
+        const QColor actual__ = (image).pixelColor((x), (y)); \
+        QVERIFY2(near(actual__, (expected)), \
+                 QByteArray("(" + QByteArray::number(x) + ", " + QByteArray::number(y) \
                             + "): " + describe(actual__) + " expected " + describe(expected)) \
-                     .constData());                                                           \
+                     .constData()); \
     } while (false)
 
 const QColor kTaxes(QStringLiteral("#A09AFF"));

@@ -14,16 +14,25 @@ namespace {
 
 QVariantMap mortgage(const QString &title, double price, double downPayment, double rate, int term)
 {
-    return {{"type", "mortgage"}, {"title", title}, {"icon", "qrc:/icons/favs/house.png"},
-            {"price", price}, {"downPayment", downPayment}, {"rate", rate}, {"term", term},
-            {"tax", 0.012}, {"insurance", 1200.0}, {"pmi", 0.0052},
-            {"startDate", QDate(2025, 1, 1)}, {"mode", 0}};
+    return {{"type", "mortgage"},
+            {"title", title},
+            {"icon", "qrc:/icons/favs/house.png"},
+            {"price", price},
+            {"downPayment", downPayment},
+            {"rate", rate},
+            {"term", term},
+            {"tax", 0.012},
+            {"insurance", 1200.0},
+            {"pmi", 0.0052},
+            {"startDate", QDate(2025, 1, 1)},
+            {"mode", 0}};
 }
 
 QVariantMap loan(const QString &title, double amount, double rate, int term)
 {
-    return {{"type", "loan"}, {"title", title}, {"price", amount}, {"rate", rate}, {"term", term},
-            {"startDate", QDate(2025, 6, 1)}, {"mode", 0}};
+    return {{"type", "loan"}, {"title", title}, {"price", amount},
+            {"rate", rate},   {"term", term},   {"startDate", QDate(2025, 6, 1)},
+            {"mode", 0}};
 }
 
 } // namespace
@@ -74,7 +83,8 @@ void TstComparison::columnsMatchTheirCalculations()
         if (calc.hasPmi()) {
             QCOMPARE(pmiMonths, calc.firstPaymentDate().daysTo(calc.pmiValidBefore()) > 0
                                     ? (calc.pmiValidBefore().year() - calc.firstPaymentDate().year()) * 12
-                                          + calc.pmiValidBefore().month() - calc.firstPaymentDate().month() + 1
+                                          + calc.pmiValidBefore().month() - calc.firstPaymentDate().month()
+                                          + 1
                                     : 0);
             QVERIFY(pmiMonths > 0);
         } else {
@@ -107,15 +117,18 @@ void TstComparison::bestMarks_data()
                         loan("C", 30000, 0.079, 5)}
         << QStringList{"", "paymentWithoutPmi", "amount|payment|totalInterest|totalPaid"};
     // Equal to the cent in every row: no favorite is better.
-    QTest::newRow("two equal") << QVariantList{mortgage("A", 300000, 60000, 0.06, 30), mortgage("B", 300000, 60000, 0.06, 30)}
+    QTest::newRow("two equal") << QVariantList{mortgage("A", 300000, 60000, 0.06, 30),
+                                               mortgage("B", 300000, 60000, 0.06, 30)}
                                << QStringList{"", ""};
     // A tie for the lowest marks both; a row only one favorite has is not marked.
     QTest::newRow("tie and a lone row")
         << QVariantList{loan("A", 20000, 0.05, 5), loan("B", 20000, 0.05, 5), loan("C", 25000, 0.05, 5),
                         mortgage("D", 500000, 100000, 0.07, 30)}
-        << QStringList{"amount|payment|totalInterest|totalPaid", "amount|payment|totalInterest|totalPaid", "", ""};
+        << QStringList{"amount|payment|totalInterest|totalPaid", "amount|payment|totalInterest|totalPaid", "",
+                       ""};
     QTest::newRow("unknown kind keeps an empty column")
-        << QVariantList{loan("A", 20000, 0.05, 5), QVariantMap{{"type", "lease"}, {"title", "X"}}, loan("B", 10000, 0.05, 5)}
+        << QVariantList{loan("A", 20000, 0.05, 5), QVariantMap{{"type", "lease"}, {"title", "X"}},
+                        loan("B", 10000, 0.05, 5)}
         << QStringList{"", "", "amount|payment|totalInterest|totalPaid"};
 }
 
@@ -135,8 +148,8 @@ void TstComparison::bestMarks()
 void TstComparison::curvesOnOneScale()
 {
     FavoritesComparison comparison;
-    comparison.setFavorites({mortgage("A", 400000, 40000, 0.065, 30), mortgage("B", 320000, 80000, 0.0575, 15),
-                             loan("C", 30000, 0.079, 5)});
+    comparison.setFavorites({mortgage("A", 400000, 40000, 0.065, 30),
+                             mortgage("B", 320000, 80000, 0.0575, 15), loan("C", 30000, 0.079, 5)});
     const QVariantList curves = comparison.curves();
     QCOMPARE(curves.size(), 3);
     const int terms[] = {30, 15, 5};
@@ -184,10 +197,10 @@ void TstComparison::curveSetDrawing()
 
     auto isColour = [&image](int x, int y, QColor colour) {
         const QColor c = image.pixelColor(x, y);
-        return c.alpha() > 200 && std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40
-               && std::abs(c.blue() - colour.blue()) < 40;
+        return c.alpha() > 200 && std::abs(c.red() - colour.red()) < 40
+               && std::abs(c.green() - colour.green()) < 40 && std::abs(c.blue() - colour.blue()) < 40;
     };
-    QVERIFY(isColour(75, 100, Qt::red));  // halfway down the first curve
+    QVERIFY(isColour(75, 100, Qt::red));   // halfway down the first curve
     QVERIFY(isColour(225, 150, Qt::gray)); // a curve without a colour of its own
     QVERIFY(isColour(10, 150, Qt::gray));
     QCOMPARE(image.pixelColor(225, 100).alpha(), 0); // the first curve ended at x 150

@@ -163,15 +163,19 @@ void TstExport::csvReadBack_data()
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("firstDate");
 
-    QTest::newRow("mortgage by month") << "mortgage" << int(BaseCalc::Monthly) << "" << 360
-                                       << "Date,Principal,Interest,Taxes,Balance" << "2026-01";
-    QTest::newRow("mortgage by year") << "mortgage" << int(BaseCalc::Annual) << "" << 30
-                                      << "Date,Principal,Interest,Taxes,Balance" << "2026";
+    QTest::newRow("mortgage by month")
+        << "mortgage" << int(BaseCalc::Monthly) << "" << 360 << "Date,Principal,Interest,Taxes,Balance"
+        << "2026-01";
+    QTest::newRow("mortgage by year")
+        << "mortgage" << int(BaseCalc::Annual) << "" << 30 << "Date,Principal,Interest,Taxes,Balance"
+        << "2026";
     QTest::newRow("favorite with comma and quote")
         << "mortgage" << int(BaseCalc::Monthly) << "Home, \"big\" one" << 360
-        << "Date,Principal,Interest,Taxes,Balance" << "2026-01";
-    QTest::newRow("loan has no taxes") << "loan" << int(BaseCalc::Monthly) << "" << 360
-                                       << "Date,Principal,Interest,Balance" << "2026-01";
+        << "Date,Principal,Interest,Taxes,Balance"
+        << "2026-01";
+    QTest::newRow("loan has no taxes")
+        << "loan" << int(BaseCalc::Monthly) << "" << 360 << "Date,Principal,Interest,Balance"
+        << "2026-01";
 }
 
 void TstExport::csvReadBack()
@@ -233,11 +237,16 @@ void TstExport::fieldsOfOddValues_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("field");
 
-    QTest::newRow("plain") << "Balance" << "Balance";
-    QTest::newRow("comma") << "Taxes, fees" << "\"Taxes, fees\"";
-    QTest::newRow("quote") << "the \"big\" one" << "\"the \"\"big\"\" one\"";
-    QTest::newRow("line break") << "a\r\nb" << "\"a\r\nb\"";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("plain") << "Balance"
+                           << "Balance";
+    QTest::newRow("comma") << "Taxes, fees"
+                           << "\"Taxes, fees\"";
+    QTest::newRow("quote") << "the \"big\" one"
+                           << "\"the \"\"big\"\" one\"";
+    QTest::newRow("line break") << "a\r\nb"
+                                << "\"a\r\nb\"";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TstExport::fieldsOfOddValues()
@@ -281,8 +290,10 @@ void TstExport::pdf_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("pageSize");
 
-    QTest::newRow("en-US on Letter") << "en-US" << "612 x 792 pts (letter)";
-    QTest::newRow("fr on A4") << "fr" << "595 x 842 pts (A4)";
+    QTest::newRow("en-US on Letter") << "en-US"
+                                     << "612 x 792 pts (letter)";
+    QTest::newRow("fr on A4") << "fr"
+                              << "595 x 842 pts (A4)";
 }
 
 void TstExport::pdf()
@@ -312,8 +323,11 @@ void TstExport::pdf()
                  .hasMatch(),
              qPrintable(info));
 
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    const auto plain = [](QString s) { return s.replace(QChar(0x202F), QLatin1Char(' ')).replace(QChar(0xA0), QLatin1Char(' ')); };
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    const auto plain = [](QString s) {
+        return s.replace(QChar(0x202F), QLatin1Char(' ')).replace(QChar(0xA0), QLatin1Char(' '));
+    };
     const QString flat = plain(text);
     QVERIFY(flat.contains(plain(Tools::currencyText(locale, mortgage->paymentPerMonth()))));
     QVERIFY(flat.contains(plain(Tools::currencyText(locale, mortgage->totalPayment()))));
@@ -354,10 +368,10 @@ void TstExport::pdfChart()
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     QVERIFY(exporter.savePdf(QUrl::fromLocalFile(path)));
     const int dpi = 192;
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                     QStringLiteral("1"), QStringLiteral("-r"), QString::number(dpi),
-                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), path,
-                                     dir.filePath(QStringLiteral("page"))});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+         QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+         path, dir.filePath(QStringLiteral("page"))});
     const QImage page(dir.filePath(QStringLiteral("page.png")));
     QVERIFY(!page.isNull());
 
@@ -384,7 +398,8 @@ void TstExport::pdfChart()
     // The balance curve crosses the bar; samples keep clear of it.
     const double curveY = bottom - h * calc->annualGraphicCurve().value<CurveValueList>().at(k) / m;
 
-    const struct {
+    const struct
+    {
         const char *name;
         double partTop;
         double height;
@@ -436,10 +451,12 @@ void TstExport::pdfListsExtras()
     QVERIFY(calc->monthlyModel()->rowCount() < before);
     QVERIFY(text.contains(QStringLiteral("Extra every month")));
     QVERIFY(text.contains(Tools::currencyText(QStringLiteral("en-US"), 200)));
-    QVERIFY(text.contains(QStringLiteral("%1 in Mar, 2030").arg(Tools::currencyText(QStringLiteral("en-US"), 5000))));
+    QVERIFY(text.contains(
+        QStringLiteral("%1 in Mar, 2030").arg(Tools::currencyText(QStringLiteral("en-US"), 5000))));
     QVERIFY(!text.contains(QStringLiteral("Extra every year")));
     QVERIFY(text.contains(QStringLiteral("Interest saved by extras")));
-    QVERIFY(text.contains(Tools::currencyText(QStringLiteral("en-US"), calc->property("interestSaved").toDouble())));
+    QVERIFY(text.contains(
+        Tools::currencyText(QStringLiteral("en-US"), calc->property("interestSaved").toDouble())));
     QVERIFY(text.contains(QLocale().toString(calc->lastPaymentDate(), QStringLiteral("MMM, yyyy"))));
 }
 
@@ -520,7 +537,8 @@ void TstExport::fileNamesAndFolders()
     exporter.setCalc(loan.get());
     QCOMPARE(exporter.suggestedFileName(QStringLiteral("pdf")), QStringLiteral("loan-%1.pdf").arg(month));
     exporter.setTitle(QStringLiteral(" ../Car, \"red\"\n"));
-    QCOMPARE(exporter.suggestedFileName(QStringLiteral("pdf")), QStringLiteral("_Car, \"red\"_-%1.pdf").arg(month));
+    QCOMPARE(exporter.suggestedFileName(QStringLiteral("pdf")),
+             QStringLiteral("_Car, \"red\"_-%1.pdf").arg(month));
 
     // A typed name gets the suffix it lacks; a folder gets the suggested name.
     QTemporaryDir dir;

@@ -83,8 +83,7 @@ Reference reference(const Inputs &in)
         long double extra = in.monthly;
         if (k % 12 == 0)
             extra += in.yearly;
-        if (in.onceDate.isValid() && date.year() == in.onceDate.year()
-            && date.month() == in.onceDate.month())
+        if (in.onceDate.isValid() && date.year() == in.onceDate.year() && date.month() == in.onceDate.month())
             extra += in.once;
         const bool pmi = hasPmi && balance / price > 0.8L;
         const long double interest = balance * r;
@@ -229,7 +228,10 @@ public:
     QStringList names;
 
 public slots:
-    void record() { names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()); }
+    void record()
+    {
+        names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name());
+    }
 };
 
 class TstExtraPayments : public QObject
@@ -275,7 +277,8 @@ void TstExtraPayments::againstReference_data()
         << Inputs{loan, none, 15, 0, 0, 500, QDate(2039, 2, 1)} << 180;
     QTest::newRow("loan, once before the start")
         << Inputs{loan, none, 15, 0, 0, 10000, QDate(2024, 2, 29)} << 180;
-    QTest::newRow("loan, once after the end") << Inputs{loan, none, 15, 0, 0, 10000, QDate(2039, 3, 1)} << 180;
+    QTest::newRow("loan, once after the end")
+        << Inputs{loan, none, 15, 0, 0, 10000, QDate(2039, 3, 1)} << 180;
     QTest::newRow("loan, once without a date") << Inputs{loan, none, 15, 0, 0, 10000, {}} << 180;
     QTest::newRow("loan, all three") << Inputs{loan, none, 15, 100, 2000, 15000, QDate(2028, 1, 1)} << -1;
     QTest::newRow("loan, paid at once") << Inputs{loan, none, 15, 0, 0, 1e9, QDate(2024, 3, 1)} << 1;
@@ -313,8 +316,10 @@ void TstExtraPayments::againstReference()
         const RefRow &want = ref.rows.at(i);
         const QString where = QStringLiteral("row %1").arg(i);
         QCOMPARE(row.date, want.date);
-        QVERIFY2(nearCents(row.interest, want.interest), qPrintable(where + ": interest " + money(row.interest)));
-        QVERIFY2(nearCents(row.principal, want.principal), qPrintable(where + ": principal " + money(row.principal)));
+        QVERIFY2(nearCents(row.interest, want.interest),
+                 qPrintable(where + ": interest " + money(row.interest)));
+        QVERIFY2(nearCents(row.principal, want.principal),
+                 qPrintable(where + ": principal " + money(row.principal)));
         QVERIFY2(nearCents(row.balance, want.balance), qPrintable(where + ": balance " + money(row.balance)));
         QVERIFY2(row.balance >= 0 && std::isfinite(row.balance), qPrintable(where));
         QVERIFY2(nearCents(row.taxes, want.taxes), qPrintable(where + ": taxes " + money(row.taxes)));
@@ -367,7 +372,8 @@ void TstExtraPayments::againstReference()
         const Reference plainRef = reference(plain);
         const auto plainPmiMonths = std::count_if(plainRef.rows.cbegin(), plainRef.rows.cend(),
                                                   [](const RefRow &row) { return row.pmi; });
-        QVERIFY2(pmiMonths < plainPmiMonths, qPrintable(QStringLiteral("%1 of %2").arg(pmiMonths).arg(plainPmiMonths)));
+        QVERIFY2(pmiMonths < plainPmiMonths,
+                 qPrintable(QStringLiteral("%1 of %2").arg(pmiMonths).arg(plainPmiMonths)));
         // The last month charged PMI.
         QCOMPARE(mortgage->pmiValidBefore(), kStart.addMonths(pmiMonths - 1));
     }
@@ -471,8 +477,8 @@ void TstExtraPayments::mapKeys()
     setInputs(calc, Inputs{250000, 50000, 30, 0, 0, 0, {}});
     QVariantMap plain;
     calc.saveToMap(plain);
-    const QStringList plainKeys{"downPayment", "insurance", "mode", "pmi", "price", "rate",
-                                "startDate", "tax", "term"};
+    const QStringList plainKeys{"downPayment", "insurance", "mode", "pmi", "price",
+                                "rate",        "startDate", "tax",  "term"};
     QCOMPARE(plain.keys(), plainKeys);
 
     // A date without an amount stores nothing; each amount set stores its key.
@@ -515,7 +521,9 @@ void TstExtraPayments::favoriteSurvivesRestart()
     QVERIFY(calc.paymentsSaved() > 0);
     {
         FavoritesModel model;
-        QCOMPARE(model.addCalc(QStringLiteral("Paid early"), QStringLiteral("qrc:/icons/favs/home.png"), &calc), 0);
+        QCOMPARE(
+            model.addCalc(QStringLiteral("Paid early"), QStringLiteral("qrc:/icons/favs/home.png"), &calc),
+            0);
     }
 
     const QJsonObject next = readInNextRun();
@@ -530,10 +538,12 @@ void TstExtraPayments::favoriteSurvivesRestart()
 void TstExtraPayments::storeWithoutExtrasLoads()
 {
     // A favorite as the program stored it before extra payments existed.
-    const QVariantMap old{{"title", "Old"}, {"icon", "qrc:/icons/favs/home.png"}, {"payment", "1013.37"},
-                          {"type", "mortgage"}, {"mode", "1"}, {"startDate", "2024-03-01"},
-                          {"rate", "0.045"}, {"term", "30"}, {"price", "250000"},
-                          {"downPayment", "50000"}, {"tax", "0.012"}, {"insurance", "1500"},
+    const QVariantMap old{{"title", "Old"},       {"icon", "qrc:/icons/favs/home.png"},
+                          {"payment", "1013.37"}, {"type", "mortgage"},
+                          {"mode", "1"},          {"startDate", "2024-03-01"},
+                          {"rate", "0.045"},      {"term", "30"},
+                          {"price", "250000"},    {"downPayment", "50000"},
+                          {"tax", "0.012"},       {"insurance", "1500"},
                           {"pmi", "0.0052"}};
     {
         QSettings settings;

@@ -223,9 +223,8 @@ void TstFavorites::addAndReload()
     QCOMPARE(saved.value("payment").toDouble(), house->paymentPerMonthWithoutPmi());
     QCOMPARE(saved.value("term").userType(), int(QMetaType::Int));
     QCOMPARE(saved.value("mode").toInt(), int(BaseCalc::Monthly));
-    QCOMPARE(saved.keys(),
-             QStringList({"downPayment", "icon", "insurance", "mode", "payment", "pmi", "price",
-                          "rate", "startDate", "tax", "term", "title", "type"}));
+    QCOMPARE(saved.keys(), QStringList({"downPayment", "icon", "insurance", "mode", "payment", "pmi", "price",
+                                        "rate", "startDate", "tax", "term", "title", "type"}));
 
     MortgageCalc restored;
     restored.loadFromMap(saved);

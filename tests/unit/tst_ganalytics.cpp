@@ -59,7 +59,8 @@ public:
         int connection;
     };
 
-    explicit RawCollector(bool closeAfterAnswer) : m_closeAfterAnswer(closeAfterAnswer)
+    explicit RawCollector(bool closeAfterAnswer)
+        : m_closeAfterAnswer(closeAfterAnswer)
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
@@ -73,7 +74,9 @@ public:
                     *pending += data;
                     const int headEnd = pending->indexOf("\r\n\r\n");
                     const int length = QRegularExpression(QStringLiteral("Content-Length: (\\d+)"))
-                                           .match(QString::fromLatin1(*pending)).captured(1).toInt();
+                                           .match(QString::fromLatin1(*pending))
+                                           .captured(1)
+                                           .toInt();
                     if (headEnd < 0 || pending->size() < headEnd + 4 + length)
                         return;
                     pending->clear();
@@ -173,7 +176,8 @@ void TstGAnalytics::clientIdStoredAndReused()
         sent = fieldValue(m_collector.requests().last().body, QStringLiteral("cid"));
     }
 
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"))
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"))
                  .match(sentIds[0])
                  .hasMatch(),
              qPrintable(sentIds[0]));
@@ -212,55 +216,59 @@ void TstGAnalytics::hitFields_data()
     QTest::newRow("pageview") << QByteArray("sendPageview")
                               << QVariantList{"pellimore.example", "/rates/", "Rates page"} << "pageview"
                               << "&dh=pellimore.example&dp=/rates/&dt=Rates%20page";
-    QTest::newRow("pageview, empty fields kept") << QByteArray("sendPageview") << QVariantList{"", "", ""}
-                                                 << "pageview"
-                                                 << "&dh=&dp=&dt=";
-    QTest::newRow("event as at start-up") << QByteArray("sendEvent")
-                                          << QVariantList{"Common", "Application start"} << "event"
-                                          << app + "&ec=Common&ea=Application%20start";
-    QTest::newRow("event without label or value") << QByteArray("sendEvent")
-                                                  << QVariantList{"Rates", "Search purchase rates"} << "event"
-                                                  << app + "&ec=Rates&ea=Search%20purchase%20rates";
+    QTest::newRow("pageview, empty fields kept")
+        << QByteArray("sendPageview") << QVariantList{"", "", ""} << "pageview"
+        << "&dh=&dp=&dt=";
+    QTest::newRow("event as at start-up")
+        << QByteArray("sendEvent") << QVariantList{"Common", "Application start"} << "event"
+        << app + "&ec=Common&ea=Application%20start";
+    QTest::newRow("event without label or value")
+        << QByteArray("sendEvent") << QVariantList{"Rates", "Search purchase rates"} << "event"
+        << app + "&ec=Rates&ea=Search%20purchase%20rates";
     QTest::newRow("event, negative value") << QByteArray("sendEvent") << QVariantList{"C", "A", "L", -5}
                                            << "event" << app + "&ec=C&ea=A&el=L&ev=-5";
-    QTest::newRow("event, value 0 left out") << QByteArray("sendEvent") << QVariantList{"C", "A", "L", 0}
-                                             << "event" << app + "&ec=C&ea=A&el=L";
+    QTest::newRow("event, value 0 left out")
+        << QByteArray("sendEvent") << QVariantList{"C", "A", "L", 0} << "event" << app + "&ec=C&ea=A&el=L";
     QTest::newRow("event, no arguments") << QByteArray("sendEvent") << QVariantList{} << "event" << app;
     QTest::newRow("event, delimiters and non-ASCII encoded")
-        << QByteArray("sendEvent") << QVariantList{"Settings", "Currency changed to \u20ac", "a&b=c#d"} << "event"
-        << app + "&ec=Settings&ea=Currency%20changed%20to%20%E2%82%AC&el=a%26b%3Dc%23d";
+        << QByteArray("sendEvent") << QVariantList{"Settings", "Currency changed to \u20ac", "a&b=c#d"}
+        << "event" << app + "&ec=Settings&ea=Currency%20changed%20to%20%E2%82%AC&el=a%26b%3Dc%23d";
     QTest::newRow("transaction") << QByteArray("sendTransaction") << QVariantList{"T-1"} << "transaction"
                                  << "&ti=T-1";
-    QTest::newRow("transaction, empty id kept") << QByteArray("sendTransaction") << QVariantList{"", "Shop"}
-                                                << "transaction"
-                                                << "&ti=&ta=Shop";
-    QTest::newRow("item, empty name kept") << QByteArray("sendItem") << QVariantList{""} << "item" << "&in=";
-    QTest::newRow("item, null name kept") << QByteArray("sendItem") << QVariantList{QString()} << "item" << "&in=";
+    QTest::newRow("transaction, empty id kept")
+        << QByteArray("sendTransaction") << QVariantList{"", "Shop"} << "transaction"
+        << "&ti=&ta=Shop";
+    QTest::newRow("item, empty name kept") << QByteArray("sendItem") << QVariantList{""} << "item"
+                                           << "&in=";
+    QTest::newRow("item, null name kept") << QByteArray("sendItem") << QVariantList{QString()} << "item"
+                                          << "&in=";
     QTest::newRow("social") << QByteArray("sendSocial") << QVariantList{"net", "", "x y"} << "social"
                             << "&sn=net&sa=&st=x%20y";
-    QTest::newRow("exception, description only") << QByteArray("sendException") << QVariantList{"Boom"}
-                                                 << "exception"
-                                                 << "&exd=Boom";
-    QTest::newRow("exception, not fatal") << QByteArray("sendException") << QVariantList{"Boom", false}
-                                          << "exception"
-                                          << "&exd=Boom&exf=0";
-    QTest::newRow("exception, fatal") << QByteArray("sendException") << QVariantList{"Boom", true}
-                                      << "exception"
-                                      << "&exd=Boom";
-    QTest::newRow("exception, empty description") << QByteArray("sendException") << QVariantList{"", false}
-                                                  << "exception"
-                                                  << "&exf=0";
-    QTest::newRow("timing") << QByteArray("sendTiming") << QVariantList{} << "timing" << "";
-    QTest::newRow("appview2 from the application") << QByteArray("sendAppview2") << QVariantList{"Settings"}
-                                                   << "appview" << app + "&cd=Settings";
-    QTest::newRow("appview2, own name") << QByteArray("sendAppview2") << QVariantList{"Rates (purchase)", "Other"}
-                                        << "appview"
-                                        << "&an=Other&av=1.0.0&cd=Rates%20(purchase)";
-    QTest::newRow("appview, own name and version") << QByteArray("sendAppview")
-                                                   << QVariantList{"Other", "2.0", "Favorites"} << "appview"
-                                                   << "&an=Other&av=2.0&cd=Favorites";
+    QTest::newRow("exception, description only")
+        << QByteArray("sendException") << QVariantList{"Boom"} << "exception"
+        << "&exd=Boom";
+    QTest::newRow("exception, not fatal")
+        << QByteArray("sendException") << QVariantList{"Boom", false} << "exception"
+        << "&exd=Boom&exf=0";
+    QTest::newRow("exception, fatal")
+        << QByteArray("sendException") << QVariantList{"Boom", true} << "exception"
+        << "&exd=Boom";
+    QTest::newRow("exception, empty description")
+        << QByteArray("sendException") << QVariantList{"", false} << "exception"
+        << "&exf=0";
+    QTest::newRow("timing") << QByteArray("sendTiming") << QVariantList{} << "timing"
+                            << "";
+    QTest::newRow("appview2 from the application")
+        << QByteArray("sendAppview2") << QVariantList{"Settings"} << "appview" << app + "&cd=Settings";
+    QTest::newRow("appview2, own name")
+        << QByteArray("sendAppview2") << QVariantList{"Rates (purchase)", "Other"} << "appview"
+        << "&an=Other&av=1.0.0&cd=Rates%20(purchase)";
+    QTest::newRow("appview, own name and version")
+        << QByteArray("sendAppview") << QVariantList{"Other", "2.0", "Favorites"} << "appview"
+        << "&an=Other&av=2.0&cd=Favorites";
     QTest::newRow("appview, no screen") << QByteArray("sendAppview") << QVariantList{""} << "appview" << app;
-    QTest::newRow("end of session") << QByteArray("endSession") << QVariantList{} << "event" << "&sc=end";
+    QTest::newRow("end of session") << QByteArray("endSession") << QVariantList{} << "event"
+                                    << "&sc=end";
 }
 
 void TstGAnalytics::hitFields()
@@ -280,7 +288,8 @@ void TstGAnalytics::hitFields()
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.target, QByteArray("/collect"));
     QCOMPARE(request.headerValues("Content-Type"), QList<QByteArray>{"application/x-www-form-urlencoded"});
-    QCOMPARE(request.header("User-Agent"), QByteArray("Mozilla/5.0 (Windows; en-us) GAnalytics/1.0 (Qt/5.3.0 )"));
+    QCOMPARE(request.header("User-Agent"),
+             QByteArray("Mozilla/5.0 (Windows; en-us) GAnalytics/1.0 (Qt/5.3.0 )"));
     QCOMPARE(QString::fromUtf8(request.body), commonFields(hitType) + fields);
 }
 
@@ -309,11 +318,10 @@ void TstGAnalytics::liveCollectorAcceptsHits()
 
     QCOMPARE(m_collector.requestCount(), calls.size());
     for (const RecordedRequest &request : m_collector.requests()) {
-        QVERIFY2(request.upstreamStatus == 200,
-                 qPrintable(QStringLiteral("%1 answered %2: %3")
-                                .arg(QString::fromUtf8(request.body))
-                                .arg(request.upstreamStatus)
-                                .arg(QString::fromUtf8(m_service.log()))));
+        QVERIFY2(request.upstreamStatus == 200, qPrintable(QStringLiteral("%1 answered %2: %3")
+                                                               .arg(QString::fromUtf8(request.body))
+                                                               .arg(request.upstreamStatus)
+                                                               .arg(QString::fromUtf8(m_service.log()))));
     }
 }
 
@@ -362,8 +370,8 @@ void TstGAnalytics::wholeHitInOneWrite()
     for (const QByteArray &action : {QByteArray("One"), QByteArray("Two"), QByteArray("Three")}) {
         QVERIFY(connection.isIdle());
         ++sent;
-        connection.post(HitConnection::buildRequest(QUrl(collector.url() + QStringLiteral("/collect")), headers,
-                                                    "v=1&tid=UA-1-1&t=event&ea=" + action));
+        connection.post(HitConnection::buildRequest(QUrl(collector.url() + QStringLiteral("/collect")),
+                                                    headers, "v=1&tid=UA-1-1&t=event&ea=" + action));
         QVERIFY(!connection.isIdle());
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), sent, 30000);
         QCOMPARE(finished.last().value(0).toInt(), 200);
@@ -409,8 +417,10 @@ void TstGAnalytics::statusOutcome()
     reply.headers << qMakePair(QByteArray("Location"), QByteArray("http://127.0.0.1:1/elsewhere"));
     m_collector.enqueue(reply);
     if (status >= 400) {
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^network error signal: \\d+\n$")));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^replyFinished error: \".*\"\n$")));
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(QStringLiteral("^network error signal: \\d+\n$")));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression(QStringLiteral("^replyFinished error: \".*\"\n$")));
     }
     client.sendEvent(QStringLiteral("First"));
     QTRY_VERIFY_WITH_TIMEOUT(!client.isBusy(), 30000);
@@ -437,7 +447,8 @@ void TstGAnalytics::waitForIdleDeliversLastHits()
 
     QVERIFY(!client.isBusy());
     QCOMPARE(m_collector.requestCount(), 2);
-    QCOMPARE(QString::fromUtf8(m_collector.requests().at(0).body), commonFields(QStringLiteral("event")) + "&sc=end");
+    QCOMPARE(QString::fromUtf8(m_collector.requests().at(0).body),
+             commonFields(QStringLiteral("event")) + "&sc=end");
     QCOMPARE(fieldValue(m_collector.requests().at(1).body, QStringLiteral("ec")), QStringLiteral("Late"));
 }
 
@@ -446,7 +457,8 @@ void TstGAnalytics::waitForIdleBounded()
     GAnalytics client(nullptr, kTrackingId);
     m_collector.enqueue(ScriptedReply::silent());
     client.endSession();
-    QTest::ignoreMessage(QtWarningMsg, "<2c9e7a15> 1 analytics hit(s) still pending after 2000 ms, not waiting longer");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "<2c9e7a15> 1 analytics hit(s) still pending after 2000 ms, not waiting longer");
     client.waitForIdle();
     QVERIFY(client.isBusy());
     QCOMPARE(m_collector.requestCount(), 1);

@@ -55,7 +55,8 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
 
 QByteArray versionReply(const QByteArray &version, const QByteArray &url)
 {
-    return "{\"version\": \"" + version + "\", \"whatsnew\": \"<b>Better</b> charts\", \"url\": \"" + url + "\"}";
+    return "{\"version\": \"" + version + "\", \"whatsnew\": \"<b>Better</b> charts\", \"url\": \"" + url
+           + "\"}";
 }
 
 } // namespace
@@ -79,7 +80,9 @@ class TstMainWindow : public QObject
     Q_OBJECT
 
 public:
-    explicit TstMainWindow(ScriptedServer *server) : m_server(server) {}
+    explicit TstMainWindow(ScriptedServer *server)
+        : m_server(server)
+    { }
 
 private slots:
     void initTestCase();
@@ -123,7 +126,8 @@ void TstMainWindow::initTestCase()
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_urls, "open");
-    m_server->enqueue(ScriptedReply::json(versionReply("1.0.0", "https://pellimore.example/d")).matching("dversion"));
+    m_server->enqueue(
+        ScriptedReply::json(versionReply("1.0.0", "https://pellimore.example/d")).matching("dversion"));
     start();
 }
 
@@ -227,19 +231,23 @@ void TstMainWindow::startsWithSplashThenMainPage()
 // Every text item of every page, panel and box, shown or not yet, uses the loaded font.
 void TstMainWindow::everyTextInTheProgramFont()
 {
-    const QString family = m_window->findChild<QObject *>(QStringLiteral("fontLoader"))->property("name").toString();
+    const QString family =
+        m_window->findChild<QObject *>(QStringLiteral("fontLoader"))->property("name").toString();
     QMap<QString, int> textsPerPage;
     QStringList wrong;
     std::function<void(QQuickItem *, const QString &)> walk = [&](QQuickItem *item, QString page) {
         if (item->objectName().endsWith(QLatin1String("Page")))
             page = item->objectName();
-        if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
+        if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")
+            || item->inherits("QQuickTextEdit")) {
             ++textsPerPage[page];
             const QString itemFamily = item->property("font").value<QFont>().family();
             if (itemFamily != family) {
                 QString path;
                 for (QQuickItem *p = item; p && path.count(QLatin1Char('/')) < 4; p = p->parentItem())
-                    path += (p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName()) + '/';
+                    path += (p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className())
+                                                       : p->objectName())
+                            + '/';
                 wrong << QStringLiteral("%1: \"%2\" in %3 (%4)")
                              .arg(page, item->property("text").toString().left(40), itemFamily, path);
             }
@@ -279,10 +287,13 @@ void TstMainWindow::checkFromSettingsReportsNoNewerVersion()
     QTRY_VERIFY(!settings->isVisible());
     QVERIFY(m_mainPage->isEnabled());
 
-    m_server->enqueue(ScriptedReply::json(versionReply("1.0.0", "https://pellimore.example/d")).matching("dversion"));
+    m_server->enqueue(
+        ScriptedReply::json(versionReply("1.0.0", "https://pellimore.example/d")).matching("dversion"));
     QVERIFY(QMetaObject::invokeMethod(settings, "checkForNewVersion"));
-    QTRY_COMPARE(noticeText(),
-                 QStringLiteral("<b>Check for a new version</b><br><br>Newer version not found. The latest version is 1.0.0."));
+    QTRY_COMPARE(
+        noticeText(),
+        QStringLiteral(
+            "<b>Check for a new version</b><br><br>Newer version not found. The latest version is 1.0.0."));
     QVERIFY(!item("newVersionBox")->isVisible());
     QMetaObject::invokeMethod(item("messagePopup"), "close");
     QTRY_VERIFY(!item("messagePopup")->isVisible());
@@ -296,17 +307,22 @@ void TstMainWindow::failedChecks_data()
     QTest::addColumn<QString>("reason");
 
     const QString unread = QStringLiteral("The update service gave an answer that could not be read.");
-    QTest::newRow("server error") << 500 << QByteArray("{}") << QStringLiteral("<ad85b41d> HTTP error: 500 Internal Server Error")
+    QTest::newRow("server error") << 500 << QByteArray("{}")
+                                  << QStringLiteral("<ad85b41d> HTTP error: 500 Internal Server Error")
                                   << QStringLiteral("The update service answered with error 500.");
     QTest::newRow("not found") << 404 << QByteArray("") << QStringLiteral("<ad85b41d> HTTP error: 404")
                                << QStringLiteral("The update service answered with error 404.");
-    QTest::newRow("not JSON") << 200 << QByteArray("<html>") << QStringLiteral("Version reply is not JSON") << unread;
-    QTest::newRow("no version") << 200 << QByteArray("{\"url\": \"https://x.example\"}") << QStringLiteral("Version reply has no version")
-                                << unread;
-    QTest::newRow("file address") << 200 << versionReply("9.0.0", "file:///etc/passwd") << QStringLiteral("Update address refused")
+    QTest::newRow("not JSON") << 200 << QByteArray("<html>") << QStringLiteral("Version reply is not JSON")
+                              << unread;
+    QTest::newRow("no version") << 200 << QByteArray("{\"url\": \"https://x.example\"}")
+                                << QStringLiteral("Version reply has no version") << unread;
+    QTest::newRow("file address") << 200 << versionReply("9.0.0", "file:///etc/passwd")
+                                  << QStringLiteral("Update address refused")
                                   << QStringLiteral("The download address it offered is not a web address.");
-    QTest::newRow("script address") << 200 << versionReply("9.0.0", "javascript:alert(1)") << QStringLiteral("Update address refused")
-                                    << QStringLiteral("The download address it offered is not a web address.");
+    QTest::newRow("script address") << 200 << versionReply("9.0.0", "javascript:alert(1)")
+                                    << QStringLiteral("Update address refused")
+                                    << QStringLiteral(
+                                           "The download address it offered is not a web address.");
     // The scripted server closes the connection without a word.
     QTest::newRow("no answer") << -1 << QByteArray() << QStringLiteral("<ad85b41d> HTTP error: no answer")
                                << QStringLiteral("The update service did not answer.");
@@ -320,7 +336,9 @@ void TstMainWindow::failedChecks()
     QFETCH(QString, log);
     QFETCH(QString, reason);
 
-    const QByteArray reasonPhrase = status == 500 ? "Internal Server Error" : status == 404 ? "Not Found" : "OK";
+    const QByteArray reasonPhrase = status == 500   ? "Internal Server Error"
+                                    : status == 404 ? "Not Found"
+                                                    : "OK";
     for (bool quiet : {true, false}) {
         g_messages.clear();
         // The network layer sends a request again once when a kept-alive connection drops.
@@ -347,13 +365,16 @@ void TstMainWindow::failedChecks()
 
 void TstMainWindow::newerVersionOffered()
 {
-    m_server->enqueue(ScriptedReply::json(versionReply("1.0.1", "http://127.0.0.1:9/quarvel-1.0.1")).matching("dversion"));
+    m_server->enqueue(
+        ScriptedReply::json(versionReply("1.0.1", "http://127.0.0.1:9/quarvel-1.0.1")).matching("dversion"));
     runCheck(true);
     auto *box = item("newVersionBox");
     QTRY_VERIFY(box->isVisible());
     QCOMPARE(box->property("title").toString(), QStringLiteral("Found a new version 1.0.1"));
-    QCOMPARE(box->property("description").toString(),
-             QStringLiteral("<b>Whats new:</b><br><b>Better</b> charts<br><br>Do you want to proceed downloading a new version ?"));
+    QCOMPARE(
+        box->property("description").toString(),
+        QStringLiteral(
+            "<b>Whats new:</b><br><b>Better</b> charts<br><br>Do you want to proceed downloading a new version ?"));
     auto *download = findItem(box, QStringLiteral("messageBoxButton_ok"));
     QCOMPARE(download->property("text").toString(), QStringLiteral("Download"));
     QVERIFY(findItem(box, QStringLiteral("messageBoxButton_cancel"))->isVisible());
@@ -371,7 +392,8 @@ void TstMainWindow::newerVersionOffered()
 // With no program to take the address, it is shown to be copied and the program stays.
 void TstMainWindow::downloadWithoutBrowserShowsTheAddress()
 {
-    m_server->enqueue(ScriptedReply::json(versionReply("1.0.4", "https://pellimore.example/f")).matching("dversion"));
+    m_server->enqueue(
+        ScriptedReply::json(versionReply("1.0.4", "https://pellimore.example/f")).matching("dversion"));
     runCheck(false);
     auto *box = item("newVersionBox");
     QTRY_VERIFY(box->isVisible());
@@ -399,7 +421,8 @@ void TstMainWindow::downloadWithoutBrowserShowsTheAddress()
 void TstMainWindow::doNotShowSilencesOnlyTheStartupCheck()
 {
     auto *box = item("newVersionBox");
-    m_server->enqueue(ScriptedReply::json(versionReply("1.0.2", "https://pellimore.example/d")).matching("dversion"));
+    m_server->enqueue(
+        ScriptedReply::json(versionReply("1.0.2", "https://pellimore.example/d")).matching("dversion"));
     runCheck(true);
     QTRY_VERIFY(box->isVisible());
     auto *check = findItem(box, QStringLiteral("messageBoxDoNotShow"));
@@ -410,7 +433,8 @@ void TstMainWindow::doNotShowSilencesOnlyTheStartupCheck()
     QTRY_VERIFY(!box->isVisible());
 
     // At start-up the ticked box stays away, but the address is still known.
-    m_server->enqueue(ScriptedReply::json(versionReply("1.0.3", "https://pellimore.example/e")).matching("dversion"));
+    m_server->enqueue(
+        ScriptedReply::json(versionReply("1.0.3", "https://pellimore.example/e")).matching("dversion"));
     const int asked = m_server->requests().size();
     runCheck(true);
     QTRY_VERIFY(m_server->requests().size() > asked);
@@ -419,7 +443,8 @@ void TstMainWindow::doNotShowSilencesOnlyTheStartupCheck()
     QCOMPARE(box->property("url").toString(), QStringLiteral("https://pellimore.example/e"));
 
     // A check the user starts always answers.
-    m_server->enqueue(ScriptedReply::json(versionReply("1.0.3", "https://pellimore.example/e")).matching("dversion"));
+    m_server->enqueue(
+        ScriptedReply::json(versionReply("1.0.3", "https://pellimore.example/e")).matching("dversion"));
     runCheck(false);
     QTRY_VERIFY(box->isVisible());
     click(findItem(box, QStringLiteral("messageBoxButton_cancel")));
@@ -504,7 +529,8 @@ void TstMainWindow::minimizedWindowReopensUnminimized()
     m_window->showMinimized();
     QTRY_COMPARE(m_window->visibility(), QWindow::Minimized);
     // The next start also runs the quiet check, which finds a newer version.
-    m_server->enqueue(ScriptedReply::json(versionReply("1.1.0", "https://pellimore.example/d")).matching("dversion"));
+    m_server->enqueue(
+        ScriptedReply::json(versionReply("1.1.0", "https://pellimore.example/d")).matching("dversion"));
     stop();
     start();
     QCOMPARE(m_window->visibility(), QWindow::Windowed);

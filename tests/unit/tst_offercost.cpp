@@ -114,12 +114,12 @@ void TstOfferCost::costOverYears_data()
     QTest::newRow("beyond the term counts as the term") << 5.875 << 0.0 << 0.0 << 15 << Arm() << 30;
     QTest::newRow("zero rate: points and fees only") << 0.0 << 1.0 << 500.0 << 30 << Arm() << 10;
     // 4.5 % rises by the first cap to 6.5 %, then by less than the next cap to 7 %.
-    QTest::newRow("5/1 ARM, caps bind at the first reset") << 4.5 << 0.25 << 1100.0 << 30
-                                                           << Arm{5, 2, 2, 5, 7.0} << 10;
+    QTest::newRow("5/1 ARM, caps bind at the first reset")
+        << 4.5 << 0.25 << 1100.0 << 30 << Arm{5, 2, 2, 5, 7.0} << 10;
     QTest::newRow("5/1 ARM, inside the fixed years") << 4.5 << 0.0 << 0.0 << 30 << Arm{5, 2, 2, 5, 7.0} << 5;
     QTest::newRow("3/1 ARM, life cap holds it") << 3.0 << 0.0 << 0.0 << 30 << Arm{3, 2, 2, 3, 9.0} << 15;
-    QTest::newRow("7/1 ARM, index below the start rate") << 6.875 << 0.0 << 750.0 << 30
-                                                         << Arm{7, 5, 2, 5, 5.25} << 0;
+    QTest::newRow("7/1 ARM, index below the start rate")
+        << 6.875 << 0.0 << 750.0 << 30 << Arm{7, 5, 2, 5, 5.25} << 0;
 }
 
 void TstOfferCost::costOverYears()
@@ -137,10 +137,12 @@ void TstOfferCost::costOverYears()
     const int kept = years <= 0 || years > termYears ? termYears : years;
     const double expected = expectedCost(loan, rate, points, fees, termYears, arm, kept);
     const double cost = OfferCost::costOver(yearly, years);
-    QVERIFY2(std::fabs(cost - expected) < 0.005, qPrintable(QStringLiteral("%1 != %2").arg(cost, 0, 'f', 4).arg(expected, 0, 'f', 4)));
+    QVERIFY2(std::fabs(cost - expected) < 0.005,
+             qPrintable(QStringLiteral("%1 != %2").arg(cost, 0, 'f', 4).arg(expected, 0, 'f', 4)));
     // Every year on the way agrees too.
     for (int y = 1; y <= termYears; ++y)
-        QVERIFY(std::fabs(yearly.at(y - 1) - expectedCost(loan, rate, points, fees, termYears, arm, y)) < 0.005);
+        QVERIFY(std::fabs(yearly.at(y - 1) - expectedCost(loan, rate, points, fees, termYears, arm, y))
+                < 0.005);
 }
 
 void TstOfferCost::armWithoutIndexedRate()
@@ -185,9 +187,11 @@ void TstOfferCost::crossing()
     const QVector<double> b = OfferCost::yearlyCosts(terms(loan, rateB, pointsB, 0, 30));
     // The first year in which b costs less, found from the closed form.
     int expected = 0;
-    if (expectedCost(loan, rateA, pointsA, 0, 30, Arm(), 1) < expectedCost(loan, rateB, pointsB, 0, 30, Arm(), 1)) {
+    if (expectedCost(loan, rateA, pointsA, 0, 30, Arm(), 1)
+        < expectedCost(loan, rateB, pointsB, 0, 30, Arm(), 1)) {
         for (int y = 2; y <= 30 && expected == 0; ++y) {
-            if (expectedCost(loan, rateB, pointsB, 0, 30, Arm(), y) < expectedCost(loan, rateA, pointsA, 0, 30, Arm(), y))
+            if (expectedCost(loan, rateB, pointsB, 0, 30, Arm(), y)
+                < expectedCost(loan, rateA, pointsA, 0, 30, Arm(), y))
                 expected = y - 1;
         }
     }

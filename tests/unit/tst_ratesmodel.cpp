@@ -109,30 +109,46 @@ void TstRatesModel::requestBody_data()
     QTest::addColumn<QByteArray>("body");
 
     const QByteArray head = "wg=desktop&cc=US&showRates=1&loanType=";
-    QTest::newRow("form defaults") << 0 << 165000.0 << 1 << "10001" << "en_US"
-                                   << head + "purchase&homePrice=$165000&downpayment=20&creditScore=740"
-                                             "&product=1&zipCode=10001";
-    QTest::newRow("six significant digits") << 0 << 165000.75 << 1 << "10001" << "en_US"
-                                            << head + "purchase&homePrice=$165001&downpayment=20"
-                                                      "&creditScore=740&product=1&zipCode=10001";
-    QTest::newRow("exponent, plus unencoded") << 0 << 1250000.0 << 1 << "10001" << "en_US"
-                                              << head + "purchase&homePrice=$1.25e+06&downpayment=20"
-                                                        "&creditScore=740&product=1&zipCode=10001";
-    QTest::newRow("rounds up into the exponent") << 0 << 999999.9 << 1 << "10001" << "en_US"
-                                                 << head + "purchase&homePrice=$1e+06&downpayment=20"
-                                                           "&creditScore=740&product=1&zipCode=10001";
-    QTest::newRow("default locale not used") << 1 << 1234.5 << 5 << "10001" << "de_DE"
-                                             << head + "refinance&homePrice=$1234.5&downpayment=20"
-                                                       "&creditScore=740&product=5&zipCode=10001";
-    QTest::newRow("zip with a space") << 0 << 165000.0 << 1 << "100 01" << "en_US"
-                                      << head + "purchase&homePrice=$165000&downpayment=20&creditScore=740"
-                                                "&product=1&zipCode=100%2001";
-    QTest::newRow("zip with delimiters") << 0 << 165000.0 << 1 << "1&x=2#+" << "en_US"
-                                         << head + "purchase&homePrice=$165000&downpayment=20&creditScore=740"
-                                                   "&product=1&zipCode=1%26x%3D2%23+";
-    QTest::newRow("unknown mode") << 7 << 165000.0 << 1 << "10001" << "en_US"
-                                  << head + "&homePrice=$165000&downpayment=20&creditScore=740"
+    QTest::newRow("form defaults") << 0 << 165000.0 << 1 << "10001"
+                                   << "en_US"
+                                   << head
+                                          + "purchase&homePrice=$165000&downpayment=20&creditScore=740"
                                             "&product=1&zipCode=10001";
+    QTest::newRow("six significant digits") << 0 << 165000.75 << 1 << "10001"
+                                            << "en_US"
+                                            << head
+                                                   + "purchase&homePrice=$165001&downpayment=20"
+                                                     "&creditScore=740&product=1&zipCode=10001";
+    QTest::newRow("exponent, plus unencoded") << 0 << 1250000.0 << 1 << "10001"
+                                              << "en_US"
+                                              << head
+                                                     + "purchase&homePrice=$1.25e+06&downpayment=20"
+                                                       "&creditScore=740&product=1&zipCode=10001";
+    QTest::newRow("rounds up into the exponent") << 0 << 999999.9 << 1 << "10001"
+                                                 << "en_US"
+                                                 << head
+                                                        + "purchase&homePrice=$1e+06&downpayment=20"
+                                                          "&creditScore=740&product=1&zipCode=10001";
+    QTest::newRow("default locale not used") << 1 << 1234.5 << 5 << "10001"
+                                             << "de_DE"
+                                             << head
+                                                    + "refinance&homePrice=$1234.5&downpayment=20"
+                                                      "&creditScore=740&product=5&zipCode=10001";
+    QTest::newRow("zip with a space") << 0 << 165000.0 << 1 << "100 01"
+                                      << "en_US"
+                                      << head
+                                             + "purchase&homePrice=$165000&downpayment=20&creditScore=740"
+                                               "&product=1&zipCode=100%2001";
+    QTest::newRow("zip with delimiters") << 0 << 165000.0 << 1 << "1&x=2#+"
+                                         << "en_US"
+                                         << head
+                                                + "purchase&homePrice=$165000&downpayment=20&creditScore=740"
+                                                  "&product=1&zipCode=1%26x%3D2%23+";
+    QTest::newRow("unknown mode") << 7 << 165000.0 << 1 << "10001"
+                                  << "en_US"
+                                  << head
+                                         + "&homePrice=$165000&downpayment=20&creditScore=740"
+                                           "&product=1&zipCode=10001";
 }
 
 void TstRatesModel::requestBody()
@@ -178,12 +194,19 @@ void TstRatesModel::rows()
     QVERIFY(!model.isArmMode());
 
     const QHash<int, QByteArray> names = model.roleNames();
-    const QVector<QPair<QByteArray, QString>> first{
-        {"advertiser", "Harbor Bank"}, {"imageUrl", "harbor.png"}, {"paymentPerMonth", "1,042"},
-        {"arp", "6.412"},              {"rate", "6.250"},          {"fees", "1,295"},
-        {"points", "0.5"},             {"lock", "45"},             {"date", "2024-05-02"},
-        {"link", "http://127.0.0.1/offer/1"}, {"caps", "2/2/5"},   {"nmls", "40211"},
-        {"stateLicense", "CA-77"}};
+    const QVector<QPair<QByteArray, QString>> first{{"advertiser", "Harbor Bank"},
+                                                    {"imageUrl", "harbor.png"},
+                                                    {"paymentPerMonth", "1,042"},
+                                                    {"arp", "6.412"},
+                                                    {"rate", "6.250"},
+                                                    {"fees", "1,295"},
+                                                    {"points", "0.5"},
+                                                    {"lock", "45"},
+                                                    {"date", "2024-05-02"},
+                                                    {"link", "http://127.0.0.1/offer/1"},
+                                                    {"caps", "2/2/5"},
+                                                    {"nmls", "40211"},
+                                                    {"stateLicense", "CA-77"}};
     QCOMPARE(names.size(), first.size() + 3);
     QCOMPARE(names.value(RatesModel::CostRole), QByteArray("cost"));
     QCOMPARE(names.value(RatesModel::CheaperThanRole), QByteArray("cheaperThan"));
@@ -240,14 +263,13 @@ void TstRatesModel::failures_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("log");
 
-    QTest::newRow("not JSON") << ScriptedReply::text("<html>busy</html>") << false
-                              << "Reply parsing error"
+    QTest::newRow("not JSON") << ScriptedReply::text("<html>busy</html>") << false << "Reply parsing error"
                               << R"(^<3f045d19> Reply parsing error ".+" "<html>busy</html>"$)";
     QTest::newRow("service error") << ScriptedReply::json(R"({"error": "zipCode is not a US postal code"})")
                                    << false << "zipCode is not a US postal code"
                                    << "^<17c4efe2> Error in JSON$";
-    QTest::newRow("JSON object") << ScriptedReply::json(R"({"offers": []})")
-                                 << false << "Error in server reply"
+    QTest::newRow("JSON object") << ScriptedReply::json(R"({"offers": []})") << false
+                                 << "Error in server reply"
                                  << "^<17c4efe2> Error in JSON$";
     QTest::newRow("status 500") << ScriptedReply::json("[]", 500, "Internal Server Error") << true
                                 << "Error transferring http://127.0.0.1:%1/mortgage-rates/ - server replied: "
@@ -255,9 +277,11 @@ void TstRatesModel::failures_data()
                                 << R"(^<7f8ab567> Search request error ".+"$)";
     ScriptedReply redirect = ScriptedReply::json("[]", 302, "Found");
     redirect.headers << qMakePair(QByteArray("Location"), QByteArray("http://127.0.0.1:1/elsewhere"));
-    QTest::newRow("status 302 with an array") << redirect << true << "Unexpected HTTP status 302 Found"
-                                              << R"(^<7f8ab567> Search request error "Unexpected HTTP status 302 Found"$)";
-    QTest::newRow("no answer") << ScriptedReply::silent() << true << QStringLiteral("No reply within %1 ms").arg(QString::fromLatin1(kTimeoutMs))
+    QTest::newRow("status 302 with an array")
+        << redirect << true << "Unexpected HTTP status 302 Found"
+        << R"(^<7f8ab567> Search request error "Unexpected HTTP status 302 Found"$)";
+    QTest::newRow("no answer") << ScriptedReply::silent() << true
+                               << QStringLiteral("No reply within %1 ms").arg(QString::fromLatin1(kTimeoutMs))
                                << R"(^<7f8ab567> Search request error "No reply within \d+ ms"$)";
 }
 
@@ -374,7 +398,8 @@ void TstRatesModel::costRanking()
     };
 
     // The service's order stays until the cost is chosen; a cost that cannot be read is none.
-    QCOMPARE(column(RatesModel::AdvertiserRole), QStringList({"No Points", "Big Points", "Unknown", "Middle"}));
+    QCOMPARE(column(RatesModel::AdvertiserRole),
+             QStringList({"No Points", "Big Points", "Unknown", "Middle"}));
     QCOMPARE(model.rowData(0, RatesModel::CostRole).toDouble(), cost(6.5, 0, 0, 7));
     QCOMPARE(model.rowData(3, RatesModel::CostRole).toDouble(), cost(6.25, 0.5, 995.5, 7));
     QVERIFY(!model.rowData(2, RatesModel::CostRole).isValid());
@@ -382,7 +407,8 @@ void TstRatesModel::costRanking()
     // Over 7 years the points pay off; the others were cheaper only for the first years,
     // and each names the offer cheapest over the years kept.
     model.setSortByCost(true);
-    QCOMPARE(column(RatesModel::AdvertiserRole), QStringList({"Big Points", "Middle", "No Points", "Unknown"}));
+    QCOMPARE(column(RatesModel::AdvertiserRole),
+             QStringList({"Big Points", "Middle", "No Points", "Unknown"}));
     QCOMPARE(column(RatesModel::CheaperThanRole), QStringList({"", "Big Points", "Big Points", ""}));
     const int middleUntil = model.rowData(1, RatesModel::CheaperUntilRole).toInt();
     const int noPointsUntil = model.rowData(2, RatesModel::CheaperUntilRole).toInt();
@@ -393,13 +419,15 @@ void TstRatesModel::costRanking()
 
     // Kept for 3 years, the order turns round.
     model.setKeepYears(3);
-    QCOMPARE(column(RatesModel::AdvertiserRole), QStringList({"No Points", "Middle", "Big Points", "Unknown"}));
+    QCOMPARE(column(RatesModel::AdvertiserRole),
+             QStringList({"No Points", "Middle", "Big Points", "Unknown"}));
     QCOMPARE(model.rowData(0, RatesModel::CostRole).toDouble(), cost(6.5, 0, 0, 3));
     model.setKeepYears(0);
     QCOMPARE(model.rowData(0, RatesModel::AdvertiserRole).toString(), QStringLiteral("Big Points"));
     QCOMPARE(model.rowData(0, RatesModel::CostRole).toDouble(), cost(5.875, 2.5, 1500, 30));
     model.setSortByCost(false);
-    QCOMPARE(column(RatesModel::AdvertiserRole), QStringList({"No Points", "Big Points", "Unknown", "Middle"}));
+    QCOMPARE(column(RatesModel::AdvertiserRole),
+             QStringList({"No Points", "Big Points", "Unknown", "Middle"}));
 }
 
 void TstRatesModel::withoutTools()
@@ -412,8 +440,10 @@ void TstRatesModel::withoutTools()
     m_tools = std::make_unique<Tools>();
     QVERIFY(finished);
     // Nothing else set: the initial criteria, the ZIP code still a name with an empty value.
-    QCOMPARE(m_server.requests().first().body,
-             QByteArray("showRates=1&loanType=purchase&homePrice=$200000&downpayment=0&creditScore=0&product=0&zipCode="));
+    QCOMPARE(
+        m_server.requests().first().body,
+        QByteArray(
+            "showRates=1&loanType=purchase&homePrice=$200000&downpayment=0&creditScore=0&product=0&zipCode="));
 }
 
 void TstRatesModel::fromDocument()
@@ -476,7 +506,8 @@ void TstRatesModel::liveService()
         QVERIFY(model.rowData(row, RatesModel::RateRole).toString().toDouble() > 0);
         const QString caps = model.rowData(row, RatesModel::CapsRole).toString();
         if (arm)
-            QVERIFY2(QRegularExpression(QStringLiteral("^\\d+/\\d+/\\d+$")).match(caps).hasMatch(), qPrintable(caps));
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d+/\\d+/\\d+$")).match(caps).hasMatch(),
+                     qPrintable(caps));
     }
     // Over the full term too, past an adjustable rate's fixed years.
     model.setKeepYears(0);

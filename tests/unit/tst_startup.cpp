@@ -92,19 +92,15 @@ void TestStartup::interpolation_data()
                                      << v(bars(3, 1, 2, 3));
     QTest::newRow("bars at start") << v(bars(2, 1, 1, 1)) << v(bars(4, 3, 3, 3)) << 0.0
                                    << v(bars(2, 1, 1, 1));
-    QTest::newRow("bars at end") << v(bars(2, 1, 1, 1)) << v(bars(4, 3, 3, 3)) << 1.0
-                                 << v(bars(4, 3, 3, 3));
-    QTest::newRow("bars to a curve") << v(bars(3, 2, 4, 6)) << v(points(3, 8)) << 0.5
-                                     << v(bars(2, 1, 2, 3));
+    QTest::newRow("bars at end") << v(bars(2, 1, 1, 1)) << v(bars(4, 3, 3, 3)) << 1.0 << v(bars(4, 3, 3, 3));
+    QTest::newRow("bars to a curve") << v(bars(3, 2, 4, 6)) << v(points(3, 8)) << 0.5 << v(bars(2, 1, 2, 3));
     QTest::newRow("curve 3 to 5") << v(points(3, 2)) << v(points(5, 4)) << 0.5
                                   << v(points(3, 3) + points(1, 2));
-    QTest::newRow("curve from empty") << v(CurveValueList()) << v(points(30, 10)) << 0.5
-                                      << v(points(15, 5));
+    QTest::newRow("curve from empty") << v(CurveValueList()) << v(points(30, 10)) << 0.5 << v(points(15, 5));
     QTest::newRow("curve to invalid") << v(points(4, 8)) << QVariant() << 0.25 << v(points(3, 6));
     QTest::newRow("invalid") << QVariant() << v(bars(3, 1, 1, 1)) << 0.5 << QVariant();
     QTest::newRow("number") << QVariant(5.0) << QVariant(7.0) << 0.5 << QVariant();
-    QTest::newRow("script array") << QVariant(QVariantList{1.0, 2.0}) << v(points(2, 3)) << 0.5
-                                  << QVariant();
+    QTest::newRow("script array") << QVariant(QVariantList{1.0, 2.0}) << v(points(2, 3)) << 0.5 << QVariant();
 }
 
 void TestStartup::interpolation()

@@ -96,13 +96,15 @@ void TstTools::currency_data()
         QString whole;
     } rows[] = {
         {"en-US", QStringLiteral("$1,234.56"), QStringLiteral("$1,234")},
-        {"fr", "1" + nnbsp + "234,56" + nbsp + QString::fromUtf8("€"), "1" + nnbsp + "234" + nbsp + QString::fromUtf8("€")},
+        {"fr", "1" + nnbsp + "234,56" + nbsp + QString::fromUtf8("€"),
+         "1" + nnbsp + "234" + nbsp + QString::fromUtf8("€")},
         {"en-GB", QString::fromUtf8("£1,234.56"), QString::fromUtf8("£1,234")},
         {"ja", QString::fromUtf8("\u00A51,235"), QString::fromUtf8("\u00A51,235")},
         {"en-IN", QString::fromUtf8("₹1,234.56"), QString::fromUtf8("₹1,234")},
         {"ko", QString::fromUtf8("₩1,235"), QString::fromUtf8("₩1,235")},
         {"zh", QString::fromUtf8("元1,234.56"), QString::fromUtf8("元1,234")},
-        {"ru-RU", "1" + nbsp + "234,56" + nbsp + QString::fromUtf8("₽"), "1" + nbsp + "234" + nbsp + QString::fromUtf8("₽")},
+        {"ru-RU", "1" + nbsp + "234,56" + nbsp + QString::fromUtf8("₽"),
+         "1" + nbsp + "234" + nbsp + QString::fromUtf8("₽")},
     };
     for (const auto &row : rows) {
         QTest::addRow("%s 1234.56", row.locale) << row.locale << 1234.56 << true << row.fractional;
@@ -116,7 +118,8 @@ void TstTools::currency_data()
     QTest::newRow("millions") << "en-US" << 2500000.5 << true << "$2,500,000.50";
     QTest::newRow("negative") << "en-US" << -1234.5 << true << "($1,234.50)";
     QTest::newRow("negative whole") << "en-US" << -1234.5 << false << "($1,234)";
-    QTest::newRow("comma decimal cut") << "ru-RU" << 99.99 << false << QString("99" + nbsp + QString::fromUtf8("₽"));
+    QTest::newRow("comma decimal cut")
+        << "ru-RU" << 99.99 << false << QString("99" + nbsp + QString::fromUtf8("₽"));
     QTest::newRow("underscore name") << "en_GB" << 5.0 << true << QString::fromUtf8("£5.00");
 }
 
@@ -208,18 +211,30 @@ void TstTools::versions_data()
     QTest::addColumn<bool>("aGreater");
     QTest::addColumn<bool>("bGreater");
 
-    QTest::newRow("equal") << "1.0.0" << "1.0.0" << false << false;
-    QTest::newRow("extra part") << "1.0.1" << "1.0" << true << false;
-    QTest::newRow("numeric, not text") << "1.10" << "1.9" << true << false;
-    QTest::newRow("third part") << "1.0.10" << "1.0.9" << true << false;
-    QTest::newRow("shorter but greater") << "1.1" << "1.0.5" << true << false;
-    QTest::newRow("trailing zero") << "1.0" << "1.0.0" << false << false;
-    QTest::newRow("empty and zero") << "" << "0" << false << false;
-    QTest::newRow("not a number is 0") << "1.0beta" << "1.0" << false << false;
-    QTest::newRow("not a number below 1") << "1.0beta" << "1.1" << false << true;
-    QTest::newRow("empty part") << "1..2" << "1.0.1" << true << false;
-    QTest::newRow("major") << "2" << "1.99.99" << true << false;
-    QTest::newRow("garbage") << "abc" << "x.y.z" << false << false;
+    QTest::newRow("equal") << "1.0.0"
+                           << "1.0.0" << false << false;
+    QTest::newRow("extra part") << "1.0.1"
+                                << "1.0" << true << false;
+    QTest::newRow("numeric, not text") << "1.10"
+                                       << "1.9" << true << false;
+    QTest::newRow("third part") << "1.0.10"
+                                << "1.0.9" << true << false;
+    QTest::newRow("shorter but greater") << "1.1"
+                                         << "1.0.5" << true << false;
+    QTest::newRow("trailing zero") << "1.0"
+                                   << "1.0.0" << false << false;
+    QTest::newRow("empty and zero") << ""
+                                    << "0" << false << false;
+    QTest::newRow("not a number is 0") << "1.0beta"
+                                       << "1.0" << false << false;
+    QTest::newRow("not a number below 1") << "1.0beta"
+                                          << "1.1" << false << true;
+    QTest::newRow("empty part") << "1..2"
+                                << "1.0.1" << true << false;
+    QTest::newRow("major") << "2"
+                           << "1.99.99" << true << false;
+    QTest::newRow("garbage") << "abc"
+                             << "x.y.z" << false << false;
 }
 
 void TstTools::versions()

@@ -47,11 +47,10 @@ private:
 };
 
 // The row of one calendar year; "year 0" holds undated rows and has a null date.
-PaymentRow yearRow(int year, qint64 startJd, double interest, double principal, double balance,
-                   double taxes)
+PaymentRow yearRow(int year, qint64 startJd, double interest, double principal, double balance, double taxes)
 {
-    return PaymentRow{year != 0 ? QDate::fromJulianDay(startJd) : QDate(), interest, principal,
-                      balance, taxes};
+    return PaymentRow{year != 0 ? QDate::fromJulianDay(startJd) : QDate(), interest, principal, balance,
+                      taxes};
 }
 
 // An extra amount that cannot be paid counts as none.
@@ -308,9 +307,8 @@ void BaseCalc::rebuildGraphicData()
     // The lists have no element comparison: a list counts as changed unless it is
     // the very same list data, or both are empty.
     const int barsId = barValueListTypeId();
-    const BarValueList oldBars = m_annualGraphicBars.userType() == barsId
-                                     ? m_annualGraphicBars.value<BarValueList>()
-                                     : BarValueList();
+    const BarValueList oldBars =
+        m_annualGraphicBars.userType() == barsId ? m_annualGraphicBars.value<BarValueList>() : BarValueList();
     if (m_annualGraphicBars.userType() != barsId
         || !(oldBars.isSharedWith(bars) || (oldBars.isEmpty() && bars.isEmpty()))) {
         m_annualGraphicBars = QVariant(barsId, &bars);

@@ -207,8 +207,7 @@ protected:
     ExtraPlan extraPlan(int months) const;
     /// Total interest of the plain schedule, computed as the schedule without extras
     /// computes it, so that the saving is exactly 0 where the schedules agree.
-    static double interestWithoutExtras(double loan, double monthlyRate, double payment,
-                                        int months);
+    static double interestWithoutExtras(double loan, double monthlyRate, double payment, int months);
     /// Sets the two savings, emitting each change, in this order.
     void setSavings(int paymentsSaved, double interestSaved);
 

@@ -44,10 +44,8 @@ inline constexpr CalcMapKey common[] = {
 
 /// MortgageCalc's own inputs, after the common ones.
 inline constexpr CalcMapKey mortgage[] = {
-    {"price", CalcMapKey::Real, "price"},
-    {"downPayment", CalcMapKey::Real, "downPayment"},
-    {"tax", CalcMapKey::Real, "tax"},
-    {"insurance", CalcMapKey::Real, "insurance"},
+    {"price", CalcMapKey::Real, "price"}, {"downPayment", CalcMapKey::Real, "downPayment"},
+    {"tax", CalcMapKey::Real, "tax"},     {"insurance", CalcMapKey::Real, "insurance"},
     {"pmi", CalcMapKey::Real, "pmi"},
 };
 

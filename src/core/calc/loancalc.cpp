@@ -43,8 +43,7 @@ LoanSums fillLoanRows(PaymentRow *out, int n, double loan, double r, double paym
 
 LoanCalc::LoanCalc(QObject *parent)
     : BaseCalc(parent)
-{
-}
+{ }
 
 void LoanCalc::setPrincipal(double principal)
 {

@@ -21,11 +21,11 @@ struct MortgageSums
 {
     double interest = 0;
     double principal = 0;
-    double taxes = 0; // property tax
+    double taxes = 0;   // property tax
     double charges = 0; // the rows' taxes column: tax, insurance and PMI
     double pmi = 0;
     int firstFreeMonth = -1; // the first month not charged PMI
-    int payments = 0; // rows made
+    int payments = 0;        // rows made
 };
 
 // The schedule's arithmetic, apart from the rest so that its running values stay in
@@ -95,8 +95,7 @@ MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t,
 
 MortgageCalc::MortgageCalc(QObject *parent)
     : BaseCalc(parent)
-{
-}
+{ }
 
 void MortgageCalc::setPrice(double price)
 {
@@ -178,8 +177,8 @@ void MortgageCalc::recalculate()
     if (n > 0) {
         rows.resize(n);
         PaymentRow *out = rows.data();
-        const MortgageTerms terms{loan, r, payment, m_price, pmiApplies,
-                                  pmiMonthly, taxMonthly, insuranceMonthly};
+        const MortgageTerms terms{loan,       r,          payment,    m_price,
+                                  pmiApplies, pmiMonthly, taxMonthly, insuranceMonthly};
         sums = extras.active ? fillMortgageRows<true>(out, n, terms, extras)
                              : fillMortgageRows<false>(out, n, terms, extras);
         if (sums.payments < n)

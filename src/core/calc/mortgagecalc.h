@@ -50,7 +50,8 @@ class MortgageCalc : public BaseCalc
     /// Full monthly payment while PMI applies; 0.
     Q_PROPERTY(double paymentPerMonth READ paymentPerMonth NOTIFY paymentPerMonthChanged)
     /// Monthly payment without PMI; 0.
-    Q_PROPERTY(double paymentPerMonthWithoutPmi READ paymentPerMonthWithoutPmi NOTIFY paymentPerMonthWithoutPmiChanged)
+    Q_PROPERTY(double paymentPerMonthWithoutPmi READ paymentPerMonthWithoutPmi NOTIFY
+                   paymentPerMonthWithoutPmiChanged)
     /// Payment date of the last month that includes PMI (startDate without PMI); null.
     Q_PROPERTY(QDate pmiValidBefore READ pmiValidBefore NOTIFY pmiValidBeforeChanged)
 

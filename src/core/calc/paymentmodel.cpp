@@ -2,8 +2,7 @@
 
 PaymentModel::PaymentModel(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{ }
 
 int PaymentModel::rowCount(const QModelIndex &parent) const
 {
@@ -36,10 +35,8 @@ QVariant PaymentModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> PaymentModel::roleNames() const
 {
     static const QHash<int, QByteArray> names{
-        {DateRole, QByteArrayLiteral("date")},
-        {PrincipalRole, QByteArrayLiteral("principal")},
-        {InterestRole, QByteArrayLiteral("interest")},
-        {TaxesRole, QByteArrayLiteral("taxes")},
+        {DateRole, QByteArrayLiteral("date")},         {PrincipalRole, QByteArrayLiteral("principal")},
+        {InterestRole, QByteArrayLiteral("interest")}, {TaxesRole, QByteArrayLiteral("taxes")},
         {BalanceRole, QByteArrayLiteral("balance")},
     };
     return names;

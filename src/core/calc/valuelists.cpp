@@ -25,8 +25,7 @@ int barValueListTypeId()
     static const int id = QMetaType::registerNormalizedType(
         QByteArrayLiteral("BarValueList"), destructBarValueList, constructBarValueList,
         int(sizeof(BarValueList)),
-        QMetaType::NeedsConstruction | QMetaType::NeedsDestruction | QMetaType::MovableType,
-        nullptr);
+        QMetaType::NeedsConstruction | QMetaType::NeedsDestruction | QMetaType::MovableType, nullptr);
     return id;
 }
 

@@ -11,8 +11,7 @@ namespace {
 constexpr double kGap = 4;
 
 // One part of a bar: its colour at its own top, white at its own bottom.
-void fillPart(QPainter *painter, double left, double top, double width, double height,
-              const QColor &color)
+void fillPart(QPainter *painter, double left, double top, double width, double height, const QColor &color)
 {
     QLinearGradient gradient(0, top, 0, top + height);
     gradient.setColorAt(0, color);
@@ -24,8 +23,7 @@ void fillPart(QPainter *painter, double left, double top, double width, double h
 
 GraphicBars::GraphicBars(QObject *parent)
     : GraphicItem(parent)
-{
-}
+{ }
 
 void GraphicBars::setValues(const BarValueList &values)
 {

@@ -10,8 +10,7 @@
 
 GraphicCurve::GraphicCurve(QObject *parent)
     : GraphicItem(parent)
-{
-}
+{ }
 
 void GraphicCurve::setValues(const CurveValueList &values)
 {

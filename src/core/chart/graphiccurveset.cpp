@@ -8,8 +8,7 @@
 
 GraphicCurveSet::GraphicCurveSet(QObject *parent)
     : GraphicItem(parent)
-{
-}
+{ }
 
 void GraphicCurveSet::setCurves(const QList<CurveValueList> &curves)
 {
@@ -57,7 +56,8 @@ void GraphicCurveSet::paint(QPainter *painter, const QRectF &rect)
                 path.moveTo(point);
             started = true;
         }
-        const QColor color = c < m_colors.size() && m_colors.at(c).isValid() ? m_colors.at(c) : QColor(Qt::gray);
+        const QColor color =
+            c < m_colors.size() && m_colors.at(c).isValid() ? m_colors.at(c) : QColor(Qt::gray);
         painter->setPen(QPen(color, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->drawPath(path);
     }

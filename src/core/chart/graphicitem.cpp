@@ -4,8 +4,7 @@
 
 GraphicItem::GraphicItem(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void GraphicItem::setMaximum(double value)
 {

@@ -4,8 +4,7 @@
 
 GraphicPainter::GraphicPainter(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void GraphicPainter::addItem(const QSharedPointer<GraphicItem> &item)
 {

@@ -47,8 +47,7 @@ inline int toByte(double value)
 
 TintedIconProvider::TintedIconProvider()
     : QQuickImageProvider(QQuickImageProvider::Image)
-{
-}
+{ }
 
 QString TintedIconProvider::name()
 {
@@ -82,7 +81,8 @@ QImage TintedIconProvider::requestImage(const QString &id, QSize *size, const QS
         reader.setScaledSize(scaled);
     const QImage image = reader.read();
     if (image.isNull()) {
-        qWarning().noquote() << "<6d3b9e21> Tinted icon not readable:" << icon.toString() << reader.errorString();
+        qWarning().noquote() << "<6d3b9e21> Tinted icon not readable:" << icon.toString()
+                             << reader.errorString();
         return QImage();
     }
     if (size)

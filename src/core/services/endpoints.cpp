@@ -50,5 +50,4 @@ Endpoints::Endpoints()
     , m_organizationDomain(setting("QUARVEL_ORG_DOMAIN", QUARVEL_DEFAULT_ORG_DOMAIN))
     , m_ratesTimeoutMs(milliseconds("QUARVEL_RATES_TIMEOUT_MS", QUARVEL_DEFAULT_RATES_TIMEOUT_MS))
     , m_analyticsWaitMs(milliseconds("QUARVEL_ANALYTICS_WAIT_MS", QUARVEL_DEFAULT_ANALYTICS_WAIT_MS))
-{
-}
+{ }

@@ -48,8 +48,7 @@ QString fileNameSafe(const QString &text)
 
 Exporter::Exporter(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void Exporter::setCalc(BaseCalc *calc)
 {

@@ -22,7 +22,8 @@ class Exporter : public QObject
     /// A favorite's title, for the file name and the report; "" for the calculator.
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     /// Locale name of the money texts and the paper size; "en-US".
-    Q_PROPERTY(QString currencyLocale READ currencyLocale WRITE setCurrencyLocale NOTIFY currencyLocaleChanged)
+    Q_PROPERTY(
+        QString currencyLocale READ currencyLocale WRITE setCurrencyLocale NOTIFY currencyLocaleChanged)
     /// Why the last save failed; "" after a success.
     Q_PROPERTY(QString errorString READ errorString NOTIFY errorStringChanged)
 

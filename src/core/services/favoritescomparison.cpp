@@ -46,8 +46,7 @@ void addExtras(QVariantMap &column, const BaseCalc &calc)
 
 FavoritesComparison::FavoritesComparison(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 QStringList FavoritesComparison::moneyKeys()
 {

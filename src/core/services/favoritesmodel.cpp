@@ -179,8 +179,8 @@ void FavoritesModel::load()
     }
     std::sort(present.begin(), present.end());
     if (present.size() < size)
-        qWarning("<7a06c3d8> Favorites: %d of %d entries missing in the store",
-                 int(size - present.size()), size);
+        qWarning("<7a06c3d8> Favorites: %d of %d entries missing in the store", int(size - present.size()),
+                 size);
 
     for (int number : qAsConst(present)) {
         settings.setArrayIndex(number - 1);
@@ -191,8 +191,8 @@ void FavoritesModel::load()
             if (value.isValid())
                 item.insert(key, value);
             else
-                qWarning().noquote() << "<7a06c3d8> Favorites: damaged value of" << key
-                                     << "in entry" << number;
+                qWarning().noquote() << "<7a06c3d8> Favorites: damaged value of" << key << "in entry"
+                                     << number;
         }
         items.append(item);
     }

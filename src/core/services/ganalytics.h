@@ -185,8 +185,8 @@ public slots:
         const int result = loop.exec(QEventLoop::ExcludeUserInputEvents);
         m_waitLoop = nullptr;
         if (result != 0) {
-            qWarning().nospace() << "<2c9e7a15> " << m_outstanding
-                                 << " analytics hit(s) still pending after " << waitMs << " ms, not waiting longer";
+            qWarning().nospace() << "<2c9e7a15> " << m_outstanding << " analytics hit(s) still pending after "
+                                 << waitMs << " ms, not waiting longer";
         }
     }
 
@@ -227,8 +227,9 @@ private:
     Fields common(const QString &hitType) const
     {
         Fields fields;
-        fields << Field(QStringLiteral("v"), QStringLiteral("1")) << Field(QStringLiteral("tid"), m_trackingId)
-               << Field(QStringLiteral("cid"), m_clientId) << Field(QStringLiteral("t"), hitType);
+        fields << Field(QStringLiteral("v"), QStringLiteral("1"))
+               << Field(QStringLiteral("tid"), m_trackingId) << Field(QStringLiteral("cid"), m_clientId)
+               << Field(QStringLiteral("t"), hitType);
         addIfSet(fields, QStringLiteral("sr"), m_screenResolution);
         addIfSet(fields, QStringLiteral("ul"), m_userLanguage);
         return fields;
@@ -242,7 +243,8 @@ private:
         QList<QPair<QByteArray, QByteArray>> headers;
         if (!m_userAgent.isEmpty())
             headers << qMakePair(QByteArrayLiteral("User-Agent"), m_userAgent.toUtf8());
-        headers << qMakePair(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/x-www-form-urlencoded"));
+        headers << qMakePair(QByteArrayLiteral("Content-Type"),
+                             QByteArrayLiteral("application/x-www-form-urlencoded"));
 
         QUrlQuery query;
         // A null text would go out as a bare name; the collector expects "name=".

@@ -56,8 +56,7 @@ QString reportFontFamily()
 {
     static const QString family = [] {
         const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/SegoeWP.ttf"));
-        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id)
-                                             : QStringList();
+        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
         return families.isEmpty() ? QString() : families.first();
     }();
     return family;
@@ -112,8 +111,8 @@ void PdfReport::layOut()
 
     // Title block, then inputs and results side by side, then the chart.
     const int lines = qMax(inputLines().size(), resultLines().size()) + 1;
-    const double top = m_content.top() + kTitleBlockHeight + lines * kLineHeight + kChartGap
-                       + kLineHeight + kChartHeadingGap;
+    const double top = m_content.top() + kTitleBlockHeight + lines * kLineHeight + kChartGap + kLineHeight
+                       + kChartHeadingGap;
     m_chart = QRectF(m_content.left(), top, m_content.width(), kChartHeight);
 }
 
@@ -202,10 +201,9 @@ QVector<PdfReport::Line> PdfReport::resultLines() const
               << Line{tr("Property insurance"), money(mortgage->totalInsurance())}
               << Line{tr("PMI"), money(mortgage->totalPmi())};
         lines << Line{tr("Payoff date"), month(m_calc.lastPaymentDate())};
-        lines << Line{tr("PMI ends"),
-                      !mortgage->hasPmi() ? tr("No PMI")
-                      : pmiMonth.isEmpty() ? tr("With the last payment")
-                                           : tr("After %1").arg(pmiMonth)};
+        lines << Line{tr("PMI ends"), !mortgage->hasPmi()  ? tr("No PMI")
+                                      : pmiMonth.isEmpty() ? tr("With the last payment")
+                                                           : tr("After %1").arg(pmiMonth)};
     } else if (auto loan = qobject_cast<const LoanCalc *>(&m_calc)) {
         lines << Line{tr("Monthly payment"), money(loan->monthlyPaymentWithPmi())}
               << Line{tr("Total of %1 payments").arg(loan->totalPayments()),
@@ -225,9 +223,9 @@ bool PdfReport::write(QIODevice *device)
     QPdfWriter writer(device);
     writer.setResolution(72);
     writer.setCreator(QStringLiteral("Pellimore"));
-    writer.setTitle(m_title.isEmpty() ? (qobject_cast<const MortgageCalc *>(&m_calc) ? tr("Mortgage")
-                                                                                      : tr("Loan"))
-                                      : m_title);
+    writer.setTitle(m_title.isEmpty()
+                        ? (qobject_cast<const MortgageCalc *>(&m_calc) ? tr("Mortgage") : tr("Loan"))
+                        : m_title);
     writer.setPageLayout(QPageLayout(QPageSize(pageSizeFor(m_currencyLocale)), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Point));
 
@@ -309,8 +307,8 @@ void PdfReport::drawLines(QPainter &p, const QRectF &rect, const QString &headin
         const double valueWidth = metrics.horizontalAdvance(line.value);
         p.setPen(kText);
         p.drawText(row, Qt::AlignRight | Qt::AlignVCenter, line.value);
-        const QString label = metrics.elidedText(line.label, Qt::ElideRight,
-                                                 qMax(0.0, rect.width() - valueWidth - 8));
+        const QString label =
+            metrics.elidedText(line.label, Qt::ElideRight, qMax(0.0, rect.width() - valueWidth - 8));
         p.setPen(kGrayText);
         p.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, label);
         y += kLineHeight;
@@ -361,7 +359,8 @@ void PdfReport::drawChart(QPainter &p) const
     font.setPointSizeF(9);
     p.setFont(font);
     const QFontMetricsF metrics(font, p.device());
-    const struct {
+    const struct
+    {
         QString text;
         QColor color;
         bool shown;
@@ -394,11 +393,10 @@ void PdfReport::drawTablePage(QPainter &p, int firstRow, int rowCount) const
     p.setFont(font);
     p.setPen(kGrayText);
     double y = m_content.top();
-    const QString caption = m_table.isMonthly()
-                                ? (isMortgage ? tr("Mortgage: payment schedule by month")
-                                              : tr("Loan: payment schedule by month"))
-                                : (isMortgage ? tr("Mortgage: payment schedule by year")
-                                              : tr("Loan: payment schedule by year"));
+    const QString caption =
+        m_table.isMonthly()
+            ? (isMortgage ? tr("Mortgage: payment schedule by month") : tr("Loan: payment schedule by month"))
+            : (isMortgage ? tr("Mortgage: payment schedule by year") : tr("Loan: payment schedule by year"));
     p.drawText(QRectF(m_content.left(), y, m_content.width(), kCaptionHeight - 6),
                Qt::AlignLeft | Qt::AlignVCenter, caption);
     y += kCaptionHeight;

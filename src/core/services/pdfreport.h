@@ -48,8 +48,7 @@ private:
     QString month(const QDate &date) const;
 
     void drawFirstPage(QPainter &p) const;
-    void drawLines(QPainter &p, const QRectF &rect, const QString &heading,
-                   const QVector<Line> &lines) const;
+    void drawLines(QPainter &p, const QRectF &rect, const QString &heading, const QVector<Line> &lines) const;
     void drawChart(QPainter &p) const;
     void drawTablePage(QPainter &p, int firstRow, int rowCount) const;
     void drawFooter(QPainter &p, int page) const;

@@ -47,19 +47,32 @@ const QHash<int, QByteArray> &roleTable()
 const char *memberOf(int role)
 {
     switch (role) {
-    case RatesModel::AdvertiserRole: return "advertiser";
-    case RatesModel::ImageUrlRole: return "logo";
-    case RatesModel::PaymentPerMonthRole: return "estpayment";
-    case RatesModel::AprRole: return "apr";
-    case RatesModel::RateRole: return "rate";
-    case RatesModel::FeesRole: return "fees";
-    case RatesModel::PointsRole: return "originationpoints";
-    case RatesModel::LockRole: return "lockdays";
-    case RatesModel::DateRole: return "date";
-    case RatesModel::LinkRole: return "cpc";
-    case RatesModel::NMLSRole: return "nmls";
-    case RatesModel::StateLicenseRole: return "slicense";
-    default: return nullptr;
+    case RatesModel::AdvertiserRole:
+        return "advertiser";
+    case RatesModel::ImageUrlRole:
+        return "logo";
+    case RatesModel::PaymentPerMonthRole:
+        return "estpayment";
+    case RatesModel::AprRole:
+        return "apr";
+    case RatesModel::RateRole:
+        return "rate";
+    case RatesModel::FeesRole:
+        return "fees";
+    case RatesModel::PointsRole:
+        return "originationpoints";
+    case RatesModel::LockRole:
+        return "lockdays";
+    case RatesModel::DateRole:
+        return "date";
+    case RatesModel::LinkRole:
+        return "cpc";
+    case RatesModel::NMLSRole:
+        return "nmls";
+    case RatesModel::StateLicenseRole:
+        return "slicense";
+    default:
+        return nullptr;
     }
 }
 
@@ -84,10 +97,14 @@ bool isArm(int productType)
 int fixedYearsOf(int productType)
 {
     switch (productType) {
-    case RatesModel::ARM31: return 3;
-    case RatesModel::ARM51: return 5;
-    case RatesModel::ARM71: return 7;
-    default: return 0;
+    case RatesModel::ARM31:
+        return 3;
+    case RatesModel::ARM51:
+        return 5;
+    case RatesModel::ARM71:
+        return 7;
+    default:
+        return 0;
     }
 }
 
@@ -180,14 +197,20 @@ void RatesModel::setSortByCost(bool byCost)
 int RatesModel::termYearsOf(int productType)
 {
     switch (productType) {
-    case Year30: return 30;
-    case Year20: return 20;
-    case Year15: return 15;
-    case Year10: return 10;
+    case Year30:
+        return 30;
+    case Year20:
+        return 20;
+    case Year15:
+        return 15;
+    case Year10:
+        return 10;
     case ARM51:
     case ARM71:
-    case ARM31: return 30;
-    default: return 0;
+    case ARM31:
+        return 30;
+    default:
+        return 0;
     }
 }
 
@@ -228,8 +251,7 @@ void RatesModel::search()
     request.setTransferTimeout(Endpoints::instance()->ratesTimeoutMs());
 
     // The price goes out with six significant digits; the loan is priced on that.
-    const SentCriteria sent{QStringLiteral("%1").arg(m_loanAmount).toDouble(), m_percentDown,
-                            m_productType};
+    const SentCriteria sent{QStringLiteral("%1").arg(m_loanAmount).toDouble(), m_percentDown, m_productType};
     QNetworkReply *reply = m_network->post(request, requestBody());
     connect(reply, &QNetworkReply::finished, this, [this, reply, sent] {
         handleReply(reply, sent.price, sent.percentDown, sent.product);
@@ -264,10 +286,11 @@ void RatesModel::handleReply(QNetworkReply *reply, double price, int percentDown
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 200;
     if (status < 200 || status > 299) {
-        const QString message = tr("Unexpected HTTP status %1 %2")
-                                    .arg(status)
-                                    .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
-                                    .trimmed();
+        const QString message =
+            tr("Unexpected HTTP status %1 %2")
+                .arg(status)
+                .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString())
+                .trimmed();
         qCritical().nospace() << "<7f8ab567> Search request error " << message;
         clearResults();
         emit networkError(message);
@@ -287,7 +310,7 @@ void RatesModel::handleReply(QNetworkReply *reply, double price, int percentDown
         // The service names the faulty field in its error object.
         const QJsonValue error = document.object().value(QLatin1String("error"));
         failure = error.isString() && !error.toString().trimmed().isEmpty() ? error.toString().trimmed()
-                                                                          : tr("Error in server reply");
+                                                                            : tr("Error in server reply");
     }
     if (!failure.isEmpty()) {
         clearResults();
@@ -301,8 +324,8 @@ void RatesModel::handleReply(QNetworkReply *reply, double price, int percentDown
         emit armModeChanged();
     }
     const int termYears = termYearsOf(product);
-    const bool criteriaChanged = m_resultPrice != price || m_resultPercentDown != percentDown
-                                 || m_resultTermYears != termYears;
+    const bool criteriaChanged =
+        m_resultPrice != price || m_resultPercentDown != percentDown || m_resultTermYears != termYears;
     m_resultPrice = price;
     m_resultPercentDown = percentDown;
     m_resultProduct = product;

@@ -35,7 +35,15 @@ public:
     enum Mode : int { PurchaseMode = 0, RefinanceMode = 1 };
     Q_ENUM(Mode)
 
-    enum ProductType : int { Year30 = 1, Year20 = 2, Year15 = 3, Year10 = 4, ARM51 = 5, ARM71 = 6, ARM31 = 7 };
+    enum ProductType : int {
+        Year30 = 1,
+        Year20 = 2,
+        Year15 = 3,
+        Year10 = 4,
+        ARM51 = 5,
+        ARM71 = 6,
+        ARM31 = 7
+    };
     Q_ENUM(ProductType)
 
     enum Roles : int {

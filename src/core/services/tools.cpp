@@ -84,9 +84,8 @@ QString Tools::currencyText(const QString &localeName, double val, bool fraction
 QVariantList Tools::getCurrencySymbols() const
 {
     static const QStringList locales = {
-        QStringLiteral("en-US"), QStringLiteral("fr"), QStringLiteral("en-GB"),
-        QStringLiteral("ja"),    QStringLiteral("en-IN"), QStringLiteral("ko"),
-        QStringLiteral("zh"),    QStringLiteral("ru-RU"),
+        QStringLiteral("en-US"), QStringLiteral("fr"), QStringLiteral("en-GB"), QStringLiteral("ja"),
+        QStringLiteral("en-IN"), QStringLiteral("ko"), QStringLiteral("zh"),    QStringLiteral("ru-RU"),
     };
 
     QVariantList result;
@@ -97,16 +96,14 @@ QVariantList Tools::getCurrencySymbols() const
             symbol = QString(kYuan);
         else if (name == QLatin1String("ja"))
             symbol = QString(kYen);
-        result.append(QVariantMap{{QStringLiteral("locale"), name},
-                                  {QStringLiteral("symbol"), symbol}});
+        result.append(QVariantMap{{QStringLiteral("locale"), name}, {QStringLiteral("symbol"), symbol}});
     }
     return result;
 }
 
 QStringList Tools::getRatesParams() const
 {
-    return {QStringLiteral("wg"), QStringLiteral("desktop"), QStringLiteral("cc"),
-            QStringLiteral("US")};
+    return {QStringLiteral("wg"), QStringLiteral("desktop"), QStringLiteral("cc"), QStringLiteral("US")};
 }
 
 bool Tools::isVersionAGreaterB(const QString &a, const QString &b) const
@@ -179,8 +176,8 @@ void Tools::trackWindow(QWindow *window)
     if (window) {
         m_destroyedConnection = connect(window, &QObject::destroyed, this, [this] { untrackWindow(); });
         if (auto quickWindow = qobject_cast<QQuickWindow *>(window)) {
-            m_focusConnection = connect(quickWindow, &QQuickWindow::activeFocusItemChanged, this,
-                                        &Tools::focusedItemChanged);
+            m_focusConnection =
+                connect(quickWindow, &QQuickWindow::activeFocusItemChanged, this, &Tools::focusedItemChanged);
         }
     }
     emit focusedItemChanged();
