@@ -20,6 +20,8 @@ Item {
 
     // The format the file dialog is open for: "csv" or "pdf".
     property string __format: "csv"
+    // The file dialog, once built (__fileDialog()).
+    property var __dialog: null
     // The path field of Qt Quick's own file dialog, once found.
     property var __pathField: null
     // The save waiting for an answer about replacing a file.
@@ -34,7 +36,7 @@ Item {
     /// dialogs ask themselves, Qt Quick's does not), then saveTo().
     function saveChosen(format, file) {
         var target = __exporter.completeFileUrl(file, format)
-        var ownDialog = __dialog.contentItem ? true : false
+        var ownDialog = __fileDialog().contentItem ? true : false
         if (__exporter.fileExists(target) && (ownDialog || String(target) !== String(file))) {
             __pendingFormat = format
             __pendingTarget = target
@@ -66,7 +68,7 @@ Item {
         if (index === 0 || index === 1) {
             __format = index === 0 ? "csv" : "pdf"
             GAnalytics.sendEvent("Export", index === 0 ? "Save as CSV" : "Save as PDF")
-            __dialog.folder = __exporter.startFolder()
+            __fileDialog().folder = __exporter.startFolder()
             __dialog.open()
             // The dialog fills its path field once it is shown.
             Qt.callLater(__prefillName)
@@ -78,6 +80,12 @@ Item {
                 exported("table", "")
             }
         }
+    }
+
+    function __fileDialog() {
+        if (!__dialog)
+            __dialog = __dialogComponent.createObject(root)
+        return __dialog
     }
 
     function __path(file) {
@@ -177,24 +185,27 @@ Item {
         }
     }
 
-    FileDialog {
-        id: __dialog
+    // Built when first needed: the dialog is a large tree of items and it is used rarely.
+    Component {
+        id: __dialogComponent
 
-        objectName: "exportDialog"
-        title: root.__format === "pdf" ? qsTr("Save as PDF") : qsTr("Save as CSV")
-        selectExisting: false
-        selectMultiple: false
-        selectFolder: false
-        modality: Qt.WindowModal
-        nameFilters: root.__format === "pdf" ? [qsTr("PDF documents (*.pdf)")] : [qsTr("CSV files (*.csv)")]
-        defaultSuffix: root.__format
+        FileDialog {
+            objectName: "exportDialog"
+            title: root.__format === "pdf" ? qsTr("Save as PDF") : qsTr("Save as CSV")
+            selectExisting: false
+            selectMultiple: false
+            selectFolder: false
+            modality: Qt.WindowModal
+            nameFilters: root.__format === "pdf" ? [qsTr("PDF documents (*.pdf)")] : [qsTr("CSV files (*.csv)")]
+            defaultSuffix: root.__format
 
-        // After the dialog's own update of its path field.
-        onFolderChanged: {
-            if (visible)
-                Qt.callLater(root.__prefillName)
+            // After the dialog's own update of its path field.
+            onFolderChanged: {
+                if (visible)
+                    Qt.callLater(root.__prefillName)
+            }
+            onAccepted: root.saveChosen(root.__format, fileUrl)
         }
-        onAccepted: root.saveChosen(root.__format, fileUrl)
     }
 
     MessageBox {

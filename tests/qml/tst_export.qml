@@ -52,6 +52,17 @@ Item {
         }
     }
 
+    Component {
+        id: buttonComponent
+
+        ExportButton {
+            x: 600
+            y: 10
+            calc: mortgage
+            title: "Lake house"
+        }
+    }
+
     SignalSpy {
         id: exportedSpy
 
@@ -64,7 +75,6 @@ Item {
         when: windowShown
 
         readonly property var menu: findChild(exportButton, "exportMenu")
-        readonly property var dialog: findChild(exportButton, "exportDialog")
         readonly property var failure: findChild(exportButton, "exportFailure")
 
         // Texts of every visible item with a text below `item`, fields included.
@@ -78,8 +88,14 @@ Item {
             return out
         }
 
-        function openMenu() {
-            mouseClick(H.child(this, exportButton, "exportButton"))
+        // The file dialog is built on the first save.
+        function dialog() {
+            return findChild(exportButton, "exportDialog")
+        }
+
+        function openMenu(button) {
+            var menu = findChild(button || exportButton, "exportMenu")
+            mouseClick(H.child(this, button || exportButton, "exportButton"))
             tryVerify(function() { return menu.visible })
             // Unfolded: the box has grown around the whole list.
             var box = findChild(menu, "dropdownBox")
@@ -87,8 +103,9 @@ Item {
             tryVerify(function() { return box.height >= list.height + 2 * box.border.width - 0.5 })
         }
 
-        function chooseRow(index) {
-            openMenu()
+        function chooseRow(index, button) {
+            var menu = findChild(button || exportButton, "exportMenu")
+            openMenu(button)
             mouseClick(H.child(this, menu, "dropdownRow" + index))
             tryVerify(function() { return !menu.visible })
         }
@@ -99,8 +116,8 @@ Item {
         }
 
         function cleanup() {
-            if (dialog.visible)
-                dialog.close()
+            if (dialog() && dialog().visible)
+                dialog().close()
             if (failure.visible)
                 failure.close()
             tryVerify(function() { return !failure.visible })
@@ -142,6 +159,7 @@ Item {
 
         function test_saveOpensDialog(data) {
             chooseRow(data.row)
+            var dialog = H.child(this, exportButton, "exportDialog")
             tryVerify(function() { return dialog.visible })
             compare(dialog.title, data.title)
             compare(dialog.selectExisting, false)
@@ -155,11 +173,29 @@ Item {
             compare(exportedSpy.count, 0)
         }
 
+        // Until the first save there is no dialog; the first one opens as any later one.
+        function test_dialogBuiltOnFirstSave() {
+            var button = createTemporaryObject(buttonComponent, root)
+            verify(!findChild(button, "exportDialog"))
+            chooseRow(1, button)
+            var dialog = H.child(this, button, "exportDialog")
+            tryVerify(function() { return dialog.visible })
+            compare(dialog.title, "Save as PDF")
+            compare(dialog.nameFilters, ["PDF documents (*.pdf)"])
+            dialog.close()
+            tryVerify(function() { return !dialog.visible })
+            chooseRow(0, button)
+            compare(findChild(button, "exportDialog"), dialog)
+            tryVerify(function() { return dialog.visible })
+            compare(dialog.title, "Save as CSV")
+            dialog.close()
+        }
+
         function test_replaceAsks() {
-            verify(dialog.contentItem, "Qt Quick's own file dialog")
             var replace = findChild(exportButton, "exportReplace")
             // An existing file: nothing is written before the answer, and "No" keeps it.
             exportButton.saveChosen("csv", "file://" + testSourceDir + "/tst_export.qml")
+            verify(dialog().contentItem, "Qt Quick's own file dialog")
             tryVerify(function() { return replace.visible })
             verify(findChild(replace, "messageBoxDescription").text.indexOf("tst_export.qml") >= 0)
             mouseClick(findChild(replace, "messageBoxButton_no"))
