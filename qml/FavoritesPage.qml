@@ -229,8 +229,9 @@ Item {
                                 return
 
                             GAnalytics.sendEvent("FavPage", "Edit favorite")
-                            changePopup.currentIndex = index
-                            changePopup.popup()
+                            changeLoader.active = true
+                            changeLoader.item.currentIndex = index
+                            changeLoader.item.popup()
                         }
 
                         contentTemplate: Component {
@@ -413,7 +414,10 @@ Item {
                 style: W8CircleButtonStyle {
                     iconSize: Qt.size(30, 30)
                 }
-                onClicked: removeBox.popup()
+                onClicked: {
+                    removeLoader.active = true
+                    removeLoader.item.popup()
+                }
                 Keys.onReturnPressed: clicked()
             }
         }
@@ -424,21 +428,30 @@ Item {
         function onRowCountChanged() { if (root.__comparing) root.__chosen = [] }
     }
 
-    MessageBox {
-        id: removeBox
-        objectName: "removeBox"
-        title: ""
-        description: qsTr("Do you want to remove this calculation from favorites?")
-        buttons: "remove cancel"
-        defaultButton: "cancel"
-        onAccepted: {
-            GAnalytics.sendEvent("FavPage", "Delete favorite")
-            FavoritesModel.deleteItem(favList.currentIndex)
+    // The change panel and the removal question are built when first asked for, then kept.
+    Loader {
+        id: removeLoader
+
+        active: false
+        sourceComponent: MessageBox {
+            objectName: "removeBox"
+            title: ""
+            description: qsTr("Do you want to remove this calculation from favorites?")
+            buttons: "remove cancel"
+            defaultButton: "cancel"
+            onAccepted: {
+                GAnalytics.sendEvent("FavPage", "Delete favorite")
+                FavoritesModel.deleteItem(favList.currentIndex)
+            }
         }
     }
 
-    ChangeFavPopup {
-        id: changePopup
-        objectName: "changePopup"
+    Loader {
+        id: changeLoader
+
+        active: false
+        sourceComponent: ChangeFavPopup {
+            objectName: "changePopup"
+        }
     }
 }

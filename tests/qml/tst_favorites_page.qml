@@ -121,6 +121,17 @@ Item {
             return null
         }
 
+        // The change panel, opened on the favorite in row `index` as a double click opens it.
+        function openChangePanel(index) {
+            var list = H.child(testCase, page, "favList")
+            list.positionViewAtIndex(index, ListView.Contain)
+            wait(0)
+            mouseDoubleClickSequence(row(list, index))
+            var panel = H.child(testCase, page, "changePopup")
+            tryCompare(panel, "visible", true)
+            return panel
+        }
+
         function clickRow(list, index) {
             list.positionViewAtIndex(index, ListView.Contain)
             wait(0)
@@ -263,9 +274,12 @@ Item {
             tryCompare(ownCalc, "paymentPerMonthWithoutPmi", houseCalc.paymentPerMonthWithoutPmi, 3000)
             verify(H.child(testCase, page, "removeButton").visible)
 
-            // Change: a double click opens the panel with the favorite's own title.
-            var changePopup = H.child(testCase, page, "changePopup")
+            // Change: a double click opens the panel with the favorite's own title. The
+            // panel and the removal question are built when first asked for.
+            compare(findChild(page, "changePopup"), null)
+            compare(findChild(page, "removeBox"), null)
             expectHit(function() { mouseDoubleClickSequence(first) }, { category: "FavPage", action: "Edit favorite" })
+            var changePopup = H.child(testCase, page, "changePopup")
             tryVerify(function() {
                 return analytics.hits().map(hitFields).some(function(hit) { return hit.cd === "Favorites (change)" })
             }, 10000, "change panel view")
@@ -302,8 +316,8 @@ Item {
             compare(H.child(testCase, page, "mortgageHeader").text, "Beach house (mortgage)")
 
             // Remove: Return answers "cancel", the Remove button removes.
-            var box = H.child(testCase, page, "removeBox")
             mouseClick(H.child(testCase, page, "removeButton"))
+            var box = H.child(testCase, page, "removeBox")
             tryCompare(box, "visible", true)
             keyClick(Qt.Key_Return)
             tryCompare(box, "visible", false)
@@ -386,11 +400,11 @@ Item {
             createPage()
             var list = H.child(testCase, page, "favList")
             var selector = H.child(testCase, page, "detailsSelector")
-            var box = H.child(testCase, page, "removeBox")
             clickRow(list, 1)
             compare(selector.selectedPage, 2)
 
             mouseClick(H.child(testCase, page, "removeButton"))
+            var box = H.child(testCase, page, "removeBox")
             tryCompare(box, "visible", true)
             keyClick(Qt.Key_Escape)
             tryCompare(box, "visible", false)
@@ -417,10 +431,7 @@ Item {
         function test_changePanelKeepsAnIconNoCategoryOffers() {
             addFavorite("Briefcase", "case.png", carCalc)
             createPage()
-            var changePopup = H.child(testCase, page, "changePopup")
-            changePopup.currentIndex = 0
-            changePopup.popup()
-            tryCompare(changePopup, "visible", true)
+            var changePopup = openChangePanel(0)
             compare(H.child(testCase, changePopup, "titleEdit").text, "Briefcase")
             compare(changePopup.selectedIcon, Consts.favIconPath + "case.png")
             keyClick(Qt.Key_Escape)
@@ -434,13 +445,11 @@ Item {
             addFavorite("Briefcase", "case.png", carCalc)
             addFavorite("Cottage", "home.png", houseCalc)
             createPage()
-            var changePopup = H.child(testCase, page, "changePopup")
-            var list = H.child(testCase, changePopup, "categoryList")
-            var titleEdit = H.child(testCase, changePopup, "titleEdit")
+            var changePopup, list, titleEdit
             function open(index) {
-                changePopup.currentIndex = index
-                changePopup.popup()
-                tryCompare(changePopup, "visible", true)
+                changePopup = openChangePanel(index)
+                list = H.child(testCase, changePopup, "categoryList")
+                titleEdit = H.child(testCase, changePopup, "titleEdit")
                 H.waitForPanel(testCase, changePopup, H.child(testCase, changePopup, "changeButton"))
             }
             function change() {
