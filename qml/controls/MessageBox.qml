@@ -20,8 +20,8 @@ Popup {
     property string doNotShowCheckText: qsTr("Do not show this message again")
     /// Whether the check box is shown; default false.
     property bool doNotShowCheckVisible: false
-    /// Whether the check box is ticked.
-    property alias doNotShow: doNotShowCheck.checked
+    /// Whether the check box is ticked; default false.
+    property bool doNotShow: false
     /// Text of the "ok" button; default "Ok".
     property string okButtonText: qsTr("Ok")
     /// Text of the "cancel" button; default "Cancel".
@@ -29,6 +29,9 @@ Popup {
     /// Plain text under the message that the user can select and copy; hidden while
     /// empty; default "".
     property string selectableText: ""
+
+    // The band, built when the box is first opened: most boxes never are.
+    property Item __band: null
 
     // The fixed row of buttons; `buttons` only decides which are shown.
     readonly property var __buttonIds: ["ok", "remove", "yes", "cancel", "no"]
@@ -51,128 +54,147 @@ Popup {
     closingDuration: 400
 
     onPopupOpened: {
+        if (!__band)
+            __band = bandComponent.createObject(root)
+        var buttonRepeater = __band.buttonRepeater
         for (var i = 0; i < buttonRepeater.count; ++i) {
             var button = buttonRepeater.itemAt(i)
             button.focus = false
             button.KeyNavigation.left = i > 0 ? buttonRepeater.itemAt(i - 1) : null
             button.KeyNavigation.right = i + 1 < buttonRepeater.count ? buttonRepeater.itemAt(i + 1) : null
         }
-        box.visible = true
-        box.forceActiveFocus()
+        __band.visible = true
+        __band.forceActiveFocus()
     }
-    onPopupClosing: box.visible = false
+    onPopupClosing: {
+        if (__band)
+            __band.visible = false
+    }
 
-    FocusScope {
-        id: box
+    Component {
+        id: bandComponent
 
-        objectName: "messageBoxBand"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
-        height: column.height + 80
-        visible: false
-        Accessible.role: Accessible.Dialog
-        Accessible.name: root.title !== "" ? root.title : qsTr("Message")
+        FocusScope {
+            id: box
 
-        Keys.onEscapePressed: root.close()
-        Keys.onReturnPressed: {
-            if (root.__buttonIds.indexOf(root.defaultButton) >= 0)
-                root.__choose(root.defaultButton)
-        }
-        Keys.onEnterPressed: {
-            if (root.__buttonIds.indexOf(root.defaultButton) >= 0)
-                root.__choose(root.defaultButton)
-        }
+            property alias buttonRepeater: buttonRepeater
 
-        MouseArea {
-            anchors.fill: parent
-        }
+            objectName: "messageBoxBand"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            height: column.height + 80
+            visible: false
+            Accessible.role: Accessible.Dialog
+            Accessible.name: root.title !== "" ? root.title : qsTr("Message")
 
-        Rectangle {
-            anchors.fill: parent
-            color: Consts.colorForeground
-        }
+            Keys.onEscapePressed: root.close()
+            Keys.onReturnPressed: {
+                if (root.__buttonIds.indexOf(root.defaultButton) >= 0)
+                    root.__choose(root.defaultButton)
+            }
+            Keys.onEnterPressed: {
+                if (root.__buttonIds.indexOf(root.defaultButton) >= 0)
+                    root.__choose(root.defaultButton)
+            }
 
-        Column {
-            id: column
+            MouseArea {
+                anchors.fill: parent
+            }
 
-            anchors.centerIn: parent
-            width: 400
-            spacing: 40
-
-            HeaderText {
-                objectName: "messageBoxTitle"
-                width: parent.width
-                text: root.title
-                wrapMode: Text.Wrap
-                visible: root.title !== ""
+            Rectangle {
+                anchors.fill: parent
+                color: Consts.colorForeground
             }
 
             Column {
-                width: parent.width
-                spacing: 20
+                id: column
 
-                TextCtl {
-                    objectName: "messageBoxDescription"
+                anchors.centerIn: parent
+                width: 400
+                spacing: 40
+
+                HeaderText {
+                    objectName: "messageBoxTitle"
                     width: parent.width
-                    text: root.description
+                    text: root.title
                     wrapMode: Text.Wrap
+                    visible: root.title !== ""
                 }
 
-                TextEdit {
-                    objectName: "messageBoxSelectableText"
+                Column {
                     width: parent.width
-                    visible: root.selectableText !== ""
-                    text: root.selectableText
-                    textFormat: TextEdit.PlainText
-                    readOnly: true
-                    selectByMouse: true
-                    selectByKeyboard: true
-                    activeFocusOnTab: true
-                    wrapMode: TextEdit.WrapAnywhere
-                    color: Consts.colorAccent
-                    selectionColor: Consts.colorAccent
-                    font.pixelSize: Consts.baseFontPointSize
-                    font.family: Consts.fontBase ? Consts.fontBase : ""
-                }
+                    spacing: 20
 
-                CheckBox {
-                    id: doNotShowCheck
+                    TextCtl {
+                        objectName: "messageBoxDescription"
+                        width: parent.width
+                        text: root.description
+                        wrapMode: Text.Wrap
+                    }
 
-                    objectName: "messageBoxDoNotShow"
-
-                    text: root.doNotShowCheckText
-                    visible: root.doNotShowCheckVisible
-                    style: W8CheckBoxStyle {}
-                }
-            }
-
-            Row {
-                anchors.right: parent.right
-                spacing: 10
-
-                Repeater {
-                    id: buttonRepeater
-
-                    model: root.__buttonIds
-
-                    Button {
-                        objectName: "messageBoxButton_" + modelData
-                        text: {
-                            switch (modelData) {
-                            case "ok": return root.okButtonText
-                            case "remove": return qsTr("Remove")
-                            case "yes": return qsTr("Yes")
-                            case "cancel": return root.cancelButtonText
-                            default: return qsTr("No")
-                            }
-                        }
-                        visible: root.__isShown(modelData)
+                    TextEdit {
+                        objectName: "messageBoxSelectableText"
+                        width: parent.width
+                        visible: root.selectableText !== ""
+                        text: root.selectableText
+                        textFormat: TextEdit.PlainText
+                        readOnly: true
+                        selectByMouse: true
+                        selectByKeyboard: true
                         activeFocusOnTab: true
-                        style: W8DefaultButtonStyle {
-                            defaultButton: modelData === root.defaultButton
+                        wrapMode: TextEdit.WrapAnywhere
+                        color: Consts.colorAccent
+                        selectionColor: Consts.colorAccent
+                        font.pixelSize: Consts.baseFontPointSize
+                        font.family: Consts.fontBase ? Consts.fontBase : ""
+                    }
+
+                    CheckBox {
+                        id: doNotShowCheck
+
+                        objectName: "messageBoxDoNotShow"
+
+                        text: root.doNotShowCheckText
+                        visible: root.doNotShowCheckVisible
+                        style: W8CheckBoxStyle {}
+                        onCheckedChanged: root.doNotShow = checked
+                    }
+
+                    Binding {
+                        target: doNotShowCheck
+                        property: "checked"
+                        value: root.doNotShow
+                    }
+                }
+
+                Row {
+                    anchors.right: parent.right
+                    spacing: 10
+
+                    Repeater {
+                        id: buttonRepeater
+
+                        model: root.__buttonIds
+
+                        Button {
+                            objectName: "messageBoxButton_" + modelData
+                            text: {
+                                switch (modelData) {
+                                case "ok": return root.okButtonText
+                                case "remove": return qsTr("Remove")
+                                case "yes": return qsTr("Yes")
+                                case "cancel": return root.cancelButtonText
+                                default: return qsTr("No")
+                                }
+                            }
+                            visible: root.__isShown(modelData)
+                            activeFocusOnTab: true
+                            style: W8DefaultButtonStyle {
+                                defaultButton: modelData === root.defaultButton
+                            }
+                            onClicked: root.__choose(modelData)
                         }
-                        onClicked: root.__choose(modelData)
                     }
                 }
             }

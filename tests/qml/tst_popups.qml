@@ -77,6 +77,14 @@ Item {
         id: messageBox
     }
 
+    Component {
+        id: boxComponent
+
+        MessageBox {
+            doNotShowCheckVisible: true
+        }
+    }
+
     SidePanel {
         id: sidePanel
 
@@ -378,9 +386,9 @@ Item {
         }
 
         function test_messageBoxTitle() {
-            var title = findChild(messageBox, "messageBoxTitle")
             messageBox.title = ""
             messageBox.popup()
+            var title = findChild(messageBox, "messageBoxTitle")
             verify(!title.visible)
             messageBox.close()
             tryCompare(messageBox, "visible", false)
@@ -390,6 +398,30 @@ Item {
             verify(title.visible)
             compare(title.text, "Found a new version 2.0")
             compare(findChild(messageBox, "messageBoxDescription").text, "<b>Whats new:</b><br>More")
+        }
+
+        // The band is built on the first opening; its check box shows the choice made
+        // before and after that, and a click on it changes the choice.
+        function test_messageBoxBuiltOnFirstOpening_data() {
+            return [
+                { tag: "not ticked", stored: false },
+                { tag: "ticked", stored: true }
+            ]
+        }
+
+        function test_messageBoxBuiltOnFirstOpening(data) {
+            var box = createTemporaryObject(boxComponent, root, { doNotShow: data.stored })
+            compare(findChild(box, "messageBoxBand"), null)
+            box.popup()
+            var check = findChild(box, "messageBoxDoNotShow")
+            verify(check && check.visible)
+            compare(check.checked, data.stored)
+            mouseClick(check)
+            compare(box.doNotShow, !data.stored)
+            box.close()
+            tryCompare(box, "visible", false)
+            box.doNotShow = data.stored
+            compare(check.checked, data.stored)
         }
 
         function test_sidePanelKeys() {
