@@ -15,32 +15,40 @@ ComboBoxBase {
     /// The chosen date; default now.
     property date selectedDate: new Date()
 
+    // The month and year wheels, built when first dropped down.
+    property Item __picker: null
     property bool __settingWheels: false
     property bool __settingDate: false
     property bool __completed: false
 
     function __setWheelsFromDate() {
-        if (__settingDate || !__completed)
+        if (__settingDate || !__completed || !__picker)
             return
         __settingWheels = true
-        months.currentIndex = selectedDate.getMonth()
+        __picker.months.currentIndex = selectedDate.getMonth()
         // A date outside the offered years shows the nearest year on its wheel.
-        years.currentIndex = Math.max(0, Math.min(selectedDate.getFullYear() - startYear, endYear - startYear))
+        __picker.years.currentIndex = Math.max(0, Math.min(selectedDate.getFullYear() - startYear, endYear - startYear))
         __settingWheels = false
     }
 
     function __setDateFromWheels() {
-        if (__settingWheels || !__completed)
+        if (__settingWheels || !__completed || !__picker)
             return
         __settingDate = true
-        selectedDate = new Date(startYear + years.currentIndex, months.currentIndex, 1)
+        selectedDate = new Date(startYear + __picker.years.currentIndex, __picker.months.currentIndex, 1)
         __settingDate = false
     }
 
     text: Utils.monthToStr(selectedDate)
 
     onSelectedDateChanged: __setWheelsFromDate()
-    onDropdown: picker.popup()
+    onDropdown: {
+        if (!__picker) {
+            __picker = pickerComponent.createObject(root)
+            __setWheelsFromDate()
+        }
+        __picker.popup()
+    }
     Component.onCompleted: {
         for (var m = 0; m < 12; ++m)
             monthModel.append({ text: new Date(2000, m, 1).toLocaleDateString(Qt.locale(), "MMM") })
@@ -58,77 +66,84 @@ ComboBoxBase {
         id: yearModel
     }
 
-    Popup {
-        id: picker
+    Component {
+        id: pickerComponent
 
-        backgroundVisible: false
+        Popup {
+            id: picker
 
-        onPopupOpened: {
-            var pos = root.mapToItem(picker, 0, 0)
-            var top = pos.y - (pickerBox.height - root.height) / 2
-            // Kept inside the window when the box sits near its edge.
-            pickerBox.x = pos.x
-            pickerBox.y = Math.max(0, Math.min(top, picker.height - pickerBox.height))
-            Tools.setFocus(months)
-        }
+            property alias months: months
+            property alias years: years
 
-        Rectangle {
-            id: pickerBox
+            backgroundVisible: false
 
-            objectName: "datePickerBox"
-            width: root.width
-            height: 5 * root.height
-            color: Consts.colorForeground
-            border.width: 2
-            border.color: Consts.colorAccent
-            Accessible.role: Accessible.Dialog
-            Accessible.name: root.accessibleName !== "" ? root.accessibleName : qsTr("Month")
-
-            MouseArea {
-                anchors.fill: parent
+            onPopupOpened: {
+                var pos = root.mapToItem(picker, 0, 0)
+                var top = pos.y - (pickerBox.height - root.height) / 2
+                // Kept inside the window when the box sits near its edge.
+                pickerBox.x = pos.x
+                pickerBox.y = Math.max(0, Math.min(top, picker.height - pickerBox.height))
+                Tools.setFocus(months)
             }
 
-            FocusScope {
-                anchors.fill: parent
-                anchors.margins: pickerBox.border.width
-                focus: true
+            Rectangle {
+                id: pickerBox
 
-                Keys.onReturnPressed: picker.close()
-                Keys.onEnterPressed: picker.close()
-                Keys.onEscapePressed: picker.close()
+                objectName: "datePickerBox"
+                width: root.width
+                height: 5 * root.height
+                color: Consts.colorForeground
+                border.width: 2
+                border.color: Consts.colorAccent
+                Accessible.role: Accessible.Dialog
+                Accessible.name: root.accessibleName !== "" ? root.accessibleName : qsTr("Month")
 
-                Row {
+                MouseArea {
                     anchors.fill: parent
+                }
 
-                    Spinner {
-                        id: months
+                FocusScope {
+                    anchors.fill: parent
+                    anchors.margins: pickerBox.border.width
+                    focus: true
 
-                        objectName: "monthSpinner"
-                        width: parent.width / 2
-                        height: parent.height
-                        focus: true
-                        highlightHeight: root.height
-                        font: root.font
-                        model: monthModel
-                        accessibleName: qsTr("Month")
-                        KeyNavigation.right: years
-                        onCurrentIndexChanged: root.__setDateFromWheels()
-                        onSelected: picker.close()
-                    }
+                    Keys.onReturnPressed: picker.close()
+                    Keys.onEnterPressed: picker.close()
+                    Keys.onEscapePressed: picker.close()
 
-                    Spinner {
-                        id: years
+                    Row {
+                        anchors.fill: parent
 
-                        objectName: "yearSpinner"
-                        width: parent.width / 2
-                        height: parent.height
-                        highlightHeight: root.height
-                        font: root.font
-                        model: yearModel
-                        accessibleName: qsTr("Year")
-                        KeyNavigation.left: months
-                        onCurrentIndexChanged: root.__setDateFromWheels()
-                        onSelected: picker.close()
+                        Spinner {
+                            id: months
+
+                            objectName: "monthSpinner"
+                            width: parent.width / 2
+                            height: parent.height
+                            focus: true
+                            highlightHeight: root.height
+                            font: root.font
+                            model: monthModel
+                            accessibleName: qsTr("Month")
+                            KeyNavigation.right: years
+                            onCurrentIndexChanged: root.__setDateFromWheels()
+                            onSelected: picker.close()
+                        }
+
+                        Spinner {
+                            id: years
+
+                            objectName: "yearSpinner"
+                            width: parent.width / 2
+                            height: parent.height
+                            highlightHeight: root.height
+                            font: root.font
+                            model: yearModel
+                            accessibleName: qsTr("Year")
+                            KeyNavigation.left: months
+                            onCurrentIndexChanged: root.__setDateFromWheels()
+                            onSelected: picker.close()
+                        }
                     }
                 }
             }

@@ -51,6 +51,16 @@ Item {
         currentIndex: 0
     }
 
+    Component {
+        id: dateComboComponent
+
+        DateSelectCombo {
+            x: 600
+            y: 400
+            width: 200
+        }
+    }
+
     DateSelectCombo {
         id: dateCombo
 
@@ -238,11 +248,40 @@ Item {
             verify(label.x + label.width <= combo.width)
         }
 
+        // The wheels of dateCombo, built on its first drop-down; the picker is left open.
+        function dateWheels() {
+            mouseClick(dateCombo)
+            var box = findChild(dateCombo, "datePickerBox")
+            tryVerify(function() { return box.visible })
+            return { box: box, months: findChild(dateCombo, "monthSpinner"), years: findChild(dateCombo, "yearSpinner") }
+        }
+
+        function closeWheels(wheels) {
+            keyClick(Qt.Key_Escape)
+            tryCompare(wheels.box, "visible", false)
+        }
+
+        function test_dateWheelsBuiltOnFirstDropDown() {
+            var combo = createTemporaryObject(dateComboComponent, root, { selectedDate: new Date(2031, 10, 1) })
+            compare(findChild(combo, "datePickerBox"), null)
+            combo.selectedDate = new Date(2030, 1, 1)
+            mouseClick(combo)
+            var box = findChild(combo, "datePickerBox")
+            tryVerify(function() { return box.visible })
+            compare(findChild(combo, "monthSpinner").currentIndex, 1)
+            compare(findChild(combo, "yearSpinner").currentIndex, 2030 - 1999)
+            keyClick(Qt.Key_Down)
+            compare(combo.text, "Mar, 2030")
+            keyClick(Qt.Key_Escape)
+            tryCompare(box, "visible", false)
+        }
+
         function test_dateWheelsAndDates() {
             dateCombo.selectedDate = new Date(2013, 5, 15)
             compare(findChild(dateCombo, "comboText").text, "Jun, 2013")
-            var months = findChild(root.parent, "monthSpinner")
-            var years = findChild(root.parent, "yearSpinner")
+            var wheels = dateWheels()
+            var months = wheels.months
+            var years = wheels.years
             compare(months.currentIndex, 5)
             compare(years.currentIndex, 14)
             compare(months.model.count, 12)
@@ -256,8 +295,9 @@ Item {
             dateCombo.selectedDate = new Date(2013, 5, 15)
             compare(months.model.get(7).text, "Aug")
 
+            closeWheels(wheels)
             mouseClick(dateCombo)
-            var box = findChild(root.parent, "datePickerBox")
+            var box = wheels.box
             verify(box.visible)
             compare(box.height, 5 * dateCombo.height)
             var boxPos = box.mapToItem(root, 0, 0)
@@ -291,26 +331,30 @@ Item {
 
         function test_dateFromOutside() {
             dateCombo.selectedDate = new Date(2020, 0, 31)
-            compare(findChild(root.parent, "monthSpinner").currentIndex, 0)
-            compare(findChild(root.parent, "yearSpinner").currentIndex, 21)
+            var wheels = dateWheels()
+            compare(wheels.months.currentIndex, 0)
+            compare(wheels.years.currentIndex, 21)
             compare(dateCombo.selectedDate.getDate(), 31, "setting from outside keeps the day")
             compare(dateCombo.text, "Jan, 2020")
+            closeWheels(wheels)
         }
 
         function test_dateOutsideTheYears() {
             var beyond = new Date().getFullYear() + 31
             dateCombo.selectedDate = new Date(beyond, 2, 1)
             compare(dateCombo.text, "Mar, " + beyond)
-            compare(findChild(root.parent, "yearSpinner").currentIndex, beyond - 1 - 1999, "the nearest year")
+            var wheels = dateWheels()
+            compare(wheels.years.currentIndex, beyond - 1 - 1999, "the nearest year")
+            closeWheels(wheels)
             dateCombo.selectedDate = new Date(1990, 2, 1)
-            compare(findChild(root.parent, "yearSpinner").currentIndex, 0)
+            compare(wheels.years.currentIndex, 0)
         }
 
         function test_clickOnCurrentWheelRowCloses() {
             dateCombo.selectedDate = new Date(2013, 5, 15)
             mouseClick(dateCombo)
-            var box = findChild(root.parent, "datePickerBox")
-            var years = findChild(root.parent, "yearSpinner")
+            var box = findChild(dateCombo, "datePickerBox")
+            var years = findChild(dateCombo, "yearSpinner")
             verify(settled(years), "the current year is in the band at once")
             mouseClick(years, years.width / 2, years.height / 2)
             tryCompare(box, "visible", false)
