@@ -44,11 +44,13 @@ Item {
         __showTitle()
         if (favorite.type === "mortgage") {
             favMortgageCalc.loadFromMap(favorite)
-            mortgageDetails.jumpToTop()
+            mortgageDetails.active = true
+            mortgageDetails.item.jumpToTop()
             detailsSelector.selectedPage = 1
         } else if (favorite.type === "loan") {
             favLoanCalc.loadFromMap(favorite)
-            loanDetails.jumpToTop()
+            loanDetails.active = true
+            loanDetails.item.jumpToTop()
             detailsSelector.selectedPage = 2
         } else {
             detailsSelector.selectedPage = 0
@@ -336,10 +338,14 @@ Item {
                     title: qsTr("%1 (mortgage)").arg(root.__mortgageTitle)
                     titleName: "mortgageHeader"
                     titleMargin: root.__headerButtonsWidth
-                    details: MortgageDetailsPage {
+                    // Built when a favorite of its kind is first shown.
+                    details: Loader {
                         id: mortgageDetails
-                        objectName: "mortgageDetails"
-                        calc: favMortgageCalc
+                        active: false
+                        sourceComponent: MortgageDetailsPage {
+                            objectName: "mortgageDetails"
+                            calc: favMortgageCalc
+                        }
                     }
                 }
 
@@ -347,10 +353,14 @@ Item {
                     title: qsTr("%1 (loan)").arg(root.__loanTitle)
                     titleName: "loanHeader"
                     titleMargin: root.__headerButtonsWidth
-                    details: LoanDetailsPage {
+                    // Built when a favorite of its kind is first shown.
+                    details: Loader {
                         id: loanDetails
-                        objectName: "loanDetails"
-                        calc: favLoanCalc
+                        active: false
+                        sourceComponent: LoanDetailsPage {
+                            objectName: "loanDetails"
+                            calc: favLoanCalc
+                        }
                     }
                 }
 

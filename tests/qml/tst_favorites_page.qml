@@ -204,6 +204,9 @@ Item {
             verify(!H.child(testCase, page, "favList").visible)
             verify(!H.child(testCase, page, "removeButton").visible)
             compare(H.child(testCase, page, "detailsSelector").selectedPage, 0)
+            // Details of a kind are built when a favorite of that kind is first shown.
+            compare(findChild(page, "mortgageDetails"), null)
+            compare(findChild(page, "loanDetails"), null)
 
             switchSpy.target = page
             expectHit(function() { mouseClick(H.child(testCase, page, "switchToCalcButton")) },
@@ -344,11 +347,14 @@ Item {
             compare(list.currentIndex, 0)
             compare(selector.selectedPage, 1)
             compare(H.child(testCase, page, "mortgageHeader").text, "Cottage (mortgage)")
+            compare(H.child(testCase, page, "mortgageDetails").calc, H.child(testCase, page, "favMortgageCalc"))
+            compare(findChild(page, "loanDetails"), null)
 
             page.currentFavIndex = 1
             compare(list.currentIndex, 1)
             compare(selector.selectedPage, 2)
             compare(H.child(testCase, page, "loanHeader").text, "Sports car (loan)")
+            compare(H.child(testCase, page, "loanDetails").calc, H.child(testCase, page, "favLoanCalc"))
             var loan = H.child(testCase, page, "favLoanCalc")
             compare(loan.principal, 20000)
             compare(loan.mode, BaseCalc.Annual)
