@@ -44,13 +44,19 @@ Item {
         __showTitle()
         if (favorite.type === "mortgage") {
             favMortgageCalc.loadFromMap(favorite)
+            // Not built yet while the page itself is still being built: a new one starts
+            // at its top anyway.
             mortgageDetails.active = true
-            mortgageDetails.item.jumpToTop()
+            if (mortgageDetails.item)
+                mortgageDetails.item.jumpToTop()
             detailsSelector.selectedPage = 1
         } else if (favorite.type === "loan") {
             favLoanCalc.loadFromMap(favorite)
+            // Not built yet while the page itself is still being built: a new one starts
+            // at its top anyway.
             loanDetails.active = true
-            loanDetails.item.jumpToTop()
+            if (loanDetails.item)
+                loanDetails.item.jumpToTop()
             detailsSelector.selectedPage = 2
         } else {
             detailsSelector.selectedPage = 0

@@ -337,6 +337,20 @@ Item {
             tryCompare(H.child(testCase, page, "detailsSelector"), "selectedPage", 0)
         }
 
+        // As the program builds it, a little at a time while the splash plays: the first
+        // favorite's details are shown once it is done.
+        function test_builtAsynchronouslyShowsTheFirstFavorite() {
+            addFavorite("Cottage", "home.png", houseCalc)
+            var loader = createTemporaryQmlObject("import QtQuick 2.2; Loader { asynchronous: true }", root)
+            loader.sourceComponent = pageComponent
+            tryCompare(loader, "status", Loader.Ready)
+            var built = loader.item
+            tryCompare(H.child(testCase, built, "detailsSelector"), "selectedPage", 1)
+            compare(H.child(testCase, built, "mortgageHeader").text, "Cottage (mortgage)")
+            verify(H.child(testCase, built, "mortgageDetails").visible)
+            verify(H.child(testCase, built, "favExport").visible)
+        }
+
         function test_selectionShowsTheRightDetails() {
             addFavorite("Cottage", "home.png", houseCalc)
             addFavorite("Sports car", "car.png", carCalc)
