@@ -21,6 +21,10 @@ namespace {
 
 constexpr std::size_t maxLoggedPath = 256;
 constexpr std::size_t maxPendingBytes = 4 * 1024 * 1024;
+// While lines keep coming the writer gathers them for a moment, so that one wake-up and one
+// write serve many requests instead of each request waking it; it goes at once past this much.
+constexpr auto gatherTime = std::chrono::milliseconds(20);
+constexpr std::size_t gatherBytes = 64 * 1024;
 
 struct Writer
 {
@@ -86,6 +90,7 @@ void AccessLog::startWriter()
         std::unique_lock<std::mutex> lock(w.mutex);
         for (;;) {
             w.wake.wait(lock, [&w] { return w.stopping || !w.pending.empty() || w.dropped; });
+            w.wake.wait_for(lock, gatherTime, [&w] { return w.stopping || w.pending.size() >= gatherBytes; });
             if (w.pending.empty() && w.dropped == 0)
                 break; // stopping, nothing left
             std::string batch;
@@ -202,8 +207,9 @@ void AccessLog::emit(const std::string &line)
         ++w.dropped;
         return;
     }
-    const bool wasEmpty = w.pending.empty();
+    const std::size_t before = w.pending.size();
     w.pending += line;
-    if (wasEmpty) // otherwise the writer has been woken already and takes this line too
+    // Otherwise the writer is awake already, or gathering and takes this line too.
+    if (before == 0 || (before < gatherBytes && w.pending.size() >= gatherBytes))
         w.wake.notify_one();
 }

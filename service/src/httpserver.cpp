@@ -51,6 +51,8 @@ std::string_view view(beast::string_view s)
 // than a reset caused by the unread rest of its request.
 constexpr std::size_t lingerBytes = 256 * 1024;
 constexpr std::chrono::seconds lingerTime{2};
+// Connections taken from the listen queue per wake-up of the acceptor.
+constexpr int acceptBatch = 256;
 
 } // namespace
 
@@ -394,9 +396,32 @@ private:
 
 void HttpServer::Impl::accept()
 {
-    acceptor.async_accept(pickLoop(), [this](beast::error_code ec, tcp::socket socket) {
+    acceptor.async_wait(tcp::acceptor::wait_read, [this](beast::error_code ec) {
         if (!acceptor.is_open())
             return;
+        // Every connection waiting in the kernel's queue is taken per wake-up (up to a bound):
+        // taken one per turn of this loop, a burst of new connections waits seconds behind
+        // the requests of the open ones.
+        for (int k = 0; !ec && k < acceptBatch; ++k) {
+            tcp::socket socket(pickLoop());
+            acceptor.accept(socket, ec);
+            if (ec == net::error::would_block || ec == net::error::try_again) {
+                ec = {};
+                break;
+            }
+            if (ec == net::error::connection_aborted) {
+                ec = {}; // gone before it was taken
+                continue;
+            }
+            if (ec)
+                break;
+            if (open.load() >= limits.maxConnections) {
+                beast::error_code ignored;
+                socket.close(ignored); // over the cap: closed at once
+            } else {
+                std::make_shared<Session>(*this, std::move(socket))->start();
+            }
+        }
         if (ec) {
             // Out of descriptors or memory: pause rather than spin, then accept again.
             acceptPause.expires_after(std::chrono::milliseconds(50));
@@ -405,12 +430,6 @@ void HttpServer::Impl::accept()
                     accept();
             });
             return;
-        }
-        if (open.load() >= limits.maxConnections) {
-            beast::error_code ignored;
-            socket.close(ignored); // over the cap: closed at once
-        } else {
-            std::make_shared<Session>(*this, std::move(socket))->start();
         }
         accept();
     });
@@ -449,6 +468,8 @@ int HttpServer::bind(const std::string &address, int port, std::string &error)
         d->acceptor.bind(endpoint, ec);
     if (!ec)
         d->acceptor.listen(net::socket_base::max_listen_connections, ec);
+    if (!ec)
+        d->acceptor.non_blocking(true, ec); // accept() takes what is waiting, never waits
     if (ec) {
         error = "cannot listen on " + address + ":" + std::to_string(port) + ": " + ec.message();
         return -1;
