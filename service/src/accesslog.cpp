@@ -3,6 +3,7 @@
 #include "jsonwriter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -72,6 +73,15 @@ void putPolled(const std::string &text)
         else if (n < 0 && errno != EINTR && errno != EAGAIN)
             return;
     }
+}
+
+// Numbers of the request line without printf's locale and format parsing, once per request.
+template<typename... Format>
+void appendNumber(std::string &out, Format... value)
+{
+    char digits[320]; // the longest double in fixed notation with three decimals
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value...);
+    out.append(digits, written.ptr);
 }
 
 } // namespace
@@ -159,13 +169,15 @@ void AccessLog::request(const std::string &method, const std::string &path, int 
         JsonWriter::appendString(line, path.substr(0, maxLoggedPath) + "...");
     else
         JsonWriter::appendString(line, path);
-    char numbers[96];
-    if (std::isfinite(milliseconds))
-        std::snprintf(numbers, sizeof numbers, ",\"status\":%d,\"bytes\":%zu,\"ms\":%.3f}\n", status, bytes,
-                      milliseconds);
-    else
-        std::snprintf(numbers, sizeof numbers, ",\"status\":%d,\"bytes\":%zu}\n", status, bytes);
-    line += numbers;
+    line += ",\"status\":";
+    appendNumber(line, status);
+    line += ",\"bytes\":";
+    appendNumber(line, bytes);
+    if (std::isfinite(milliseconds)) {
+        line += ",\"ms\":";
+        appendNumber(line, milliseconds, std::chars_format::fixed, 3); // as printf's %.3f
+    }
+    line += "}\n";
     emit(line);
 }
 

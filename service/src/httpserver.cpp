@@ -23,6 +23,11 @@ namespace net = boost::asio;
 namespace beast = boost::beast;
 namespace http = boost::beast::http;
 using tcp = net::ip::tcp;
+// A connection's objects name their loop's executor type rather than the type-erased default,
+// which costs a few percent of the CPU per request in copies and indirect calls.
+using LoopExecutor = net::io_context::executor_type;
+using Socket = net::basic_stream_socket<tcp, LoopExecutor>;
+using Stream = beast::basic_stream<tcp, LoopExecutor>;
 
 namespace {
 
@@ -126,7 +131,7 @@ struct HttpServer::Impl
 class HttpServer::Impl::Session : public std::enable_shared_from_this<Session>
 {
 public:
-    Session(Impl &server, tcp::socket socket)
+    Session(Impl &server, Socket socket)
         : m_server(server)
         , m_stream(std::move(socket))
     {
@@ -379,7 +384,7 @@ private:
     }
 
     Impl &m_server;
-    beast::tcp_stream m_stream;
+    Stream m_stream;
     beast::flat_buffer m_buffer;
     boost::optional<http::request_parser<http::string_body>> m_parser;
     http::response<http::string_body> m_response;
@@ -403,7 +408,7 @@ void HttpServer::Impl::accept()
         // taken one per turn of this loop, a burst of new connections waits seconds behind
         // the requests of the open ones.
         for (int k = 0; !ec && k < acceptBatch; ++k) {
-            tcp::socket socket(pickLoop());
+            Socket socket(pickLoop().get_executor());
             acceptor.accept(socket, ec);
             if (ec == net::error::would_block || ec == net::error::try_again) {
                 ec = {};
