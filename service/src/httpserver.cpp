@@ -94,14 +94,15 @@ struct HttpServer::Impl
     std::set<Session *> sessions;
     // One event loop per thread, each run by its thread alone: a connection lives on one loop
     // from accept to close, so its handlers never wait for another thread to be scheduled.
-    // The first loop also runs the acceptor and the stop.
+    // The first loop also runs the acceptor and the stop. The other loops are declared first
+    // so they outlive it: an accept still queued there owns a socket of another loop.
+    std::vector<std::unique_ptr<net::io_context>> loops; // the other threads' loops
     net::io_context ioc{1};
     net::strand<net::io_context::executor_type> control{net::make_strand(ioc)};
     tcp::acceptor acceptor{control};
     net::steady_timer acceptPause{control};
     net::steady_timer drainTimer{control};
     std::chrono::steady_clock::time_point drainDeadline;
-    std::vector<std::unique_ptr<net::io_context>> loops; // the other threads' loops
     std::vector<net::executor_work_guard<net::io_context::executor_type>> keepRunning;
     std::size_t nextLoop = 0;
 
