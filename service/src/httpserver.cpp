@@ -95,7 +95,7 @@ struct HttpServer::Impl
     // One event loop per thread, each run by its thread alone: a connection lives on one loop
     // from accept to close, so its handlers never wait for another thread to be scheduled.
     // The first loop also runs the acceptor and the stop. The other loops are declared first
-    // so they outlive it: an accept still queued there owns a socket of another loop.
+    // so they outlive it: the connections it accepts belong to the other loops.
     std::vector<std::unique_ptr<net::io_context>> loops; // the other threads' loops
     net::io_context ioc{1};
     net::strand<net::io_context::executor_type> control{net::make_strand(ioc)};
