@@ -5,6 +5,7 @@
 // work (polish, sync, render, GPU finish) and nothing else. Needs an X server.
 
 #include "app/startup.h"
+#include "benchsetup.h"
 #include "calc/mortgagecalc.h"
 #include "ondrix.h"
 
@@ -12,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -22,7 +22,6 @@
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -233,9 +232,7 @@ BENCHMARK(BM_StillFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char **argv)
 {
-    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    BenchEnvironment environment;
     QGuiApplication app(argc, argv);
     setApplicationIdentity();
     registerValueListInterpolator();

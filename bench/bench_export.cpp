@@ -3,7 +3,7 @@
 // CSV for comparison. Runs without a display (Qt's offscreen platform).
 
 #include "app/startup.h"
-#include "calc/mortgagecalc.h"
+#include "benchsetup.h"
 #include "services/exporter.h"
 #include "services/pdfreport.h"
 
@@ -11,7 +11,6 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -24,28 +23,27 @@ QTemporaryDir *folder = nullptr;
 
 void setUp(MortgageCalc &calc)
 {
-    calc.setStartDate(QDate(2026, 12, 1));
-    calc.setPrice(250000);
-    calc.setDownPayment(25000);
-    calc.setRate(0.045);
-    calc.setTerm(100);
-    calc.setTax(0.012);
-    calc.setInsurance(1500);
-    calc.setPmi(0.0052);
+    setExampleMortgage(calc, QDate(2026, 12, 1), 100);
     calc.setMode(BaseCalc::Monthly);
     calc.recalculate();
 }
 
-void BM_Pdf(benchmark::State &state)
+// Writes the file `name` with `save` again and again.
+void saveRepeatedly(benchmark::State &state, const char *name, bool (Exporter::*save)(const QUrl &))
 {
     Exporter exporter;
     exporter.setCalc(mortgage);
-    const QUrl file = QUrl::fromLocalFile(folder->filePath(QStringLiteral("mortgage.pdf")));
+    const QUrl file = QUrl::fromLocalFile(folder->filePath(QLatin1String(name)));
     for (auto _ : state) {
-        if (!exporter.savePdf(file))
-            state.SkipWithError("the PDF was not written");
+        if (!(exporter.*save)(file))
+            state.SkipWithError("the file was not written");
     }
     state.counters["bytes"] = double(QFileInfo(file.toLocalFile()).size());
+}
+
+void BM_Pdf(benchmark::State &state)
+{
+    saveRepeatedly(state, "mortgage.pdf", &Exporter::savePdf);
 }
 BENCHMARK(BM_Pdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -66,13 +64,7 @@ BENCHMARK(BM_PdfInMemory)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_Csv(benchmark::State &state)
 {
-    Exporter exporter;
-    exporter.setCalc(mortgage);
-    const QUrl file = QUrl::fromLocalFile(folder->filePath(QStringLiteral("mortgage.csv")));
-    for (auto _ : state) {
-        if (!exporter.saveCsv(file))
-            state.SkipWithError("the CSV was not written");
-    }
+    saveRepeatedly(state, "mortgage.csv", &Exporter::saveCsv);
 }
 BENCHMARK(BM_Csv)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -80,9 +72,7 @@ BENCHMARK(BM_Csv)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char **argv)
 {
-    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    BenchEnvironment environment;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "calc/mortgagecalc.h"
+#include "benchsetup.h"
 
 #include <QCoreApplication>
 
@@ -16,58 +16,34 @@ double fastest(const std::vector<double> &times)
     return *std::min_element(times.begin(), times.end());
 }
 
-void setMortgage(MortgageCalc &calc, int term)
+// Google Benchmark's settings of every benchmark here.
+void fastestOfRepetitions(benchmark::internal::Benchmark *bench)
 {
-    calc.setStartDate(QDate(2024, 1, 31));
-    calc.setPrice(250000);
-    calc.setDownPayment(25000);
-    calc.setRate(0.045);
-    calc.setTerm(term);
-    calc.setTax(0.012);
-    calc.setInsurance(1500);
-    calc.setPmi(0.0052);
+    bench->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest)->ReportAggregatesOnly(true);
 }
 
 // The whole recalculation: results, monthly rows with dates, yearly rows, three
-// model refills and the chart lists.
-void BM_Recalculate(benchmark::State &state)
+// model refills and the chart lists. With extras (every kind of extra payment) the
+// schedule runs its extras rules, ends early and is computed a second time without
+// them for the interest saved.
+void BM_Recalculate(benchmark::State &state, bool extras)
 {
     MortgageCalc calc;
-    setMortgage(calc, int(state.range(0)));
+    setExampleMortgage(calc, QDate(2024, 1, 31), int(state.range(0)));
+    if (extras) {
+        calc.setExtraMonthly(25);
+        calc.setExtraYearly(500);
+        calc.setExtraOnce(5000);
+        calc.setExtraOnceDate(QDate(2040, 6, 1));
+    }
     for (auto _ : state) {
         calc.recalculate();
         benchmark::DoNotOptimize(calc.monthlyRows().constData());
     }
     state.counters["rows"] = calc.monthlyRows().size();
 }
-BENCHMARK(BM_Recalculate)
-    ->Arg(100)
-    ->Arg(30)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest)
-    ->ReportAggregatesOnly(true);
-
-// The same with every kind of extra payment, so the schedule runs its extras rules,
-// ends early and is computed a second time without them for the interest saved.
-void BM_RecalculateExtras(benchmark::State &state)
-{
-    MortgageCalc calc;
-    setMortgage(calc, int(state.range(0)));
-    calc.setExtraMonthly(25);
-    calc.setExtraYearly(500);
-    calc.setExtraOnce(5000);
-    calc.setExtraOnceDate(QDate(2040, 6, 1));
-    for (auto _ : state) {
-        calc.recalculate();
-        benchmark::DoNotOptimize(calc.monthlyRows().constData());
-    }
-    state.counters["rows"] = calc.monthlyRows().size();
-}
-BENCHMARK(BM_RecalculateExtras)
-    ->Arg(100)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest)
-    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Recalculate, plain, false)->Arg(100)->Arg(30)->Apply(fastestOfRepetitions);
+BENCHMARK_CAPTURE(BM_Recalculate, extras, true)->Arg(100)->Apply(fastestOfRepetitions);
 
 struct Part
 {
@@ -99,12 +75,7 @@ void BM_AnnuityLoop(benchmark::State &state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_AnnuityLoop)
-    ->Arg(100)
-    ->Arg(30)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", fastest)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_AnnuityLoop)->Arg(100)->Arg(30)->Apply(fastestOfRepetitions);
 
 } // namespace
 

@@ -3,7 +3,6 @@ import QtQuick.Controls 1.1
 import QtQuick.Layouts 1.1
 import Ondrix 1.0
 import "controls"
-import "styles"
 import "common/Constants.js" as Consts
 import "common/Utils.js" as Utils
 
@@ -345,16 +344,12 @@ Item {
                     calc: pageControl.selectedPage === 0 ? mortgageCalc : loanCalc
                 }
 
-                Button {
+                HeaderIconButton {
                     id: addButton
                     objectName: "addToFavButton"
                     Accessible.name: qsTr("Add to favorites")
                     iconSource: "qrc:/icons/btn_add_to_fav.png"
-                    style: W8CircleButtonStyle {
-                        iconSize: Qt.size(30, 30)
-                    }
                     onClicked: root.__addToFavorites()
-                    Keys.onReturnPressed: clicked()
                 }
             }
 

@@ -3,7 +3,6 @@ import QtQuick.Controls 1.1
 import QtQuick.Dialogs 1.2
 import Ondrix 1.0
 import "controls"
-import "styles"
 import "common/Constants.js" as Consts
 import "common/Links.js" as Links
 import "common/Utils.js" as Utils
@@ -140,18 +139,14 @@ Item {
         currencyLocale: Consts.settings.currencyLocale
     }
 
-    Button {
+    HeaderIconButton {
         id: __button
 
         objectName: "exportButton"
         anchors.fill: parent
         tooltip: qsTr("Export")
         Accessible.name: qsTr("Export")
-        Keys.onReturnPressed: clicked()
         iconSource: "qrc:/icons/btn_export.png"
-        style: W8CircleButtonStyle {
-            iconSize: Qt.size(30, 30)
-        }
         onClicked: __menu.popupList(__button, __button.width - __menu.listWidth, __button.height + 6)
     }
 

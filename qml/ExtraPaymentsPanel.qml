@@ -125,55 +125,31 @@ CollapsingPanel {
         anchors.right: parent ? parent.right : undefined
         spacing: 0
 
-        ValueSpinControl {
+        ExtraAmountField {
             id: __monthly
 
             objectName: "extraMonthlyField"
             title: qsTr("Every month")
             value: root.calc ? root.calc.extraMonthly : 0
-            minimum: 0
-            maximum: 100000000
             increment: 50
-            validator: DoubleValidator {
-                bottom: 0
-                top: 100000000
-                decimals: 2
-                notation: DoubleValidator.StandardNotation
-            }
         }
 
-        ValueSpinControl {
+        ExtraAmountField {
             id: __yearly
 
             objectName: "extraYearlyField"
             title: qsTr("Every year")
             value: root.calc ? root.calc.extraYearly : 0
-            minimum: 0
-            maximum: 100000000
             increment: 500
-            validator: DoubleValidator {
-                bottom: 0
-                top: 100000000
-                decimals: 2
-                notation: DoubleValidator.StandardNotation
-            }
         }
 
-        ValueSpinControl {
+        ExtraAmountField {
             id: __once
 
             objectName: "extraOnceField"
             title: qsTr("One time")
             value: root.calc ? root.calc.extraOnce : 0
-            minimum: 0
-            maximum: 100000000
             increment: 1000
-            validator: DoubleValidator {
-                bottom: 0
-                top: 100000000
-                decimals: 2
-                notation: DoubleValidator.StandardNotation
-            }
         }
 
         RowLayout {

@@ -22,6 +22,8 @@ Item {
     property var __chosen: []
     readonly property int __maxCompared: 4
     property int __savedIndex: 0
+    // Room the export and remove buttons take over the right end of a details title.
+    readonly property real __headerButtonsWidth: removeButton.implicitWidth + favExport.implicitWidth + 30
 
     signal switchToCalc()
 
@@ -332,7 +334,7 @@ Item {
                 TitledDetails {
                     title: qsTr("%1 (mortgage)").arg(root.__mortgageTitle)
                     titleName: "mortgageHeader"
-                    titleMargin: removeButton.implicitWidth + favExport.implicitWidth + 30
+                    titleMargin: root.__headerButtonsWidth
                     details: MortgageDetailsPage {
                         id: mortgageDetails
                         objectName: "mortgageDetails"
@@ -343,7 +345,7 @@ Item {
                 TitledDetails {
                     title: qsTr("%1 (loan)").arg(root.__loanTitle)
                     titleName: "loanHeader"
-                    titleMargin: removeButton.implicitWidth + favExport.implicitWidth + 30
+                    titleMargin: root.__headerButtonsWidth
                     details: LoanDetailsPage {
                         id: loanDetails
                         objectName: "loanDetails"
@@ -402,7 +404,7 @@ Item {
                 title: detailsSelector.selectedPage === 1 ? root.__mortgageTitle : root.__loanTitle
             }
 
-            Button {
+            HeaderIconButton {
                 id: removeButton
                 objectName: "removeButton"
                 anchors.top: parent.top
@@ -410,11 +412,7 @@ Item {
                 visible: favList.currentIndex >= 0 && FavoritesModel.rowCount > 0 && !root.__comparing
                 Accessible.name: qsTr("Remove from favorites")
                 iconSource: "qrc:/icons/btn_remove_from_fav.png"
-                style: W8CircleButtonStyle {
-                    iconSize: Qt.size(30, 30)
-                }
                 onClicked: removeBox.popup()
-                Keys.onReturnPressed: clicked()
             }
         }
     }

@@ -120,27 +120,6 @@ Item {
         property alias dontCheckNewVersion: newVersionBox.doNotShow
     }
 
-    // Ctrl+1 … Ctrl+4 open the pages as their tiles do.
-    Shortcut {
-        sequence: "Ctrl+1"
-        onActivated: root.selectedPage = 0
-    }
-
-    Shortcut {
-        sequence: "Ctrl+2"
-        onActivated: root.selectedPage = 1
-    }
-
-    Shortcut {
-        sequence: "Ctrl+3"
-        onActivated: tileRates.clicked()
-    }
-
-    Shortcut {
-        sequence: "Ctrl+4"
-        onActivated: tileSettings.clicked()
-    }
-
     MouseArea {
         id: background
 
@@ -167,6 +146,7 @@ Item {
                 objectName: "tileCalc"
                 title: qsTr("Calculator")
                 icon: "qrc:/icons/tab_calc.png"
+                shortcut: "Ctrl+1"
                 selected: root.selectedPage === 0
                 onClicked: root.selectedPage = 0
             }
@@ -175,6 +155,7 @@ Item {
                 objectName: "tileFavorites"
                 title: qsTr("Favorites")
                 icon: "qrc:/icons/tab_fav.png"
+                shortcut: "Ctrl+2"
                 selected: root.selectedPage === 1
                 onClicked: root.selectedPage = 1
             }
@@ -185,6 +166,7 @@ Item {
                 objectName: "tileRates"
                 title: qsTr("Mortgage rates")
                 icon: "qrc:/icons/tab_rates.png"
+                shortcut: "Ctrl+3"
                 selected: root.selectedPage === 2
                 onClicked: {
                     root.selectedPage = 2
@@ -198,6 +180,7 @@ Item {
                 objectName: "tileSettings"
                 title: qsTr("Settings")
                 icon: "qrc:/icons/tab_settings.png"
+                shortcut: "Ctrl+4"
                 onClicked: {
                     settingsLoader.active = true
                     settingsLoader.enabled = true

@@ -1,37 +1,42 @@
-import QtQuick 2.2
+import QtQuick 2.5
 import "controls"
 import "common/Constants.js" as Consts
 
 // A square tile of the main page's column with a tinted icon.
-Rectangle {
+PageButton {
     id: root
 
-    /// Whether the tile's page is the shown one; default false.
-    property bool selected: false
     /// Image URL of the icon; default "".
     property string icon: ""
     /// Name of the tile's page for screen readers; default "".
     property string title: ""
-
-    signal clicked()
+    /// Key sequence that clicks the tile, such as "Ctrl+1"; default "" (none).
+    property alias shortcut: shortcut.sequence
+    /// Colour of the tile's face, following its state.
+    property alias color: face.color
+    /// Corner radius of the face; default Consts.cornerRadius.
+    property alias radius: face.radius
 
     width: 80
     height: 80
-    color: Consts.colorHeader
-    radius: Consts.cornerRadius
-    border.width: activeFocus ? 2 : 0
-    border.color: Consts.colorAccent
-    activeFocusOnTab: true
-
-    Accessible.role: Accessible.PageTab
     Accessible.name: title
-    Accessible.selectable: true
-    Accessible.selected: selected
-    Accessible.onPressAction: root.clicked()
 
-    Keys.onSpacePressed: root.clicked()
-    Keys.onReturnPressed: root.clicked()
-    Keys.onEnterPressed: root.clicked()
+    Rectangle {
+        id: face
+
+        anchors.fill: parent
+        color: Consts.colorHeader
+        radius: Consts.cornerRadius
+        border.width: root.activeFocus ? 2 : 0
+        border.color: Consts.colorAccent
+    }
+
+    Shortcut {
+        id: shortcut
+
+        enabled: sequence !== ""
+        onActivated: root.clicked()
+    }
 
     MouseArea {
         id: mouseArea
@@ -55,7 +60,7 @@ Rectangle {
             when: root.selected
 
             PropertyChanges {
-                target: root
+                target: face
                 color: "#FFFFFF"
             }
             PropertyChanges {
@@ -68,7 +73,7 @@ Rectangle {
             when: mouseArea.pressed && mouseArea.containsMouse
 
             PropertyChanges {
-                target: root
+                target: face
                 color: Consts.colorAccent
             }
             PropertyChanges {

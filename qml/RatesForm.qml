@@ -48,6 +48,13 @@ FocusScope {
         { text: qsTr("7/1 ARM"), value: RatesModel.ARM71 },
         { text: qsTr("3/1 ARM"), value: RatesModel.ARM31 }
     ]
+    // The rows between the amount and the postal code: a choice from a list each, kept
+    // in the form's property named by `key`.
+    readonly property var __comboRows: [
+        { name: "percentCombo", label: qsTr("Percent down"), items: __percentItems, key: "percentDown" },
+        { name: "creditCombo", label: qsTr("Credit score"), items: __creditItems, key: "creditScore" },
+        { name: "productCombo", label: qsTr("Product type"), items: __productItems, key: "productType" }
+    ]
 
     /// The user asked for a search and both required fields are filled.
     signal search()
@@ -122,18 +129,12 @@ FocusScope {
         if (__parseAmount(amountField.text) !== loanAmount || amountField.text !== text)
             amountField.text = text;
     }
-    onPercentDownChanged: __selectValue(percentCombo, percentDown)
-    onCreditScoreChanged: __selectValue(creditCombo, creditScore)
-    onProductTypeChanged: __selectValue(productCombo, productType)
 
     Keys.onReturnPressed: checkAndSearch()
     Keys.onEnterPressed: checkAndSearch()
 
     Component.onCompleted: {
         amountField.text = __amountText(loanAmount);
-        __selectValue(percentCombo, percentDown);
-        __selectValue(creditCombo, creditScore);
-        __selectValue(productCombo, productType);
     }
 
     GridLayout {
@@ -147,6 +148,9 @@ FocusScope {
         rowSpacing: 10
 
         LayoutMargins {
+            Layout.row: 0
+            Layout.column: 0
+
             TextCtl {
                 anchors.leftMargin: 20
                 anchors.topMargin: 10
@@ -154,6 +158,8 @@ FocusScope {
             }
         }
         LayoutMargins {
+            Layout.row: 0
+            Layout.column: 1
             Layout.fillWidth: true
 
             EditableText {
@@ -176,111 +182,73 @@ FocusScope {
             }
         }
 
-        Item {
-            Layout.columnSpan: 2
-            Layout.fillWidth: true
-            implicitHeight: 1
+        // A separator above each row after the first.
+        Repeater {
+            model: 4
 
-            Delimiter {}
-        }
+            Item {
+                Layout.row: 2 * index + 1
+                Layout.column: 0
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                implicitHeight: 1
 
-        LayoutMargins {
-            TextCtl {
-                anchors.leftMargin: 20
-                text: qsTr("Percent down")
-            }
-        }
-        LayoutMargins {
-            Layout.fillWidth: true
-
-            ComboBox {
-                id: percentCombo
-
-                objectName: "percentCombo"
-                accessibleName: qsTr("Percent down")
-                anchors.rightMargin: 20
-                items: root.__percentItems
-                font.pixelSize: Consts.bigFontPointSize
-                border.width: 0
-                onCurrentItemChanged: root.percentDown = root.__takeValue(percentCombo, root.percentDown)
+                Delimiter {}
             }
         }
 
-        Item {
-            Layout.columnSpan: 2
-            Layout.fillWidth: true
-            implicitHeight: 1
+        Repeater {
+            model: root.__comboRows
 
-            Delimiter {}
-        }
+            LayoutMargins {
+                Layout.row: 2 * index + 2
+                Layout.column: 0
 
-        LayoutMargins {
-            TextCtl {
-                anchors.leftMargin: 20
-                text: qsTr("Credit score")
+                TextCtl {
+                    anchors.leftMargin: 20
+                    text: modelData.label
+                }
             }
         }
-        LayoutMargins {
-            Layout.fillWidth: true
+        Repeater {
+            model: root.__comboRows
 
-            ComboBox {
-                id: creditCombo
+            LayoutMargins {
+                Layout.row: 2 * index + 2
+                Layout.column: 1
+                Layout.fillWidth: true
 
-                objectName: "creditCombo"
-                accessibleName: qsTr("Credit score")
-                anchors.rightMargin: 20
-                items: root.__creditItems
-                font.pixelSize: Consts.bigFontPointSize
-                border.width: 0
-                onCurrentItemChanged: root.creditScore = root.__takeValue(creditCombo, root.creditScore)
-            }
-        }
+                ComboBox {
+                    id: combo
 
-        Item {
-            Layout.columnSpan: 2
-            Layout.fillWidth: true
-            implicitHeight: 1
+                    // The form's value this combo shows and sets.
+                    readonly property var formValue: root[modelData.key]
 
-            Delimiter {}
-        }
-
-        LayoutMargins {
-            TextCtl {
-                anchors.leftMargin: 20
-                text: qsTr("Product type")
-            }
-        }
-        LayoutMargins {
-            Layout.fillWidth: true
-
-            ComboBox {
-                id: productCombo
-
-                objectName: "productCombo"
-                accessibleName: qsTr("Product type")
-                anchors.rightMargin: 20
-                items: root.__productItems
-                font.pixelSize: Consts.bigFontPointSize
-                border.width: 0
-                onCurrentItemChanged: root.productType = root.__takeValue(productCombo, root.productType)
+                    objectName: modelData.name
+                    accessibleName: modelData.label
+                    anchors.rightMargin: 20
+                    items: modelData.items
+                    font.pixelSize: Consts.bigFontPointSize
+                    border.width: 0
+                    onCurrentItemChanged: root[modelData.key] = root.__takeValue(combo, formValue)
+                    onFormValueChanged: root.__selectValue(combo, formValue)
+                    Component.onCompleted: root.__selectValue(combo, formValue)
+                }
             }
         }
 
-        Item {
-            Layout.columnSpan: 2
-            Layout.fillWidth: true
-            implicitHeight: 1
-
-            Delimiter {}
-        }
-
         LayoutMargins {
+            Layout.row: 8
+            Layout.column: 0
+
             TextCtl {
                 anchors.leftMargin: 20
                 text: qsTr("ZIP code")
             }
         }
         LayoutMargins {
+            Layout.row: 8
+            Layout.column: 1
             Layout.fillWidth: true
 
             EditableText {

@@ -3,12 +3,5 @@ wrk.method = "POST"
 wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"
 wrk.body = "wg=desktop&cc=US&showRates=1&loanType=purchase&homePrice=$165000&downpayment=20&creditScore=740&product=1&zipCode=10001"
 
--- One summary line per run, easy to read back.
-done = function(summary, latency, requests)
-  io.write(string.format("RESULT requests=%d errors=%d timeouts=%d rps=%.0f p50_ms=%.3f p99_ms=%.3f max_ms=%.3f\n",
-    summary.requests,
-    summary.errors.connect + summary.errors.read + summary.errors.write + summary.errors.status,
-    summary.errors.timeout,
-    summary.requests / (summary.duration / 1e6),
-    latency:percentile(50) / 1000, latency:percentile(99) / 1000, latency.max / 1000))
-end
+-- The summary line is the same for every script, beside this one.
+dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "") .. "summary.lua")

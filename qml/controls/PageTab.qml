@@ -4,15 +4,13 @@ import "../common/Constants.js" as Consts
 
 // One tab of a PageControl: a face with rounded top corners that joins the page
 // below it through two concave fillets while selected.
-Item {
+PageButton {
     id: root
 
     /// Label; default "Tab".
     property string text: qsTr("Tab")
     /// Image URL of the icon; default the mortgage tab's icon.
     property string icon: "qrc:/icons/tab_mortgage.png"
-    /// Whether this is the selected tab; default false.
-    property bool selected: false
     /// Icon and label colour when selected; default "#FF8022".
     property color selectedColor: "#FF8022"
     /// Icon and label colour otherwise; default Consts.colorDefaultIconColor.
@@ -22,21 +20,9 @@ Item {
     /// The colour icon and label are drawn in (derived).
     readonly property color currentColor: selected ? selectedColor : unselectedColor
 
-    signal clicked()
-
     implicitWidth: 100
     implicitHeight: Consts.commonHeaderHeight
-    activeFocusOnTab: true
-
-    Accessible.role: Accessible.PageTab
     Accessible.name: text
-    Accessible.selectable: true
-    Accessible.selected: selected
-    Accessible.onPressAction: root.clicked()
-
-    Keys.onSpacePressed: root.clicked()
-    Keys.onReturnPressed: root.clicked()
-    Keys.onEnterPressed: root.clicked()
 
     Item {
         anchors.horizontalCenter: parent.horizontalCenter

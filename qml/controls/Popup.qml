@@ -66,14 +66,10 @@ Item {
     // Siblings already disabled by this popup stay recorded with the state they had
     // before it opened, so a second popup() cannot lose it.
     function __disableSiblings() {
-        if (!parent)
-            return
-        var siblings = parent.children
+        var siblings = __visibleSiblings()
         var list = __disabledItems
         for (var i = 0; i < siblings.length; ++i) {
             var sibling = siblings[i]
-            if (sibling === root || !sibling.visible)
-                continue
             var known = false
             for (var j = 0; j < list.length; ++j) {
                 if (list[j].item === sibling) {
@@ -104,15 +100,24 @@ Item {
     // A popup opened over another open layer must be drawn above it, whatever
     // their order of declaration.
     function __raise() {
-        if (!parent)
-            return
-        var siblings = parent.children
+        var siblings = __visibleSiblings()
         var top = z
         for (var i = 0; i < siblings.length; ++i) {
-            if (siblings[i] !== root && siblings[i].visible && siblings[i].z >= top)
+            if (siblings[i].z >= top)
                 top = siblings[i].z + 1
         }
         z = top
+    }
+
+    // The shown items beside this popup, in order.
+    function __visibleSiblings() {
+        var children = parent ? parent.children : []
+        var out = []
+        for (var i = 0; i < children.length; ++i) {
+            if (children[i] !== root && children[i].visible)
+                out.push(children[i])
+        }
+        return out
     }
 
     visible: false

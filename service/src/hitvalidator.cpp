@@ -1,6 +1,7 @@
 #include "hitvalidator.h"
 
 #include "form.h"
+#include "nametable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -48,15 +49,6 @@ const FieldRule rules[] = {
 const char *const hitTypes[] = {"pageview", "screenview", "appview",   "event", "transaction",
                                 "item",     "social",     "exception", "timing"};
 
-const FieldRule *ruleFor(const std::string &name)
-{
-    for (const FieldRule &rule : rules) {
-        if (name == rule.name)
-            return &rule;
-    }
-    return nullptr;
-}
-
 // A decimal integer that fits 32 bits; the program sends negative event values too.
 bool isInteger(const std::string &value)
 {
@@ -100,7 +92,7 @@ std::string HitValidator::validate(const Form &hit)
     if (!hit.ok())
         return "malformed hit: " + hit.error();
     for (const auto &[name, value] : hit.fields()) {
-        const FieldRule *rule = ruleFor(name);
+        const FieldRule *rule = findByName(rules, name);
         if (!rule)
             return "unknown parameter '" + name + "'";
         if (value.size() > rule->maxBytes)

@@ -59,6 +59,23 @@ std::string text(const json &object, const char *key, const std::regex &pattern,
     return value.get<std::string>();
 }
 
+// Calls `read(item, where)` for each element of the sheet's array `key`, which must
+// not be empty; every element is an object, `where` names it in errors ("lender 2").
+template<typename Read>
+void forEachObject(const json &root, const char *key, const char *noun, Read read)
+{
+    const json &array = member(root, key, "sheet");
+    if (!array.is_array() || array.empty())
+        fail("sheet", std::string("'") + key + "' must be a non-empty array");
+    for (std::size_t k = 0; k < array.size(); ++k) {
+        const std::string where = noun + (" " + std::to_string(k + 1));
+        const json &item = array[k];
+        if (!item.is_object())
+            fail(where, "must be an object");
+        read(item, where);
+    }
+}
+
 bool isValidDate(const std::string &iso)
 {
     int y = 0, m = 0, d = 0;
@@ -126,14 +143,7 @@ RateSheet RateSheet::fromJson(const json &root)
     sheet.m_indexName = text(index, "name", name, "armIndex");
     sheet.m_indexValue = number(index, "value", 0, 30, "armIndex");
 
-    const json &products = member(root, "products", "sheet");
-    if (!products.is_array() || products.empty())
-        fail("sheet", "'products' must be a non-empty array");
-    for (std::size_t k = 0; k < products.size(); ++k) {
-        const std::string where = "product " + std::to_string(k + 1);
-        const json &p = products[k];
-        if (!p.is_object())
-            fail(where, "must be an object");
+    forEachObject(root, "products", "product", [&](const json &p, const std::string &where) {
         RateProduct product;
         product.id = integer(p, "id", 1, 99, where);
         product.name = text(p, "name", name, where);
@@ -148,7 +158,7 @@ RateSheet RateSheet::fromJson(const json &root)
         }
         if (!sheet.m_products.emplace(product.id, product).second)
             fail(where, "its id is used twice");
-    }
+    });
 
     const json &adjustments = member(root, "adjustments", "sheet");
     const json &ltv = member(adjustments, "ltvUpTo", "adjustments");
@@ -179,14 +189,7 @@ RateSheet RateSheet::fromJson(const json &root)
         sheet.m_adjustments[std::stoi(key)] = values;
     }
 
-    const json &lenders = member(root, "lenders", "sheet");
-    if (!lenders.is_array() || lenders.empty())
-        fail("sheet", "'lenders' must be a non-empty array");
-    for (std::size_t k = 0; k < lenders.size(); ++k) {
-        const std::string where = "lender " + std::to_string(k + 1);
-        const json &l = lenders[k];
-        if (!l.is_object())
-            fail(where, "must be an object");
+    forEachObject(root, "lenders", "lender", [&](const json &l, const std::string &where) {
         RateLender lender;
         lender.name = text(l, "name", name, where);
         const json &logo = member(l, "logo", where);
@@ -224,7 +227,7 @@ RateSheet RateSheet::fromJson(const json &root)
             lender.par[std::stoi(key)] = rate.get<double>();
         }
         sheet.m_lenders.push_back(std::move(lender));
-    }
+    });
     return sheet;
 }
 

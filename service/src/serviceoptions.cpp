@@ -1,6 +1,7 @@
 #include "serviceoptions.h"
 
 #include "buildsettings.h"
+#include "nametable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,6 +28,7 @@ bool parseInt(const std::string &text, int min, int max, int &out)
     return true;
 }
 
+// Options that take a whole number within bounds.
 struct NumberOption
 {
     const char *name;
@@ -36,6 +38,7 @@ struct NumberOption
 };
 
 const NumberOption numberOptions[] = {
+    {"--port", &ServiceOptions::port, 0, 65535},
     {"--threads", &ServiceOptions::threads, 1, 1024},
     {"--request-timeout", &ServiceOptions::requestTimeoutSeconds, 1, 3600},
     {"--max-connections", &ServiceOptions::maxConnections, 1, 1000000},
@@ -45,13 +48,24 @@ const NumberOption numberOptions[] = {
     {"--hits-max-mb", &ServiceOptions::hitsMaxMb, 1, 1000000},
 };
 
-const NumberOption *numberOption(const std::string &name)
+// Options that take a text; `valid` (when set) checks it and `requirement` follows
+// the option's name in the error.
+struct TextOption
 {
-    for (const NumberOption &option : numberOptions) {
-        if (name == option.name)
-            return &option;
-    }
-    return nullptr;
+    const char *name;
+    std::string ServiceOptions::*field;
+    bool (*valid)(const std::string &);
+    const char *requirement;
+};
+
+bool isAddress(const std::string &address)
+{
+    return !address.empty();
+}
+
+bool isPostalCode(const std::string &code)
+{
+    return code.size() == 5 && code.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // Two capital letters, digits, digits: UA-10000000-1.
@@ -66,6 +80,29 @@ bool isTrackingId(const std::string &id)
            && std::isupper(static_cast<unsigned char>(id[1])) && second != std::string::npos
            && digits(first + 1, second) && digits(second + 1, id.size());
 }
+
+const TextOption textOptions[] = {
+    {"--bind", &ServiceOptions::bind, isAddress, "needs an address"},
+    {"--port-file", &ServiceOptions::portFile, nullptr, nullptr},
+    {"--data", &ServiceOptions::dataDir, nullptr, nullptr},
+    {"--hits", &ServiceOptions::hitsFile, nullptr, nullptr},
+    {"--default-postal", &ServiceOptions::defaultPostal, isPostalCode, "must be five digits"},
+    {"--tracking-id", &ServiceOptions::trackingId, isTrackingId, "must look like UA-10000000-1"},
+};
+
+// Options without a value.
+struct FlagOption
+{
+    const char *name;
+    bool ServiceOptions::*field;
+};
+
+const FlagOption flagOptions[] = {
+    {"--help", &ServiceOptions::help},
+    {"-h", &ServiceOptions::help},
+    {"--version", &ServiceOptions::version},
+    {"--trust-forwarded", &ServiceOptions::trustForwarded},
+};
 
 bool isDirectory(const std::string &path)
 {
@@ -99,56 +136,17 @@ bool ServiceOptions::parse(const std::vector<std::string> &args, std::string &er
             return true;
         };
 
-        if (name == "--help" || name == "-h") {
-            help = true;
-        } else if (name == "--version") {
-            version = true;
-        } else if (name == "--trust-forwarded") {
-            trustForwarded = true;
-        } else if (name == "--bind") {
+        if (const FlagOption *option = findByName(flagOptions, name)) {
+            this->*(option->field) = true;
+        } else if (const TextOption *option = findByName(textOptions, name)) {
             if (!next())
                 return false;
-            if (value.empty()) {
-                error = "--bind needs an address";
+            if (option->valid && !option->valid(value)) {
+                error = name + " " + option->requirement;
                 return false;
             }
-            bind = value;
-        } else if (name == "--port") {
-            if (!next())
-                return false;
-            if (!parseInt(value, 0, 65535, port)) {
-                error = "--port must be a number from 0 to 65535";
-                return false;
-            }
-        } else if (name == "--port-file") {
-            if (!next())
-                return false;
-            portFile = value;
-        } else if (name == "--data") {
-            if (!next())
-                return false;
-            dataDir = value;
-        } else if (name == "--hits") {
-            if (!next())
-                return false;
-            hitsFile = value;
-        } else if (name == "--default-postal") {
-            if (!next())
-                return false;
-            if (value.size() != 5 || value.find_first_not_of("0123456789") != std::string::npos) {
-                error = "--default-postal must be five digits";
-                return false;
-            }
-            defaultPostal = value;
-        } else if (name == "--tracking-id") {
-            if (!next())
-                return false;
-            if (!isTrackingId(value)) {
-                error = "--tracking-id must look like UA-10000000-1";
-                return false;
-            }
-            trackingId = value;
-        } else if (const NumberOption *option = numberOption(name)) {
+            this->*(option->field) = value;
+        } else if (const NumberOption *option = findByName(numberOptions, name)) {
             if (!next())
                 return false;
             if (!parseInt(value, option->min, option->max, this->*(option->field))) {

@@ -75,6 +75,9 @@ function switchTab(test, tabs, index) {
     test.mouseClick(tabs, tabs.width * (index + 0.5) / 2, 30);
     test.tryCompare(tabs, "selectedPage", index);
     test.wait(900);
+    // A slow machine may still be running the appear effect, which hides the page meanwhile.
+    var body = tabs.pages[index].body;
+    test.tryVerify(function() { return body.visible && body.opacity === 1; }, 10000, "tab page shown");
 }
 
 // Waits until a side panel has slid in and its buttons stay where they are.

@@ -861,6 +861,14 @@ void TestServiceEndpoints::startFailures_data()
                                     << "--verbose";
     QTest::newRow("port out of range")
         << QString() << QByteArray() << QStringList{"--port", "70000"} << 2 << "--port";
+    QTest::newRow("empty address") << QString() << QByteArray() << QStringList{"--bind="} << 2
+                                   << "--bind needs an address";
+    QTest::newRow("short postal code") << QString() << QByteArray() << QStringList{"--default-postal", "1234"}
+                                       << 2 << "--default-postal must be five digits";
+    QTest::newRow("malformed tracking id") << QString() << QByteArray() << QStringList{"--tracking-id=UA-1"}
+                                           << 2 << "--tracking-id must look like";
+    QTest::newRow("option without its value")
+        << QString() << QByteArray() << QStringList{"--data"} << 2 << "--data needs a value";
 }
 
 void TestServiceEndpoints::startFailures()

@@ -1,6 +1,5 @@
 #include "basecalc.h"
 
-#include "calcmapkeys.h"
 #include "monthcursor.h"
 #include "valuelists.h"
 
@@ -59,10 +58,25 @@ double extraAmount(double amount)
     return std::isfinite(amount) && amount > 0 ? amount : 0.0;
 }
 
+// Stores `list` in `stored` unless it holds that very list data already, or both are
+// empty: the lists have no element comparison. True when it stored it.
+template<typename List>
+bool replaceList(QVariant &stored, const List &list, int typeId)
+{
+    if (stored.userType() == typeId) {
+        const List old = stored.value<List>();
+        if (old.isSharedWith(list) || (old.isEmpty() && list.isEmpty()))
+            return false;
+    }
+    stored = QVariant(typeId, &list);
+    return true;
+}
+
 } // namespace
 
-BaseCalc::BaseCalc(QObject *parent)
+BaseCalc::BaseCalc(CalcMapKeyTable ownKeys, QObject *parent)
     : QObject(parent)
+    , m_ownKeys(ownKeys)
 {
     m_annualModel = new PaymentModel(this);
     m_monthlyModel = new PaymentModel(this);
@@ -71,74 +85,47 @@ BaseCalc::BaseCalc(QObject *parent)
 
 void BaseCalc::setLatency(int latency)
 {
-    if (!assign(m_latency, latency))
-        return;
-    emit latencyChanged();
-    scheduleRecalculation();
+    setInput(m_latency, latency, &BaseCalc::latencyChanged);
 }
 
 void BaseCalc::setMode(Mode mode)
 {
-    if (!assign(m_mode, mode))
-        return;
-    emit modeChanged();
-    scheduleRecalculation();
+    setInput(m_mode, mode, &BaseCalc::modeChanged);
 }
 
 void BaseCalc::setStartDate(const QDate &startDate)
 {
-    if (!assign(m_startDate, startDate))
-        return;
-    emit startDateChanged();
-    scheduleRecalculation();
+    setInput(m_startDate, startDate, &BaseCalc::startDateChanged);
 }
 
 void BaseCalc::setRate(double rate)
 {
-    if (!assign(m_rate, rate))
-        return;
-    emit rateChanged();
-    scheduleRecalculation();
+    setInput(m_rate, rate, &BaseCalc::rateChanged);
 }
 
 void BaseCalc::setTerm(int term)
 {
-    if (!assign(m_term, term))
-        return;
-    emit termChanged();
-    scheduleRecalculation();
+    setInput(m_term, term, &BaseCalc::termChanged);
 }
 
 void BaseCalc::setExtraMonthly(double amount)
 {
-    if (!assign(m_extraMonthly, extraAmount(amount)))
-        return;
-    emit extraMonthlyChanged();
-    scheduleRecalculation();
+    setInput(m_extraMonthly, extraAmount(amount), &BaseCalc::extraMonthlyChanged);
 }
 
 void BaseCalc::setExtraYearly(double amount)
 {
-    if (!assign(m_extraYearly, extraAmount(amount)))
-        return;
-    emit extraYearlyChanged();
-    scheduleRecalculation();
+    setInput(m_extraYearly, extraAmount(amount), &BaseCalc::extraYearlyChanged);
 }
 
 void BaseCalc::setExtraOnce(double amount)
 {
-    if (!assign(m_extraOnce, extraAmount(amount)))
-        return;
-    emit extraOnceChanged();
-    scheduleRecalculation();
+    setInput(m_extraOnce, extraAmount(amount), &BaseCalc::extraOnceChanged);
 }
 
 void BaseCalc::setExtraOnceDate(const QDate &date)
 {
-    if (!assign(m_extraOnceDate, date))
-        return;
-    emit extraOnceDateChanged();
-    scheduleRecalculation();
+    setInput(m_extraOnceDate, date, &BaseCalc::extraOnceDateChanged);
 }
 
 void BaseCalc::loadFromMap(const QVariantMap &map)
@@ -147,11 +134,13 @@ void BaseCalc::loadFromMap(const QVariantMap &map)
     // A mode no version wrote (a damaged or foreign store) loads as the default.
     if (m_mode != Annual && m_mode != Monthly)
         setMode(Annual);
+    CalcMapKeys::read(this, map, m_ownKeys.keys, m_ownKeys.count);
 }
 
 void BaseCalc::saveToMap(QVariantMap &map) const
 {
     CalcMapKeys::write(this, map, CalcMapKeys::common);
+    CalcMapKeys::write(this, map, m_ownKeys.keys, m_ownKeys.count);
 }
 
 bool BaseCalc::event(QEvent *e)
@@ -173,21 +162,29 @@ void BaseCalc::scheduleRecalculation()
     m_timerId = startTimer(qMax(0, m_latency), Qt::CoarseTimer);
 }
 
-void BaseCalc::setFirstPaymentDate(const QDate &date)
+void BaseCalc::storeSchedule(PaymentRows &rows, int payments)
 {
-    if (assign(m_firstPaymentDate, date))
-        emit firstPaymentDateChanged();
-}
-
-void BaseCalc::setLastPaymentDate(const QDate &date)
-{
-    if (assign(m_lastPaymentDate, date))
-        emit lastPaymentDateChanged();
-}
-
-void BaseCalc::setMonthlyRows(const PaymentRows &rows)
-{
+    if (!rows.isEmpty()) {
+        if (payments < rows.size())
+            rows.resize(payments);
+        MonthCursor(m_startDate).fill(rows.data(), payments);
+    }
     m_monthlyRows = rows;
+    publish(m_firstPaymentDate, m_startDate, &BaseCalc::firstPaymentDateChanged);
+    publish(m_lastPaymentDate, m_startDate.addMonths(payments - 1), &BaseCalc::lastPaymentDateChanged);
+}
+
+void BaseCalc::finishRecalculation(const ExtraPlan &extras, double loan, double monthlyRate, double payment,
+                                   int months, int payments, double interest)
+{
+    const bool saves = extras.active && months > 0;
+    // The payments saved are signalled before the interest.
+    publish(m_paymentsSaved, saves ? months - payments : 0, &BaseCalc::paymentsSavedChanged);
+    publish(m_interestSaved,
+            saves ? interestWithoutExtras(loan, monthlyRate, payment, months) - interest : 0.0,
+            &BaseCalc::interestSavedChanged);
+    rebuildAnnualRows();
+    rebuildGraphicData();
 }
 
 BaseCalc::ExtraPlan BaseCalc::extraPlan(int months) const
@@ -220,14 +217,6 @@ double BaseCalc::interestWithoutExtras(double loan, double monthlyRate, double p
         sum += interest;
     }
     return sum;
-}
-
-void BaseCalc::setSavings(int paymentsSaved, double interestSaved)
-{
-    if (assign(m_paymentsSaved, paymentsSaved))
-        emit paymentsSavedChanged();
-    if (assign(m_interestSaved, interestSaved))
-        emit interestSavedChanged();
 }
 
 double BaseCalc::annuityPayment(double loan, double monthlyRate, int months)
@@ -301,27 +290,10 @@ void BaseCalc::rebuildGraphicData()
             curve.append(scale * row.balance);
     }
 
-    if (assign(m_graphicMaximum, maxBar))
-        emit graphicMaximumChanged();
+    publish(m_graphicMaximum, maxBar, &BaseCalc::graphicMaximumChanged);
 
-    // The lists have no element comparison: a list counts as changed unless it is
-    // the very same list data, or both are empty.
-    const int barsId = barValueListTypeId();
-    const BarValueList oldBars =
-        m_annualGraphicBars.userType() == barsId ? m_annualGraphicBars.value<BarValueList>() : BarValueList();
-    if (m_annualGraphicBars.userType() != barsId
-        || !(oldBars.isSharedWith(bars) || (oldBars.isEmpty() && bars.isEmpty()))) {
-        m_annualGraphicBars = QVariant(barsId, &bars);
+    if (replaceList(m_annualGraphicBars, bars, barValueListTypeId()))
         emit annualGraphicBarsChanged();
-    }
-
-    const int curveId = curveValueListTypeId();
-    const CurveValueList oldCurve = m_annualGraphicCurve.userType() == curveId
-                                        ? m_annualGraphicCurve.value<CurveValueList>()
-                                        : CurveValueList();
-    if (m_annualGraphicCurve.userType() != curveId
-        || !(oldCurve.isSharedWith(curve) || (oldCurve.isEmpty() && curve.isEmpty()))) {
-        m_annualGraphicCurve = QVariant(curveId, &curve);
+    if (replaceList(m_annualGraphicCurve, curve, curveValueListTypeId()))
         emit annualGraphicCurveChanged();
-    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calcmapkeys.h"
 #include "paymentmodel.h"
 #include "paymentrow.h"
 
@@ -9,6 +10,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <type_traits>
 
 /// Common base of the mortgage and the loan calculation: the shared inputs, the
 /// debounce that turns a burst of input changes into one recalculation, the monthly
@@ -123,7 +125,8 @@ public:
         }
     };
 
-    explicit BaseCalc(QObject *parent = nullptr);
+    /// `ownKeys`: the calculation map keys of the inputs the subclass adds.
+    explicit BaseCalc(CalcMapKeyTable ownKeys, QObject *parent = nullptr);
 
     int latency() const { return m_latency; }
     void setLatency(int latency);
@@ -161,10 +164,11 @@ public:
 
     /// The monthly payment that sums up the calculation (kept with a favorite).
     virtual double headlinePayment() const = 0;
-    /// Restores the inputs from a calculation map; a missing key sets 0 or a null date.
-    Q_INVOKABLE virtual void loadFromMap(const QVariantMap &map);
+    /// Restores the inputs from a calculation map, the common ones first; a missing key
+    /// sets 0 or a null date.
+    Q_INVOKABLE void loadFromMap(const QVariantMap &map);
     /// Writes the inputs into a calculation map, leaving its other keys alone.
-    virtual void saveToMap(QVariantMap &map) const;
+    void saveToMap(QVariantMap &map) const;
     /// Computes every result from the inputs now (the debounce timer calls it).
     virtual void recalculate() = 0;
 
@@ -195,21 +199,8 @@ protected:
     /// (Re)starts the single-shot debounce timer.
     void scheduleRecalculation();
 
-    void setFirstPaymentDate(const QDate &date);
-    void setLastPaymentDate(const QDate &date);
-    void setMonthlyRows(const PaymentRows &rows);
-    /// Folds monthlyRows into calendar years and refills the three models.
-    void rebuildAnnualRows();
-    /// Derives the chart bars, curve and maximum from annualRows.
-    void rebuildGraphicData();
-
     /// The plan of the present inputs for a schedule of `months` payments.
     ExtraPlan extraPlan(int months) const;
-    /// Total interest of the plain schedule, computed as the schedule without extras
-    /// computes it, so that the saving is exactly 0 where the schedules agree.
-    static double interestWithoutExtras(double loan, double monthlyRate, double payment, int months);
-    /// Sets the two savings, emitting each change, in this order.
-    void setSavings(int paymentsSaved, double interestSaved);
 
     /// The monthly annuity that pays off `loan` in `months` payments at `monthlyRate`.
     /// At a rate of 0 the formula is 0 / 0; its limit, loan / months, is used instead
@@ -235,7 +226,58 @@ protected:
         return true;
     }
 
+    /// Stores a result and emits `changed` when it differs; true when it did.
+    template<typename T, typename Calc>
+    bool publish(T &member, const T &value, void (Calc::*changed)())
+    {
+        if (!assign(member, value))
+            return false;
+        emit(static_cast<Calc *>(this)->*changed)();
+        return true;
+    }
+
+    /// Stores an input, emits `changed` and schedules a recalculation when it differs.
+    template<typename T, typename Calc>
+    void setInput(T &member, const T &value, void (Calc::*changed)())
+    {
+        if (publish(member, value, changed))
+            scheduleRecalculation();
+    }
+
+    /// Fills, dates and stores the monthly schedule of `months` payments.
+    /// `fill(rows, std::bool_constant<extras>)` computes the rows' figures and returns
+    /// its sums, whose `payments` tells how many rows were made (`sums` as given when
+    /// there are no payments).
+    template<typename Sums, typename Fill>
+    Sums buildSchedule(int months, const ExtraPlan &extras, Sums sums, Fill fill)
+    {
+        PaymentRows rows;
+        if (months > 0) {
+            rows.resize(months);
+            sums = extras.active ? fill(rows.data(), std::true_type()) : fill(rows.data(), std::false_type());
+        }
+        storeSchedule(rows, sums.payments);
+        return sums;
+    }
+    /// Drops the rows not made, dates the rest from startDate and makes them the
+    /// monthly schedule, with its first and last payment dates.
+    void storeSchedule(PaymentRows &rows, int payments);
+    /// Sets the savings of the extras (none without them) and rebuilds the yearly rows
+    /// and the chart from the monthly schedule.
+    void finishRecalculation(const ExtraPlan &extras, double loan, double monthlyRate, double payment,
+                             int months, int payments, double interest);
+
 private:
+    const CalcMapKeyTable m_ownKeys;
+
+    /// Folds monthlyRows into calendar years and refills the three models.
+    void rebuildAnnualRows();
+    /// Derives the chart bars, curve and maximum from annualRows.
+    void rebuildGraphicData();
+    /// Total interest of the plain schedule, computed as the schedule without extras
+    /// computes it, so that the saving is exactly 0 where the schedules agree.
+    static double interestWithoutExtras(double loan, double monthlyRate, double payment, int months);
+
     int m_latency = 300;
     Mode m_mode = Annual;
     QDate m_startDate;

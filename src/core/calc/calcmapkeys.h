@@ -28,6 +28,19 @@ struct CalcMapKey
     const char *writtenWhile = nullptr;
 };
 
+/// A table of keys and its length: the inputs a calculation adds to the common ones.
+struct CalcMapKeyTable
+{
+    const CalcMapKey *keys;
+    std::size_t count;
+
+    template<std::size_t N>
+    constexpr CalcMapKeyTable(const CalcMapKey (&table)[N])
+        : keys(table)
+        , count(N)
+    { }
+};
+
 namespace CalcMapKeys {
 
 /// Every calculation's inputs, in the order loadFromMap applies them.

@@ -1,7 +1,6 @@
 #include "loancalc.h"
 
 #include "calcmapkeys.h"
-#include "monthcursor.h"
 
 namespace {
 
@@ -42,15 +41,12 @@ LoanSums fillLoanRows(PaymentRow *out, int n, double loan, double r, double paym
 } // namespace
 
 LoanCalc::LoanCalc(QObject *parent)
-    : BaseCalc(parent)
+    : BaseCalc(CalcMapKeys::loan, parent)
 { }
 
 void LoanCalc::setPrincipal(double principal)
 {
-    if (!assign(m_principal, principal))
-        return;
-    emit principalChanged();
-    scheduleRecalculation();
+    setInput(m_principal, principal, &LoanCalc::principalChanged);
 }
 
 double LoanCalc::headlinePayment() const
@@ -58,57 +54,22 @@ double LoanCalc::headlinePayment() const
     return m_monthlyPaymentWithPmi;
 }
 
-void LoanCalc::loadFromMap(const QVariantMap &map)
-{
-    BaseCalc::loadFromMap(map);
-    CalcMapKeys::read(this, map, CalcMapKeys::loan);
-}
-
-void LoanCalc::saveToMap(QVariantMap &map) const
-{
-    BaseCalc::saveToMap(map);
-    CalcMapKeys::write(this, map, CalcMapKeys::loan);
-}
-
 void LoanCalc::recalculate()
 {
-    const QDate start = startDate();
     const int n = 12 * term();
     const double r = rate() / 12;
     const double payment = annuityPayment(m_principal, r, n);
 
     // The schedule first: with extra payments its length decides what is signalled below.
     const ExtraPlan extras = extraPlan(n);
-    LoanSums sums{0, n};
-    PaymentRows rows;
-    if (n > 0) {
-        rows.resize(n);
-        PaymentRow *out = rows.data();
-        sums = extras.active ? fillLoanRows<true>(out, n, m_principal, r, payment, extras)
-                             : fillLoanRows<false>(out, n, m_principal, r, payment, extras);
-        if (sums.payments < n)
-            rows.resize(sums.payments);
-        MonthCursor(start).fill(rows.data(), sums.payments);
-    }
-    setMonthlyRows(rows);
+    const LoanSums sums = buildSchedule(n, extras, LoanSums{0, n}, [&](PaymentRow *out, auto withExtras) {
+        return fillLoanRows<decltype(withExtras)::value>(out, n, m_principal, r, payment, extras);
+    });
 
-    setFirstPaymentDate(start);
-    setLastPaymentDate(start.addMonths(sums.payments - 1));
+    publish(m_totalPayments, sums.payments, &LoanCalc::totalPaymentsChanged);
+    publish(m_totalPrincipal, m_principal, &LoanCalc::totalPrincipalChanged);
+    publish(m_monthlyPaymentWithPmi, payment, &LoanCalc::monthlyPaymentWithPmiChanged);
+    publish(m_totalInterest, sums.interest, &LoanCalc::totalInterestChanged);
 
-    if (assign(m_totalPayments, sums.payments))
-        emit totalPaymentsChanged();
-    if (assign(m_totalPrincipal, m_principal))
-        emit totalPrincipalChanged();
-    if (assign(m_monthlyPaymentWithPmi, payment))
-        emit monthlyPaymentWithPmiChanged();
-    if (assign(m_totalInterest, sums.interest))
-        emit totalInterestChanged();
-
-    if (extras.active && n > 0)
-        setSavings(n - sums.payments, interestWithoutExtras(m_principal, r, payment, n) - sums.interest);
-    else
-        setSavings(0, 0);
-
-    rebuildAnnualRows();
-    rebuildGraphicData();
+    finishRecalculation(extras, m_principal, r, payment, n, sums.payments, sums.interest);
 }

@@ -35,8 +35,6 @@ public:
 
     /// monthlyPaymentWithPmi.
     double headlinePayment() const override;
-    void loadFromMap(const QVariantMap &map) override;
-    void saveToMap(QVariantMap &map) const override;
     void recalculate() override;
 
 signals:

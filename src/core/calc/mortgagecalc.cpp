@@ -1,7 +1,6 @@
 #include "mortgagecalc.h"
 
 #include "calcmapkeys.h"
-#include "monthcursor.h"
 
 namespace {
 
@@ -94,64 +93,37 @@ MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t,
 } // namespace
 
 MortgageCalc::MortgageCalc(QObject *parent)
-    : BaseCalc(parent)
+    : BaseCalc(CalcMapKeys::mortgage, parent)
 { }
 
 void MortgageCalc::setPrice(double price)
 {
-    if (!assign(m_price, price))
-        return;
-    emit priceChanged();
-    scheduleRecalculation();
+    setInput(m_price, price, &MortgageCalc::priceChanged);
 }
 
 void MortgageCalc::setDownPayment(double downPayment)
 {
-    if (!assign(m_downPayment, downPayment))
-        return;
-    emit downPaymentChanged();
-    scheduleRecalculation();
+    setInput(m_downPayment, downPayment, &MortgageCalc::downPaymentChanged);
 }
 
 void MortgageCalc::setTax(double tax)
 {
-    if (!assign(m_tax, tax))
-        return;
-    emit taxChanged();
-    scheduleRecalculation();
+    setInput(m_tax, tax, &MortgageCalc::taxChanged);
 }
 
 void MortgageCalc::setInsurance(double insurance)
 {
-    if (!assign(m_insurance, insurance))
-        return;
-    emit insuranceChanged();
-    scheduleRecalculation();
+    setInput(m_insurance, insurance, &MortgageCalc::insuranceChanged);
 }
 
 void MortgageCalc::setPmi(double pmi)
 {
-    if (!assign(m_pmi, pmi))
-        return;
-    emit pmiChanged();
-    scheduleRecalculation();
+    setInput(m_pmi, pmi, &MortgageCalc::pmiChanged);
 }
 
 double MortgageCalc::headlinePayment() const
 {
     return m_paymentPerMonthWithoutPmi;
-}
-
-void MortgageCalc::loadFromMap(const QVariantMap &map)
-{
-    BaseCalc::loadFromMap(map);
-    CalcMapKeys::read(this, map, CalcMapKeys::mortgage);
-}
-
-void MortgageCalc::saveToMap(QVariantMap &map) const
-{
-    BaseCalc::saveToMap(map);
-    CalcMapKeys::write(this, map, CalcMapKeys::mortgage);
 }
 
 void MortgageCalc::recalculate()
@@ -171,20 +143,14 @@ void MortgageCalc::recalculate()
     // The schedule first: with extra payments its length decides the dates and totals
     // signalled below.
     const ExtraPlan extras = extraPlan(n);
-    MortgageSums sums;
-    sums.payments = n;
-    PaymentRows rows;
-    if (n > 0) {
-        rows.resize(n);
-        PaymentRow *out = rows.data();
-        const MortgageTerms terms{loan,       r,          payment,    m_price,
-                                  pmiApplies, pmiMonthly, taxMonthly, insuranceMonthly};
-        sums = extras.active ? fillMortgageRows<true>(out, n, terms, extras)
-                             : fillMortgageRows<false>(out, n, terms, extras);
-        if (sums.payments < n)
-            rows.resize(sums.payments);
-        MonthCursor(start).fill(rows.data(), sums.payments);
-    }
+    MortgageSums plain;
+    plain.payments = n;
+    const MortgageTerms terms{loan,       r,          payment,    m_price,
+                              pmiApplies, pmiMonthly, taxMonthly, insuranceMonthly};
+    const MortgageSums sums = buildSchedule(n, extras, plain, [&](PaymentRow *out, auto withExtras) {
+        return fillMortgageRows<decltype(withExtras)::value>(out, n, terms, extras);
+    });
+    const PaymentRows &rows = monthlyRows();
     const bool endedEarly = sums.payments < n;
     // The payment date of the month before the first one free of PMI; a schedule paid
     // off while PMI is still charged ends it with its last payment.
@@ -195,53 +161,31 @@ void MortgageCalc::recalculate()
         lastPmiDate = start.addMonths(-1);
     else if (endedEarly && !rows.isEmpty())
         lastPmiDate = rows.last().date;
-    setMonthlyRows(rows);
 
-    setFirstPaymentDate(start);
-    setLastPaymentDate(start.addMonths(sums.payments - 1));
-
-    if (assign(m_totalPrincipal, loan))
-        emit totalPrincipalChanged();
+    publish(m_totalPrincipal, loan, &MortgageCalc::totalPrincipalChanged);
     // Insurance stops with the last payment made.
     const double totalInsurance = endedEarly ? insuranceMonthly * sums.payments : m_insurance * term();
-    if (assign(m_totalInsurance, totalInsurance))
-        emit totalInsuranceChanged();
+    publish(m_totalInsurance, totalInsurance, &MortgageCalc::totalInsuranceChanged);
 
-    if (assign(m_hasPmi, pmiApplies))
-        emit hasPmiChanged();
+    publish(m_hasPmi, pmiApplies, &MortgageCalc::hasPmiChanged);
 
-    if (assign(m_taxPerMonth, taxMonthly))
-        emit taxPerMonthChanged();
-    if (assign(m_pmiPerMonth, pmiMonthly))
-        emit pmiPerMonthChanged();
-    if (assign(m_insurancePerMonth, insuranceMonthly))
-        emit insurancePerMonthChanged();
+    publish(m_taxPerMonth, taxMonthly, &MortgageCalc::taxPerMonthChanged);
+    publish(m_pmiPerMonth, pmiMonthly, &MortgageCalc::pmiPerMonthChanged);
+    publish(m_insurancePerMonth, insuranceMonthly, &MortgageCalc::insurancePerMonthChanged);
 
-    if (assign(m_paymentPerMonth, payment + taxMonthly + insuranceMonthly + pmiMonthly))
-        emit paymentPerMonthChanged();
-    if (assign(m_paymentPerMonthWithoutPmi, paymentWithoutPmi))
-        emit paymentPerMonthWithoutPmiChanged();
+    publish(m_paymentPerMonth, payment + taxMonthly + insuranceMonthly + pmiMonthly,
+            &MortgageCalc::paymentPerMonthChanged);
+    publish(m_paymentPerMonthWithoutPmi, paymentWithoutPmi, &MortgageCalc::paymentPerMonthWithoutPmiChanged);
 
-    if (assign(m_totalInterest, sums.interest))
-        emit totalInterestChanged();
-    if (assign(m_totalTaxes, sums.taxes))
-        emit totalTaxesChanged();
-    if (assign(m_totalPmi, sums.pmi))
-        emit totalPmiChanged();
+    publish(m_totalInterest, sums.interest, &MortgageCalc::totalInterestChanged);
+    publish(m_totalTaxes, sums.taxes, &MortgageCalc::totalTaxesChanged);
+    publish(m_totalPmi, sums.pmi, &MortgageCalc::totalPmiChanged);
     // Without extras: the annuity times the number of payments, not the sum of the
     // rows. With them: what the rows actually pay.
     const double totalPayment = extras.active ? sums.principal + sums.interest + sums.charges
                                               : term() * paymentWithoutPmi * 12 + sums.pmi;
-    if (assign(m_totalPayment, totalPayment))
-        emit totalPaymentChanged();
-    if (assign(m_pmiValidBefore, pmiApplies ? lastPmiDate : start))
-        emit pmiValidBeforeChanged();
+    publish(m_totalPayment, totalPayment, &MortgageCalc::totalPaymentChanged);
+    publish(m_pmiValidBefore, pmiApplies ? lastPmiDate : start, &MortgageCalc::pmiValidBeforeChanged);
 
-    if (extras.active && n > 0)
-        setSavings(n - sums.payments, interestWithoutExtras(loan, r, payment, n) - sums.interest);
-    else
-        setSavings(0, 0);
-
-    rebuildAnnualRows();
-    rebuildGraphicData();
+    finishRecalculation(extras, loan, r, payment, n, sums.payments, sums.interest);
 }

@@ -85,8 +85,6 @@ public:
 
     /// paymentPerMonthWithoutPmi.
     double headlinePayment() const override;
-    void loadFromMap(const QVariantMap &map) override;
-    void saveToMap(QVariantMap &map) const override;
     void recalculate() override;
 
 signals:

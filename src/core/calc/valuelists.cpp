@@ -49,6 +49,21 @@ double blend(double a, double b, qreal progress)
     return a + (b - a) * progress;
 }
 
+// Blends two lists item by item; the shorter list counts as followed by zero items.
+template<typename List, typename BlendItem>
+QVariant blendLists(const QVariant &from, const QVariant &to, int typeId, qreal progress, BlendItem blendItem)
+{
+    using Item = typename List::value_type;
+    const List a = from.value<List>();
+    const List b = to.userType() == typeId ? to.value<List>() : List();
+    const int n = blendedCount(a.size(), b.size(), progress);
+    List result;
+    result.reserve(n);
+    for (int i = 0; i < n; ++i)
+        result.append(blendItem(i < a.size() ? a.at(i) : Item(), i < b.size() ? b.at(i) : Item()));
+    return QVariant::fromValue(result);
+}
+
 } // namespace
 
 QVariant interpolateValueLists(const QVariant &from, const QVariant &to, qreal progress)
@@ -57,29 +72,15 @@ QVariant interpolateValueLists(const QVariant &from, const QVariant &to, qreal p
     const int curveId = curveValueListTypeId();
 
     if (from.userType() == barId) {
-        const BarValueList a = from.value<BarValueList>();
-        const BarValueList b = to.userType() == barId ? to.value<BarValueList>() : BarValueList();
-        const int n = blendedCount(a.size(), b.size(), progress);
-        BarValueList result;
-        result.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            const BarValue va = i < a.size() ? a.at(i) : BarValue();
-            const BarValue vb = i < b.size() ? b.at(i) : BarValue();
-            result.append(BarValue{blend(va.principal, vb.principal, progress),
-                                   blend(va.interest, vb.interest, progress),
-                                   blend(va.taxes, vb.taxes, progress)});
-        }
-        return QVariant::fromValue(result);
+        return blendLists<BarValueList>(from, to, barId, progress,
+                                        [progress](const BarValue &a, const BarValue &b) {
+            return BarValue{blend(a.principal, b.principal, progress),
+                            blend(a.interest, b.interest, progress), blend(a.taxes, b.taxes, progress)};
+        });
     }
     if (from.userType() == curveId) {
-        const CurveValueList a = from.value<CurveValueList>();
-        const CurveValueList b = to.userType() == curveId ? to.value<CurveValueList>() : CurveValueList();
-        const int n = blendedCount(a.size(), b.size(), progress);
-        CurveValueList result;
-        result.reserve(n);
-        for (int i = 0; i < n; ++i)
-            result.append(blend(i < a.size() ? a.at(i) : 0.0, i < b.size() ? b.at(i) : 0.0, progress));
-        return QVariant::fromValue(result);
+        return blendLists<CurveValueList>(from, to, curveId, progress,
+                                          [progress](double a, double b) { return blend(a, b, progress); });
     }
     return QVariant();
 }

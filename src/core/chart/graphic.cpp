@@ -24,6 +24,13 @@ List toValueList(const QVariant &data, int typeId)
     return List();
 }
 
+// A layer's list as a variant of the list's registered type.
+template<typename List>
+QVariant listData(const GraphicListItem<List> &layer, int typeId)
+{
+    return QVariant(typeId, &layer.values());
+}
+
 } // namespace
 
 Graphic::Graphic(QQuickItem *parent)
@@ -44,8 +51,7 @@ Graphic::~Graphic() = default;
 
 QVariant Graphic::barData() const
 {
-    barValueListTypeId();
-    return QVariant::fromValue(m_bars->values());
+    return listData(*m_bars, barValueListTypeId());
 }
 
 void Graphic::setBarData(const QVariant &data)
@@ -56,8 +62,7 @@ void Graphic::setBarData(const QVariant &data)
 
 QVariant Graphic::curveData() const
 {
-    curveValueListTypeId();
-    return QVariant::fromValue(m_curve->values());
+    return listData(*m_curve, curveValueListTypeId());
 }
 
 void Graphic::setCurveData(const QVariant &data)

@@ -21,22 +21,9 @@ void fillPart(QPainter *painter, double left, double top, double width, double h
 
 } // namespace
 
-GraphicBars::GraphicBars(QObject *parent)
-    : GraphicItem(parent)
-{ }
-
-void GraphicBars::setValues(const BarValueList &values)
+void GraphicBars::paintValues(QPainter *painter, const QRectF &rect)
 {
-    if (!m_values.isSharedWith(values))
-        m_values = values;
-    emit updateNeeded();
-}
-
-void GraphicBars::paint(QPainter *painter, const QRectF &rect)
-{
-    const int n = m_values.size();
-    if (n == 0 || !hasScale())
-        return;
+    const int n = values().size();
 
     const double barWidth = (rect.width() - kGap * (n - 1)) / n;
     // More bars than the width can hold with their gaps: nothing sensible to draw.
@@ -51,7 +38,7 @@ void GraphicBars::paint(QPainter *painter, const QRectF &rect)
     const double bottom = rect.y() + h;
     const double m = maximum();
     double left = rect.x();
-    for (const BarValue &value : m_values) {
+    for (const BarValue &value : values()) {
         const double hp = h * value.principal / m;
         const double hi = h * value.interest / m;
         const double ht = h * value.taxes / m;

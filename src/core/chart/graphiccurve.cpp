@@ -8,22 +8,9 @@
 #include <QVector>
 #include <QtGlobal>
 
-GraphicCurve::GraphicCurve(QObject *parent)
-    : GraphicItem(parent)
-{ }
-
-void GraphicCurve::setValues(const CurveValueList &values)
+void GraphicCurve::paintValues(QPainter *painter, const QRectF &rect)
 {
-    if (!m_values.isSharedWith(values))
-        m_values = values;
-    emit updateNeeded();
-}
-
-void GraphicCurve::paint(QPainter *painter, const QRectF &rect)
-{
-    const int n = m_values.size();
-    if (n == 0 || !hasScale())
-        return;
+    const int n = values().size();
 
     const double step = rect.width() / n;
     const double h = rect.height();
@@ -33,7 +20,7 @@ void GraphicCurve::paint(QPainter *painter, const QRectF &rect)
     QVector<QPointF> points;
     points.reserve(n);
     for (int i = 0; i < n; ++i) {
-        const QPointF point(rect.x() + step / 2 + i * step, bottom - h * m_values.at(i) / m);
+        const QPointF point(rect.x() + step / 2 + i * step, bottom - h * values().at(i) / m);
         // A value that is not a number has no place on the chart.
         if (qIsFinite(point.y()))
             points.append(point);

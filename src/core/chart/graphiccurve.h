@@ -5,19 +5,13 @@
 
 /// The layer of the balance curve: a red line through one point per bar, with a
 /// small white marker on every point.
-class GraphicCurve : public GraphicItem
+class GraphicCurve : public GraphicListItem<CurveValueList>
 {
     Q_OBJECT
 
 public:
-    explicit GraphicCurve(QObject *parent = nullptr);
+    using GraphicListItem::GraphicListItem;
 
-    const CurveValueList &values() const { return m_values; }
-    /// Takes the list unless it already shares its data; always asks for a repaint.
-    void setValues(const CurveValueList &values);
-
-    void paint(QPainter *painter, const QRectF &rect) override;
-
-private:
-    CurveValueList m_values;
+protected:
+    void paintValues(QPainter *painter, const QRectF &rect) override;
 };

@@ -32,3 +32,34 @@ protected:
 private:
     double m_maximum = 100;
 };
+
+/// A layer that draws one value list, kept as it is handed in.
+template<typename List>
+class GraphicListItem : public GraphicItem
+{
+public:
+    using GraphicItem::GraphicItem;
+
+    const List &values() const { return m_values; }
+    /// Takes the list unless it already shares its data; always asks for a repaint.
+    void setValues(const List &values)
+    {
+        if (!m_values.isSharedWith(values))
+            m_values = values;
+        emit updateNeeded();
+    }
+
+    /// Draws nothing without values or a scale to draw them at.
+    void paint(QPainter *painter, const QRectF &rect) final
+    {
+        if (!m_values.isEmpty() && hasScale())
+            paintValues(painter, rect);
+    }
+
+protected:
+    /// Draws values(), of which there is at least one, at a valid scale.
+    virtual void paintValues(QPainter *painter, const QRectF &rect) = 0;
+
+private:
+    List m_values;
+};

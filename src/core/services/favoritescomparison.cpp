@@ -27,9 +27,14 @@ CurveValueList yearlyBalances(const BaseCalc &calc, double loan)
     return points;
 }
 
-// The extra payments of a calculation, only those it uses, and what they save.
-void addExtras(QVariantMap &column, const BaseCalc &calc)
+// What every kind of calculation shows: its loan, rate, term and payoff date, the
+// extra payments it uses with what they save. Returns its yearly balances.
+CurveValueList addCommon(QVariantMap &column, const BaseCalc &calc, double loan)
 {
+    column[QStringLiteral("amount")] = loan;
+    column[QStringLiteral("rate")] = calc.rate();
+    column[QStringLiteral("term")] = calc.term();
+    column[QStringLiteral("payoffDate")] = calc.lastPaymentDate();
     if (calc.extraMonthly() > 0)
         column[QStringLiteral("extraMonthly")] = calc.extraMonthly();
     if (calc.extraYearly() > 0)
@@ -40,6 +45,7 @@ void addExtras(QVariantMap &column, const BaseCalc &calc)
     }
     if (calc.extraMonthly() > 0 || calc.extraYearly() > 0 || calc.extraOnce() > 0)
         column[QStringLiteral("interestSaved")] = calc.interestSaved();
+    return yearlyBalances(calc, loan);
 }
 
 } // namespace
@@ -82,31 +88,21 @@ void FavoritesComparison::recalculate()
             MortgageCalc calc;
             calc.loadFromMap(favorite);
             calc.recalculate();
-            column[QStringLiteral("amount")] = calc.totalPrincipal();
             column[QStringLiteral("payment")] = calc.paymentPerMonth();
             column[QStringLiteral("paymentWithoutPmi")] = calc.paymentPerMonthWithoutPmi();
             column[QStringLiteral("totalInterest")] = calc.totalInterest();
             column[QStringLiteral("totalPaid")] = calc.totalPayment();
             column[QStringLiteral("pmiMonths")] =
                 calc.pmiPerMonth() > 0 ? int(std::lround(calc.totalPmi() / calc.pmiPerMonth())) : 0;
-            column[QStringLiteral("rate")] = calc.rate();
-            column[QStringLiteral("term")] = calc.term();
-            column[QStringLiteral("payoffDate")] = calc.lastPaymentDate();
-            addExtras(column, calc);
-            curve = yearlyBalances(calc, calc.totalPrincipal());
+            curve = addCommon(column, calc, calc.totalPrincipal());
         } else if (type == QLatin1String("loan")) {
             LoanCalc calc;
             calc.loadFromMap(favorite);
             calc.recalculate();
-            column[QStringLiteral("amount")] = calc.totalPrincipal();
             column[QStringLiteral("payment")] = calc.monthlyPaymentWithPmi();
             column[QStringLiteral("totalInterest")] = calc.totalInterest();
             column[QStringLiteral("totalPaid")] = calc.totalPrincipal() + calc.totalInterest();
-            column[QStringLiteral("rate")] = calc.rate();
-            column[QStringLiteral("term")] = calc.term();
-            column[QStringLiteral("payoffDate")] = calc.lastPaymentDate();
-            addExtras(column, calc);
-            curve = yearlyBalances(calc, calc.totalPrincipal());
+            curve = addCommon(column, calc, calc.totalPrincipal());
         }
         // A favorite of a kind this build does not know keeps its column, empty.
         for (double value : qAsConst(curve)) {

@@ -174,11 +174,7 @@ void RatesModel::setKeepYears(int years)
         return;
     m_keepYears = years;
     emit keepYearsChanged();
-    if (!m_results.isEmpty()) {
-        beginResetModel();
-        rankResults();
-        endResetModel();
-    }
+    rerankResults();
 }
 
 void RatesModel::setSortByCost(bool byCost)
@@ -187,11 +183,7 @@ void RatesModel::setSortByCost(bool byCost)
         return;
     m_sortByCost = byCost;
     emit sortByCostChanged();
-    if (!m_results.isEmpty()) {
-        beginResetModel();
-        rankResults();
-        endResetModel();
-    }
+    rerankResults();
 }
 
 int RatesModel::termYearsOf(int productType)
@@ -400,6 +392,15 @@ void RatesModel::rankResults()
             return x < y;
         });
     }
+}
+
+void RatesModel::rerankResults()
+{
+    if (m_results.isEmpty())
+        return;
+    beginResetModel();
+    rankResults();
+    endResetModel();
 }
 
 // Offers of an earlier search must not pass for the answer to a failed one.

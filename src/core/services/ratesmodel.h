@@ -121,6 +121,8 @@ private:
     void clearResults();
     /// Works out the costs, the notes and the order of the rows from m_results.
     void rankResults();
+    /// Ranks the rows again after a change of how they are ordered, resetting the model.
+    void rerankResults();
 
     Mode m_mode = PurchaseMode;
     double m_loanAmount = 0;
