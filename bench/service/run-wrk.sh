@@ -2,7 +2,9 @@
 # Benchmarks quarvel-service on loopback with wrk: the rates search (POST /mortgage-rates/ with
 # the program's example body) and the version file (a trivial endpoint of the same server), at
 # 2, 32, 128 and 1,000 connections. Prints requests per second, latency percentiles, errors and
-# time-outs, the service's CPU time per request and its memory.
+# time-outs, the service's CPU time per request and its memory, and how the machine's two (or
+# more) cores were shared: the service's and wrk's CPU in per cent of one core, and the share of
+# all cores left idle (the machine may be shared with other work; the figures say how much).
 #
 #   bench/service/run-wrk.sh [-d SECONDS] [-c "2 32 128 1000"] [BINARY ...]
 #
@@ -34,10 +36,14 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"
 
 # CPU time the service has used so far, in microseconds (user + system).
 cpu_us() { awk -v hz="$(getconf CLK_TCK)" '{ printf "%d", ($14 + $15) * 1000000 / hz }' "/proc/$pid/stat"; }
+# Idle time of all cores so far, in clock ticks.
+idle_ticks() { awk '$1 == "cpu" { print $5 + $6 }' /proc/stat; }
 mem_mb() { awk -v k="$1" '$1 == k ":" { printf "%.1f", $2 / 1024 }' "/proc/$pid/status"; }
 
 echo "$(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), ${seconds} s per run"
-printf '%-10s %-28s %5s %9s %8s %8s %9s %7s %8s %9s %8s\n' service endpoint conns "req/s" "p50 ms" "p99 ms" "max ms" errors timeouts "CPU/req" "RSS MB"
+row='%-10s %-28s %5s %9s %8s %8s %9s %7s %8s %9s %8s %8s %8s %6s\n'
+printf "$row" service endpoint conns "req/s" "p50 ms" "p99 ms" "max ms" errors timeouts "CPU/req" "RSS MB" \
+  "svc CPU" "wrk CPU" idle
 index=0
 for bin in "$@"; do
   index=$((index + 1))
@@ -64,12 +70,20 @@ for bin in "$@"; do
     for endpoint in rates trivial; do
       if [ "$endpoint" = rates ]; then path=/mortgage-rates/; name='POST /mortgage-rates/'; else path=/downloads/dversion.txt; name='GET /downloads/dversion.txt'; fi
       before=$(cpu_us)
-      line=$(wrk -t2 -c"$conns" -d"${seconds}s" --latency -s "$here/$endpoint.lua" "$url$path" | grep '^RESULT' || true)
+      idle_before=$(idle_ticks)
+      TIMEFORMAT='%R %U %S'
+      { time wrk -t2 -c"$conns" -d"${seconds}s" --latency -s "$here/$endpoint.lua" "$url$path" >"$work/wrk.out"; } \
+        2>"$work/wrk.time" || true
       after=$(cpu_us)
+      line=$(grep '^RESULT' "$work/wrk.out" || true)
       field() { sed -E "s/.*$1=([0-9.]+).*/\\1/" <<<"$line"; }
       per=$(awk -v c=$((after - before)) -v n="$(field requests)" 'BEGIN { printf "%.1f us", n ? c / n : 0 }')
-      printf '%-10s %-28s %5s %9s %8s %8s %9s %7s %8s %9s %8s\n' "$label" "$name" "$conns" "$(field rps)" \
-        "$(field p50_ms)" "$(field p99_ms)" "$(field max_ms)" "$(field errors)" "$(field timeouts)" "$per" "$(mem_mb VmRSS)"
+      # CPU of the service and of wrk in per cent of one core, idle in per cent of all cores.
+      shares=$(tail -n1 "$work/wrk.time" | awk -v c=$((after - before)) -v i=$(($(idle_ticks) - idle_before)) \
+        -v hz="$(getconf CLK_TCK)" -v cores="$(nproc)" \
+        '{ printf "%.0f%% %.0f%% %.0f%%", c / 1e4 / $1, ($2 + $3) * 100 / $1, i * 100 / hz / cores / $1 }')
+      printf "$row" "$label" "$name" "$conns" "$(field rps)" "$(field p50_ms)" "$(field p99_ms)" "$(field max_ms)" \
+        "$(field errors)" "$(field timeouts)" "$per" "$(mem_mb VmRSS)" $shares
     done
   done
   echo "$label peak resident memory $(mem_mb VmHWM) MB"

@@ -3,6 +3,7 @@
 #include "jsonwriter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,10 @@ namespace {
 
 constexpr std::size_t maxLoggedPath = 256;
 constexpr std::size_t maxPendingBytes = 4 * 1024 * 1024;
+// While lines keep coming the writer gathers them for a moment, so that one wake-up and one
+// write serve many requests instead of each request waking it; it goes at once past this much.
+constexpr auto gatherTime = std::chrono::milliseconds(20);
+constexpr std::size_t gatherBytes = 64 * 1024;
 
 struct Writer
 {
@@ -70,6 +75,15 @@ void putPolled(const std::string &text)
     }
 }
 
+// Numbers of the request line without printf's locale and format parsing, once per request.
+template<typename... Format>
+void appendNumber(std::string &out, Format... value)
+{
+    char digits[320]; // the longest double in fixed notation with three decimals
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value...);
+    out.append(digits, written.ptr);
+}
+
 } // namespace
 
 void AccessLog::startWriter()
@@ -86,6 +100,7 @@ void AccessLog::startWriter()
         std::unique_lock<std::mutex> lock(w.mutex);
         for (;;) {
             w.wake.wait(lock, [&w] { return w.stopping || !w.pending.empty() || w.dropped; });
+            w.wake.wait_for(lock, gatherTime, [&w] { return w.stopping || w.pending.size() >= gatherBytes; });
             if (w.pending.empty() && w.dropped == 0)
                 break; // stopping, nothing left
             std::string batch;
@@ -154,13 +169,15 @@ void AccessLog::request(const std::string &method, const std::string &path, int 
         JsonWriter::appendString(line, path.substr(0, maxLoggedPath) + "...");
     else
         JsonWriter::appendString(line, path);
-    char numbers[96];
-    if (std::isfinite(milliseconds))
-        std::snprintf(numbers, sizeof numbers, ",\"status\":%d,\"bytes\":%zu,\"ms\":%.3f}\n", status, bytes,
-                      milliseconds);
-    else
-        std::snprintf(numbers, sizeof numbers, ",\"status\":%d,\"bytes\":%zu}\n", status, bytes);
-    line += numbers;
+    line += ",\"status\":";
+    appendNumber(line, status);
+    line += ",\"bytes\":";
+    appendNumber(line, bytes);
+    if (std::isfinite(milliseconds)) {
+        line += ",\"ms\":";
+        appendNumber(line, milliseconds, std::chars_format::fixed, 3); // as printf's %.3f
+    }
+    line += "}\n";
     emit(line);
 }
 
@@ -202,8 +219,9 @@ void AccessLog::emit(const std::string &line)
         ++w.dropped;
         return;
     }
-    const bool wasEmpty = w.pending.empty();
+    const std::size_t before = w.pending.size();
     w.pending += line;
-    if (wasEmpty) // otherwise the writer has been woken already and takes this line too
+    // Otherwise the writer is awake already, or gathering and takes this line too.
+    if (before == 0 || (before < gatherBytes && w.pending.size() >= gatherBytes))
         w.wake.notify_one();
 }

@@ -23,6 +23,11 @@ namespace net = boost::asio;
 namespace beast = boost::beast;
 namespace http = boost::beast::http;
 using tcp = net::ip::tcp;
+// A connection's objects name their loop's executor type rather than the type-erased default,
+// which costs a few percent of the CPU per request in copies and indirect calls.
+using LoopExecutor = net::io_context::executor_type;
+using Socket = net::basic_stream_socket<tcp, LoopExecutor>;
+using Stream = beast::basic_stream<tcp, LoopExecutor>;
 
 namespace {
 
@@ -51,6 +56,8 @@ std::string_view view(beast::string_view s)
 // than a reset caused by the unread rest of its request.
 constexpr std::size_t lingerBytes = 256 * 1024;
 constexpr std::chrono::seconds lingerTime{2};
+// Connections taken from the listen queue per wake-up of the acceptor.
+constexpr int acceptBatch = 256;
 
 } // namespace
 
@@ -88,7 +95,7 @@ struct HttpServer::Impl
     // One event loop per thread, each run by its thread alone: a connection lives on one loop
     // from accept to close, so its handlers never wait for another thread to be scheduled.
     // The first loop also runs the acceptor and the stop. The other loops are declared first
-    // so they outlive it: an accept still queued there owns a socket of another loop.
+    // so they outlive it: the connections it accepts belong to the other loops.
     std::vector<std::unique_ptr<net::io_context>> loops; // the other threads' loops
     net::io_context ioc{1};
     net::strand<net::io_context::executor_type> control{net::make_strand(ioc)};
@@ -125,7 +132,7 @@ struct HttpServer::Impl
 class HttpServer::Impl::Session : public std::enable_shared_from_this<Session>
 {
 public:
-    Session(Impl &server, tcp::socket socket)
+    Session(Impl &server, Socket socket)
         : m_server(server)
         , m_stream(std::move(socket))
     {
@@ -378,7 +385,7 @@ private:
     }
 
     Impl &m_server;
-    beast::tcp_stream m_stream;
+    Stream m_stream;
     beast::flat_buffer m_buffer;
     boost::optional<http::request_parser<http::string_body>> m_parser;
     http::response<http::string_body> m_response;
@@ -395,9 +402,32 @@ private:
 
 void HttpServer::Impl::accept()
 {
-    acceptor.async_accept(pickLoop(), [this](beast::error_code ec, tcp::socket socket) {
+    acceptor.async_wait(tcp::acceptor::wait_read, [this](beast::error_code ec) {
         if (!acceptor.is_open())
             return;
+        // Every connection waiting in the kernel's queue is taken per wake-up (up to a bound):
+        // taken one per turn of this loop, a burst of new connections waits seconds behind
+        // the requests of the open ones.
+        for (int k = 0; !ec && k < acceptBatch; ++k) {
+            Socket socket(pickLoop().get_executor());
+            acceptor.accept(socket, ec);
+            if (ec == net::error::would_block || ec == net::error::try_again) {
+                ec = {};
+                break;
+            }
+            if (ec == net::error::connection_aborted) {
+                ec = {}; // gone before it was taken
+                continue;
+            }
+            if (ec)
+                break;
+            if (open.load() >= limits.maxConnections) {
+                beast::error_code ignored;
+                socket.close(ignored); // over the cap: closed at once
+            } else {
+                std::make_shared<Session>(*this, std::move(socket))->start();
+            }
+        }
         if (ec) {
             // Out of descriptors or memory: pause rather than spin, then accept again.
             acceptPause.expires_after(std::chrono::milliseconds(50));
@@ -406,12 +436,6 @@ void HttpServer::Impl::accept()
                     accept();
             });
             return;
-        }
-        if (open.load() >= limits.maxConnections) {
-            beast::error_code ignored;
-            socket.close(ignored); // over the cap: closed at once
-        } else {
-            std::make_shared<Session>(*this, std::move(socket))->start();
         }
         accept();
     });
@@ -450,6 +474,8 @@ int HttpServer::bind(const std::string &address, int port, std::string &error)
         d->acceptor.bind(endpoint, ec);
     if (!ec)
         d->acceptor.listen(net::socket_base::max_listen_connections, ec);
+    if (!ec)
+        d->acceptor.non_blocking(true, ec); // accept() takes what is waiting, never waits
     if (ec) {
         error = "cannot listen on " + address + ":" + std::to_string(port) + ": " + ec.message();
         return -1;

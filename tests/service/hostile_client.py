@@ -6,6 +6,7 @@ and a bounded fuzz run. Each check starts from a known state and is bounded in t
 Environment: QUARVEL_SERVICE_BIN, QUARVEL_SERVICE_DATA (set by ctest);
 QUARVEL_FUZZ_SEED and QUARVEL_FUZZ_ROUNDS change the fuzz run."""
 
+import json
 import os
 import random
 import shutil
@@ -15,6 +16,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 BIN = os.environ.get("QUARVEL_SERVICE_BIN", "")
@@ -402,6 +404,49 @@ def stalled_log():
         service.stop()
 
 
+def stalled_log_catches_up():
+    # Standard error stalls while far more lines than the log queue holds (4 MiB) are made,
+    # then is read again: every request is either written or counted in a "log-dropped" line.
+    reader, writer = os.pipe()
+    service = Service(stderr=writer)
+    os.close(writer)
+    answered = 0
+    try:
+        batch = get(b"/downloads/dversion.txt") * 100  # the service closes after the 100th
+        for _ in range(400):  # about 6 MiB of request lines
+            with service.connect() as s:
+                s.sendall(batch)
+                received = []
+                while True:
+                    chunk = s.recv(65536)
+                    if not chunk:
+                        break
+                    received.append(chunk)
+                answered += b"".join(received).count(b"HTTP/1.1 200 ")
+        log = []
+        drain = threading.Thread(target=lambda: log.extend(iter(lambda: os.read(reader, 65536), b"")))
+        drain.start()
+        check(exchange(service, get(b"/downloads/dversion.txt"))[0] == 200,
+              "resumed log reader: still answered")
+        answered += 1
+        service.proc.send_signal(signal.SIGTERM)
+        code = service.proc.wait(15)
+        drain.join(15)
+        lines = [json.loads(line) for line in b"".join(log).splitlines()]
+        written = sum(1 for line in lines if line["event"] == "request")
+        dropped = [line["lines"] for line in lines if line["event"] == "log-dropped"]
+        print("resumed log reader: %d requests, %d lines written, dropped %s"
+              % (answered, written, dropped))
+        check(code == 0, "resumed log reader: SIGTERM ends the service (exit %s)" % code)
+        check(dropped and min(dropped) > 0, "resumed log reader: a log-dropped line with a count")
+        check(written + sum(dropped) == answered,
+              "resumed log reader: %d written + %d dropped != %d requests"
+              % (written, sum(dropped), answered))
+    finally:
+        os.close(reader)
+        service.stop()
+
+
 def stop_with_idle_connections():
     # SIGTERM while many keep-alive connections sit idle and others are mid-request: a clean
     # stop, at once for the idle ones and within the drain time for the rest.
@@ -488,6 +533,7 @@ def main():
         service.stop()
     broken_store()
     stalled_log()
+    stalled_log_catches_up()
     stop_with_idle_connections()
     print("%d failures in %.1f s" % (len(failures), time.monotonic() - started))
     return 1 if failures else 0

@@ -3,6 +3,7 @@
 #include "calc/basecalc.h"
 #include "calc/mortgagecalc.h"
 #include "pdfreport.h"
+#include "propertyupdate.h"
 #include "scheduletable.h"
 
 #include <QClipboard>
@@ -52,34 +53,22 @@ Exporter::Exporter(QObject *parent)
 
 void Exporter::setCalc(BaseCalc *calc)
 {
-    if (m_calc == calc)
-        return;
-    m_calc = calc;
-    emit calcChanged();
+    updateProperty(this, m_calc, calc, &Exporter::calcChanged);
 }
 
 void Exporter::setTitle(const QString &title)
 {
-    if (m_title == title)
-        return;
-    m_title = title;
-    emit titleChanged();
+    updateProperty(this, m_title, title, &Exporter::titleChanged);
 }
 
 void Exporter::setCurrencyLocale(const QString &currencyLocale)
 {
-    if (m_currencyLocale == currencyLocale)
-        return;
-    m_currencyLocale = currencyLocale;
-    emit currencyLocaleChanged();
+    updateProperty(this, m_currencyLocale, currencyLocale, &Exporter::currencyLocaleChanged);
 }
 
 void Exporter::setErrorString(const QString &error)
 {
-    if (m_errorString == error)
-        return;
-    m_errorString = error;
-    emit errorStringChanged();
+    updateProperty(this, m_errorString, error, &Exporter::errorStringChanged);
 }
 
 QString Exporter::lastFolderKey()

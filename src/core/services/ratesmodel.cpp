@@ -2,6 +2,7 @@
 
 #include "endpoints.h"
 #include "offercost.h"
+#include "propertyupdate.h"
 #include "tools.h"
 
 #include <QDebug>
@@ -169,21 +170,14 @@ void RatesModel::setZipCode(const QString &val)
 
 void RatesModel::setKeepYears(int years)
 {
-    years = std::max(years, 0);
-    if (m_keepYears == years)
-        return;
-    m_keepYears = years;
-    emit keepYearsChanged();
-    rerankResults();
+    if (updateProperty(this, m_keepYears, std::max(years, 0), &RatesModel::keepYearsChanged))
+        rerankResults();
 }
 
 void RatesModel::setSortByCost(bool byCost)
 {
-    if (m_sortByCost == byCost)
-        return;
-    m_sortByCost = byCost;
-    emit sortByCostChanged();
-    rerankResults();
+    if (updateProperty(this, m_sortByCost, byCost, &RatesModel::sortByCostChanged))
+        rerankResults();
 }
 
 int RatesModel::termYearsOf(int productType)
@@ -253,10 +247,7 @@ void RatesModel::search()
 
 void RatesModel::setBusy(bool busy)
 {
-    if (m_busy == busy)
-        return;
-    m_busy = busy;
-    emit busyChanged();
+    updateProperty(this, m_busy, busy, &RatesModel::busyChanged);
 }
 
 void RatesModel::handleReply(QNetworkReply *reply, double price, int percentDown, int product)
