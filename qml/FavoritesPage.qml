@@ -52,8 +52,6 @@ Item {
             detailsSelector.selectedPage = 1
         } else if (favorite.type === "loan") {
             favLoanCalc.loadFromMap(favorite)
-            // Not built yet while the page itself is still being built: a new one starts
-            // at its top anyway.
             loanDetails.active = true
             if (loanDetails.item)
                 loanDetails.item.jumpToTop()
