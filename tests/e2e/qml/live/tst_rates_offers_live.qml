@@ -44,15 +44,10 @@ Item {
             form.percentDown = percent;
             form.productType = product;
             form.zipCode = "10001";
-            // The page slides in when shown: click once the button has come to rest.
+            // The page appears through a snapshot of itself, its own items hidden meanwhile:
+            // click once they are shown.
             var button = H.child(test, form, "searchButton");
-            var last = null;
-            tryVerify(function () {
-                var now = button.mapToItem(null, 0, 0);
-                var still = last !== null && last.x === now.x && last.y === now.y;
-                last = now;
-                return still;
-            }, 10000, "search button at rest");
+            tryVerify(function () { return button.visible && button.enabled; }, 10000, "search button shown");
             var sent = server.requestCount("POST /mortgage-rates/");
             mouseClick(button);
             tryVerify(function () { return server.requestCount("POST /mortgage-rates/") > sent; }, 10000, "search sent");
