@@ -46,8 +46,10 @@ Item {
 
         function showPage(index) {
             main.selectedPage = index
-            // The switch fades the old page out, then slides the new one in.
-            wait(1000)
+            // The switch fades the old page out, then slides in a snapshot of the new
+            // one; its own items show only when that ends, later on a loaded machine.
+            var page = child(["calcPage", "favoritesPage", "ratesPage"][index])
+            tryVerify(function() { return page.visible }, 10000, "page shown")
         }
 
         function path(nodes, i) {
