@@ -7,11 +7,17 @@
 namespace {
 
 // (1 - (1 + i)^-n) / i, the present value of n payments of 1; exact near i = 0.
-double annuityFactor(int n, double i)
+// logGrowth is log1p(i), which callers evaluating several runs at one rate take once.
+double annuityFactor(int n, double i, double logGrowth)
 {
     if (i == 0.0)
         return n;
-    return -std::expm1(-n * std::log1p(i)) / i;
+    return -std::expm1(-n * logGrowth) / i;
+}
+
+double annuityFactor(int n, double i)
+{
+    return i == 0.0 ? n : annuityFactor(n, i, std::log1p(i));
 }
 
 } // namespace
@@ -28,8 +34,9 @@ double AprCalculator::balanceAfter(double principal, double ratePercent, double 
     const double i = ratePercent / 1200.0;
     if (i == 0.0)
         return principal - payment * paid;
-    const double growth = std::exp(paid * std::log1p(i));
-    return principal * growth - payment * std::expm1(paid * std::log1p(i)) / i;
+    const double logGrowth = std::log1p(i);
+    const double growth = std::exp(paid * logGrowth);
+    return principal * growth - payment * std::expm1(paid * logGrowth) / i;
 }
 
 std::vector<PaymentRun> AprCalculator::fixedSchedule(double principal, double ratePercent, int months)
@@ -41,6 +48,14 @@ std::vector<PaymentRun> AprCalculator::armSchedule(double principal, double init
                                                    double fullyIndexedPercent, const ArmTerms &terms)
 {
     std::vector<PaymentRun> runs;
+    armSchedule(principal, initialPercent, fullyIndexedPercent, terms, runs);
+    return runs;
+}
+
+void AprCalculator::armSchedule(double principal, double initialPercent, double fullyIndexedPercent,
+                                const ArmTerms &terms, std::vector<PaymentRun> &runs)
+{
+    runs.clear();
     const double ceiling = initialPercent + terms.lifeCap;
     double rate = initialPercent;
     double balance = principal;
@@ -72,16 +87,19 @@ std::vector<PaymentRun> AprCalculator::armSchedule(double principal, double init
         first = false;
         period = terms.adjustEveryMonths;
     }
-    return runs;
 }
 
 double AprCalculator::presentValue(const std::vector<PaymentRun> &runs, double i)
 {
+    // The first run's discount, exp(0 * log1p(i)), is exactly 1 for any finite logarithm.
+    const double logGrowth = i == 0.0 ? 0.0 : std::log1p(i);
+    const bool finite = std::isfinite(logGrowth);
     double pv = 0.0;
     int before = 0;
     for (const PaymentRun &run : runs) {
-        const double discount = i == 0.0 ? 1.0 : std::exp(-before * std::log1p(i));
-        pv += run.amount * discount * annuityFactor(run.count, i);
+        const double discount =
+            i == 0.0 || (before == 0 && finite) ? 1.0 : std::exp(-before * logGrowth);
+        pv += run.amount * discount * annuityFactor(run.count, i, logGrowth);
         before += run.count;
     }
     return pv;

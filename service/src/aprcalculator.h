@@ -41,6 +41,9 @@ public:
     // first and the periodic cap, never above initial + life cap nor below the floor.
     static std::vector<PaymentRun> armSchedule(double principal, double initialPercent,
                                                double fullyIndexedPercent, const ArmTerms &terms);
+    // The same into runs, whose storage is reused (the pricing loop prices one lender after another).
+    static void armSchedule(double principal, double initialPercent, double fullyIndexedPercent,
+                            const ArmTerms &terms, std::vector<PaymentRun> &runs);
 
     // Present value of the payments at the monthly rate i (a fraction).
     static double presentValue(const std::vector<PaymentRun> &runs, double i);

@@ -19,7 +19,14 @@ double roundToStep(double rate, double step)
 RateEngine::RateEngine(RateSheet sheet, ZipStateTable zips)
     : m_sheet(std::move(sheet))
     , m_zips(std::move(zips))
-{ }
+    , m_reply(m_sheet)
+{
+    const std::vector<RateLender> &lenders = m_sheet.lenders();
+    for (std::size_t k = 0; k < lenders.size(); ++k) {
+        for (const auto &[product, par] : lenders[k].par)
+            m_pricers[product].push_back({k, par});
+    }
+}
 
 std::string RateEngine::respond(std::string_view body) const
 {
@@ -31,7 +38,7 @@ std::string RateEngine::respond(std::string_view body) const
         std::vector<PricedOffer> priced;
         if (!quote(query, priced, error))
             return ErrorText::reply(error);
-        return RateReply::offers(priced, m_sheet, *m_sheet.product(query.product), query);
+        return m_reply.offers(priced, query);
     } catch (const std::exception &) {
         return ErrorText::reply("the search could not be priced");
     }
@@ -59,21 +66,25 @@ bool RateEngine::quote(const RateQuery &query, std::vector<PricedOffer> &priced,
     adjustment += query.refinance ? m_sheet.refinanceAdjustment() : 0.0;
     adjustment += loan > m_sheet.conformingLimit() ? m_sheet.jumboAdjustment() : 0.0;
 
-    priced.reserve(m_sheet.lenders().size());
+    const auto pricers = m_pricers.find(product->id);
+    if (pricers == m_pricers.end())
+        return true; // no lender prices this product
+    priced.reserve(pricers->second.size());
     const int months = product->termYears * 12;
     const double step = m_sheet.rateStep();
-    const double fullyIndexed = roundToStep(m_sheet.indexValue() + product->margin, step);
-    for (const RateLender &lender : m_sheet.lenders()) {
-        const auto par = lender.par.find(product->id);
-        if (par == lender.par.end() || ltv > lender.maxLtv + 1e-9)
+    const double fullyIndexed = RateReply::fullyIndexedRate(m_sheet, product->margin);
+    std::vector<PaymentRun> runs; // one lender's payments; the storage serves them all
+    runs.reserve(8);
+    for (const Pricer &pricer : pricers->second) {
+        const RateLender &lender = m_sheet.lenders()[pricer.lender];
+        if (ltv > lender.maxLtv + 1e-9)
             continue;
         if (!lender.states.empty() && !lender.states.count(query.state))
             continue;
-        const double rate = roundToStep(par->second + adjustment, step);
+        const double rate = roundToStep(pricer.par + adjustment, step);
         if (!(rate > 0.0))
             continue;
 
-        std::vector<PaymentRun> runs;
         if (product->isArm()) {
             ArmTerms terms;
             terms.termMonths = months;
@@ -83,15 +94,15 @@ bool RateEngine::quote(const RateQuery &query, std::vector<PricedOffer> &priced,
             terms.addCap = product->addCap;
             terms.lifeCap = product->lifeCap;
             terms.floorRate = product->margin;
-            runs = AprCalculator::armSchedule(loan, rate, fullyIndexed, terms);
+            AprCalculator::armSchedule(loan, rate, fullyIndexed, terms, runs);
         } else {
-            runs = AprCalculator::fixedSchedule(loan, rate, months);
+            runs.assign(1, {months, AprCalculator::monthlyPayment(loan, rate, months)});
         }
         const double prepaid = lender.fees + lender.points / 100.0 * loan;
         const double apr = AprCalculator::apr(loan - prepaid, runs, rate);
         if (!std::isfinite(apr) || runs.empty())
             continue;
-        priced.push_back({&lender, rate, apr, runs.front().amount, product->isArm() ? fullyIndexed : 0.0});
+        priced.push_back({&lender, pricer.lender, rate, apr, runs.front().amount});
     }
     // By APR as shown, then by name.
     std::sort(priced.begin(), priced.end(), [](const PricedOffer &a, const PricedOffer &b) {

@@ -5,6 +5,7 @@
 #include "ratesheet.h"
 #include "zipstatetable.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,15 @@ public:
     const RateSheet &sheet() const { return m_sheet; }
 
 private:
+    // A lender that prices a product: its index in the sheet and its par rate for it.
+    struct Pricer
+    {
+        std::size_t lender;
+        double par;
+    };
+
     RateSheet m_sheet;
     ZipStateTable m_zips;
+    RateReply m_reply;
+    std::map<int, std::vector<Pricer>> m_pricers; // by product id, in the sheet's lender order
 };
