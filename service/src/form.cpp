@@ -2,6 +2,8 @@
 
 #include "jsonwriter.h"
 
+#include <algorithm>
+
 namespace {
 
 int hexValue(char c)
@@ -34,6 +36,9 @@ Form Form::parse(std::string_view body)
 Form Form::parse(std::string_view body, const FormLimits &limits)
 {
     Form form;
+    // One allocation for the fields rather than one per doubling.
+    const std::size_t pairs = static_cast<std::size_t>(std::count(body.begin(), body.end(), '&')) + 1;
+    form.m_fields.reserve(std::min(pairs, limits.maxFields + 1));
     std::size_t pos = 0;
     while (pos <= body.size()) {
         std::size_t end = body.find('&', pos);
@@ -103,12 +108,14 @@ bool Form::decode(std::string_view in, std::string &out)
 {
     out.clear();
     out.reserve(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i) {
-        const char c = in[i];
-        if (c != '%') {
-            out.push_back(c);
-            continue;
-        }
+    std::size_t i = 0;
+    while (i < in.size()) {
+        // The text up to the next escape in one go.
+        const std::size_t escape = std::min(in.find('%', i), in.size());
+        out.append(in.data() + i, escape - i);
+        i = escape;
+        if (i == in.size())
+            break;
         if (i + 2 >= in.size())
             return false;
         const int hi = hexValue(in[i + 1]);
@@ -116,7 +123,7 @@ bool Form::decode(std::string_view in, std::string &out)
         if (hi < 0 || lo < 0)
             return false;
         out.push_back(static_cast<char>(hi * 16 + lo));
-        i += 2;
+        i += 3;
     }
     return true;
 }

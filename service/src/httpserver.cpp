@@ -7,11 +7,13 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/optional.hpp>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <limits>
@@ -317,28 +319,43 @@ private:
         send(std::move(reply), true);
     }
 
+    // The status line and header are written by hand, in the form the library's serializer
+    // gives a reply built from these fields: its generic buffer sequences cost several
+    // microseconds per reply, a good part of a small request's CPU time.
     void send(HttpReply reply, bool close)
     {
         m_close = close;
         m_status = reply.status;
-        m_response = {};
-        m_response.version(11);
-        m_response.result(static_cast<unsigned>(reply.status));
-        if (!reply.contentType.empty())
-            m_response.set(http::field::content_type, reply.contentType);
-        for (auto &[name, value] : reply.headers)
-            m_response.insert(name, value);
-        m_response.keep_alive(!close);
         m_bodyBytes = reply.body.size();
-        if (m_request.method == "HEAD") {
-            m_response.content_length(reply.body.size());
-        } else {
-            m_response.body() = std::move(reply.body);
-            m_response.prepare_payload();
-        }
+        m_head.clear();
+        m_head += "HTTP/1.1 ";
+        m_head += std::to_string(reply.status);
+        m_head += ' ';
+        m_head += view(http::obsolete_reason(static_cast<http::status>(reply.status)));
+        m_head += "\r\n";
+        if (!reply.contentType.empty())
+            appendField("Content-Type", reply.contentType);
+        for (const auto &[name, value] : reply.headers)
+            appendField(name, value);
+        if (close)
+            appendField("Connection", "close");
+        appendField("Content-Length", std::to_string(reply.body.size())); // a HEAD reply's too
+        m_head += "\r\n";
+        if (m_request.method == "HEAD")
+            m_body.clear();
+        else
+            m_body = std::move(reply.body);
         m_stream.expires_after(m_server.limits.writeTimeout);
-        http::async_write(m_stream, m_response,
-                          beast::bind_front_handler(&Session::onWritten, shared_from_this()));
+        const std::array<net::const_buffer, 2> buffers{net::buffer(m_head), net::buffer(m_body)};
+        net::async_write(m_stream, buffers, beast::bind_front_handler(&Session::onWritten, shared_from_this()));
+    }
+
+    void appendField(std::string_view name, std::string_view value)
+    {
+        m_head += name;
+        m_head += ": ";
+        m_head += value;
+        m_head += "\r\n";
     }
 
     void onWritten(beast::error_code ec, std::size_t)
@@ -346,7 +363,7 @@ private:
         AccessLog::request(
             m_request.method, m_request.path, m_status, m_bodyBytes,
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_started).count());
-        m_response = {};
+        m_body = std::string(); // an idle connection keeps no reply
         m_request = HttpRequest();
         if (ec)
             return closeNow();
@@ -388,7 +405,8 @@ private:
     Stream m_stream;
     beast::flat_buffer m_buffer;
     boost::optional<http::request_parser<http::string_body>> m_parser;
-    http::response<http::string_body> m_response;
+    std::string m_head; // of the reply being sent
+    std::string m_body;
     HttpRequest m_request;
     std::string m_remote;
     std::chrono::steady_clock::time_point m_started;

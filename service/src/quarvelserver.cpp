@@ -5,7 +5,6 @@
 #include "form.h"
 #include "hitvalidator.h"
 
-#include <cctype>
 #include <chrono>
 
 namespace {
@@ -27,12 +26,16 @@ bool isFormOrAbsent(const HttpRequest &request)
     const std::string *header = request.header("Content-Type");
     if (!header)
         return true;
-    std::string type = *header;
-    for (char &c : type)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::string form = "application/x-www-form-urlencoded";
-    return type.compare(0, form.size(), form) == 0
-           && (type.size() == form.size() || type[form.size()] == ';' || type[form.size()] == ' ');
+    const std::string_view type = *header;
+    const std::string_view form = "application/x-www-form-urlencoded";
+    if (type.size() < form.size())
+        return false;
+    for (std::size_t k = 0; k < form.size(); ++k) {
+        const char c = type[k];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != form[k])
+            return false;
+    }
+    return type.size() == form.size() || type[form.size()] == ';' || type[form.size()] == ' ';
 }
 
 bool isLoopback(const std::string &address)

@@ -8,13 +8,18 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
 constexpr double maxHomePrice = 1e9;
 
-const char *const knownFields[] = {"wg",          "cc",          "showRates", "loanType", "homePrice",
-                                   "downpayment", "creditScore", "product",   "zipCode"};
+constexpr std::string_view knownFields[] = {"wg",          "cc",          "showRates", "loanType", "homePrice",
+                                            "downpayment", "creditScore", "product",   "zipCode"};
+// Places in knownFields.
+enum Field { Wg, Cc, ShowRates, LoanType, HomePrice, DownPayment, CreditScore, Product, ZipCode };
+static_assert(std::size(knownFields) == ZipCode + 1);
 
 bool isDigit(char c)
 {
@@ -90,36 +95,41 @@ bool RateForm::read(std::string_view body, const RateSheet &sheet, const ZipStat
 bool RateForm::check(const Form &form, const RateSheet &sheet, const ZipStateTable &zips, RateQuery &query,
                      std::string &error)
 {
+    // Each field's value by its place in knownFields, found in one pass over the form.
+    const std::string *values[std::size(knownFields)] = {};
     for (const auto &field : form.fields()) {
-        if (std::find(std::begin(knownFields), std::end(knownFields), field.first) == std::end(knownFields)) {
+        const auto known = std::find(std::begin(knownFields), std::end(knownFields), field.first);
+        if (known == std::end(knownFields)) {
             error = "unknown field '" + field.first + "'";
             return false;
         }
+        values[known - std::begin(knownFields)] = &field.second;
     }
-    for (const char *name : knownFields) {
-        if (!form.value(name)) {
-            error = std::string("field '") + name + "' is missing";
+    for (std::size_t k = 0; k < std::size(knownFields); ++k) {
+        if (!values[k]) {
+            error = "field '" + std::string(knownFields[k]) + "' is missing";
             return false;
         }
     }
+    const auto value = [&values](Field field) -> const std::string & { return *values[field]; };
 
-    const std::string &wg = *form.value("wg");
+    const std::string &wg = value(Wg);
     if (wg.empty() || wg.size() > 32 || !std::all_of(wg.begin(), wg.end(), [](char c) {
             return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
         })) {
         error = "wg must be a short word such as desktop";
         return false;
     }
-    if (*form.value("cc") != "US") {
+    if (value(Cc) != "US") {
         error = "rates are offered for the United States only (cc=US)";
         return false;
     }
-    if (*form.value("showRates") != "1") {
+    if (value(ShowRates) != "1") {
         error = "showRates must be 1";
         return false;
     }
 
-    const std::string &loanType = *form.value("loanType");
+    const std::string &loanType = value(LoanType);
     if (loanType == "purchase") {
         query.refinance = false;
     } else if (loanType == "refinance") {
@@ -129,7 +139,7 @@ bool RateForm::check(const Form &form, const RateSheet &sheet, const ZipStateTab
         return false;
     }
 
-    const std::string &price = *form.value("homePrice");
+    const std::string &price = value(HomePrice);
     if (price.empty() || price[0] != '$'
         || !parseAmount(std::string_view(price).substr(1), query.homePrice)) {
         error = "homePrice must be \"$\" followed by a number, such as $165000";
@@ -140,12 +150,12 @@ bool RateForm::check(const Form &form, const RateSheet &sheet, const ZipStateTab
         return false;
     }
 
-    if (!parseWhole(*form.value("downpayment"), 3, query.downPercent) || query.downPercent > 99) {
+    if (!parseWhole(value(DownPayment), 3, query.downPercent) || query.downPercent > 99) {
         error = "downpayment must be a whole percent from 0 to 99";
         return false;
     }
 
-    if (!parseWhole(*form.value("creditScore"), 3, query.creditScore)
+    if (!parseWhole(value(CreditScore), 3, query.creditScore)
         || !sheet.hasCreditBand(query.creditScore)) {
         error = "creditScore must be the lower bound of a band:";
         for (int band : sheet.creditBands())
@@ -153,14 +163,14 @@ bool RateForm::check(const Form &form, const RateSheet &sheet, const ZipStateTab
         return false;
     }
 
-    if (!parseWhole(*form.value("product"), 2, query.product) || query.product < 1 || query.product > 7
+    if (!parseWhole(value(Product), 2, query.product) || query.product < 1 || query.product > 7
         || !sheet.product(query.product)) {
         error = "product must be a number from 1 to 7";
         return false;
     }
 
     // Five digits, or ZIP+4: the extension does not change where the property lies.
-    const std::string &zip = *form.value("zipCode");
+    const std::string &zip = value(ZipCode);
     const bool five = zip.size() == 5 && std::all_of(zip.begin(), zip.end(), isDigit);
     const bool plusFour = zip.size() == 10 && zip[5] == '-'
                           && std::all_of(zip.begin(), zip.begin() + 5, isDigit)
