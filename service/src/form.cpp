@@ -131,6 +131,10 @@ bool Form::decode(std::string_view in, std::string &out)
 bool Form::isValidUtf8(std::string_view s)
 {
     for (std::size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i; // ASCII, nearly every byte of a form
+            continue;
+        }
         const std::size_t length = JsonWriter::utf8SequenceLength(s, i);
         if (length == 0)
             return false;
