@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <map>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -87,6 +88,8 @@ private slots:
     void aprWithoutAnswer();
     void armScheduleFollowsTheCaps_data();
     void armScheduleFollowsTheCaps();
+    void offersAreWrittenInFull_data();
+    void offersAreWrittenInFull();
     void randomFormsGetWellFormedReplies();
     void randomCriteriaArePricedOrExplained();
 
@@ -285,6 +288,141 @@ void TestServicePricing::armScheduleFollowsTheCaps()
     }
     QCOMPARE(left, 0);
     QVERIFY(std::fabs(balance) < 1e-4); // the loan is repaid exactly
+}
+
+namespace {
+
+// A sheet whose offers use every kind of text an offer holds: a name to escape and one in UTF-8,
+// cents and thousands, rates on sixteenths of a percent (halves of the third decimal), a
+// license naming the state twice, a lender limited to one state and to 80 % loan-to-value, an ARM.
+const char *const textSheet = R"({
+  "effectiveDate": "2024-02-29",
+  "loanLimits": { "min": 1000, "max": 5000000 },
+  "conformingLimit": 700000, "jumboAdjustment": 0.25, "refinanceAdjustment": 0.125, "rateStep": 0.0625,
+  "armIndex": { "name": "Test index", "value": 4.3 },
+  "products": [
+    { "id": 1, "name": "30 year fixed", "termYears": 30 },
+    { "id": 5, "name": "5/1 ARM", "termYears": 30, "fixedYears": 5,
+      "caps": { "first": 2, "additional": 2, "life": 5 }, "margin": 2.75 }
+  ],
+  "adjustments": { "ltvUpTo": [80, 97], "creditScore": { "740": [0, 0.0625], "660": [0.5, 1] } },
+  "lenders": [
+    { "name": "Quote \"A\" \\ Lender", "logo": "a.png", "link": "https://a.example/apply", "nmls": "101",
+      "license": "{state} MLO-{state}", "states": "*", "maxLtv": 97, "fees": 1295.5, "points": 0.125,
+      "lockDays": 30, "par": { "1": 6.0, "5": 5.5 } },
+    { "name": "Ünïcode Bank ☃", "logo": "", "link": "https://b.example", "nmls": "202",
+      "license": "NMLS 202", "states": ["NY"], "maxLtv": 80, "fees": 0, "points": 1,
+      "lockDays": 45, "par": { "1": 5.9375 } },
+    { "name": "Cheap Mortgages", "logo": "", "link": "https://c.example/x", "nmls": "303",
+      "license": "{state}", "states": "*", "maxLtv": 97, "fees": 2500, "points": 0,
+      "lockDays": 60, "par": { "1": 5.875, "5": 5.0 } },
+    { "name": "Alpha Lending", "logo": "", "link": "https://d.example", "nmls": "404",
+      "license": "{state}", "states": "*", "maxLtv": 97, "fees": 2500, "points": 0,
+      "lockDays": 60, "par": { "1": 5.875, "5": 5.0 } }
+  ]
+})";
+
+// The texts of each lender that no search changes, as the offers must show them.
+struct TextLender
+{
+    const char *name;
+    const char *logo;
+    const char *link;
+    const char *nmls;
+    const char *fees;
+    const char *points;
+    const char *lockDays;
+};
+const std::map<std::string, TextLender> textLenders = {
+    {"A", {"Quote \"A\" \\ Lender", "a.png", "https://a.example/apply", "101", "1,295.50", "0.125", "30"}},
+    {"B", {"Ünïcode Bank ☃", "", "https://b.example", "202", "0", "1", "45"}},
+    {"C", {"Cheap Mortgages", "", "https://c.example/x", "303", "2,500", "0", "60"}},
+    {"D", {"Alpha Lending", "", "https://d.example", "404", "2,500", "0", "60"}},
+};
+
+} // namespace
+
+void TestServicePricing::offersAreWrittenInFull_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("zip");
+    // One offer per entry, in the order expected: lender|payment|APR|rate|license.
+    QTest::addColumn<QStringList>("offers");
+    QTest::addColumn<QString>("error");
+
+    // Payments and APRs worked out apart from the service: the annuity formula, and the APR by
+    // bisection on the payments discounted month by month, rounded half up.
+    auto form = [](const char *type, const char *price, const char *down, const char *band, const char *product,
+                   const char *zip) {
+        return QByteArray("wg=desktop&cc=US&showRates=1&loanType=") + type + "&homePrice=" + price
+               + "&downpayment=" + down + "&creditScore=" + band + "&product=" + product + "&zipCode=" + zip;
+    };
+    // Equal APRs are ordered by name; B lends in New York only.
+    QTest::newRow("fixed, New York")
+        << form("purchase", "$165000", "20", "740", "1", "10001") << "1" << "10001"
+        << QStringList{"B|786.11|6.031|5.938|NMLS 202", "D|780.83|6.053|5.875|NY", "C|780.83|6.053|5.875|NY",
+                       "A|791.41|6.104|6.000|NY MLO-NY"}
+        << QString();
+    // A jumbo refinance: both adjustments on top of the credit band's; thousands in the payment.
+    QTest::newRow("jumbo refinance, ZIP+4")
+        << form("refinance", "$1.5e+06", "25", "660", "1", "94103-1234") << "1" << "94103"
+        << QStringList{"D|7,296.73|6.772|6.750|CA", "C|7,296.73|6.772|6.750|CA", "A|7,390.45|6.899|6.875|CA MLO-CA"}
+        << QString();
+    QTest::newRow("ARM")
+        << form("purchase", "$300000", "5", "740", "5", "10001") << "5" << "10001"
+        << QStringList{"D|1,540.85|6.358|5.063|NY", "C|1,540.85|6.358|5.063|NY", "A|1,629.39|6.523|5.563|NY MLO-NY"}
+        << QString();
+    QTest::newRow("beyond the table's loan-to-value")
+        << form("purchase", "$300000", "2", "740", "1", "10001") << "1" << "10001" << QStringList() << QString();
+    QTest::newRow("unknown field named before a missing one")
+        << QByteArray("wg=desktop&cc=US&showRates=1&loanType=purchase&homePrice=$165000&downpayment=20"
+                      "&creditScore=740&product=1&x=1")
+        << "1" << "10001" << QStringList() << "unknown field 'x'";
+}
+
+void TestServicePricing::offersAreWrittenInFull()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, product);
+    QFETCH(QString, zip);
+    QFETCH(QStringList, offers);
+    QFETCH(QString, error);
+
+    const RateEngine engine(RateSheet::fromJson(json::parse(textSheet)),
+                            ZipStateTable::parse("100-149,NY\n900-961,CA\n", "zips"));
+    std::string expected;
+    if (!error.isEmpty()) {
+        expected = nlohmann::ordered_json{{"error", error.toStdString()}}.dump();
+    } else {
+        const bool arm = product == "5";
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const QString &entry : offers) {
+            const QStringList part = entry.split('|');
+            QCOMPARE(part.size(), 5);
+            const TextLender &lender = textLenders.at(part[0].toStdString());
+            nlohmann::ordered_json offer;
+            offer["advertiser"] = lender.name;
+            offer["logo"] = lender.logo;
+            offer["estpayment"] = part[1].toStdString();
+            offer["apr"] = part[2].toStdString();
+            offer["rate"] = part[3].toStdString();
+            offer["fees"] = lender.fees;
+            offer["originationpoints"] = lender.points;
+            offer["lockdays"] = lender.lockDays;
+            offer["date"] = "02/29/2024";
+            offer["cpc"] = std::string(lender.link) + "?product=" + product.toStdString() + "&zip=" + zip.toStdString();
+            offer["firstcap"] = arm ? "2" : "";
+            offer["addcap"] = arm ? "2" : "";
+            offer["lifecap"] = arm ? "5" : "";
+            offer["indexedrate"] = arm ? "7.063" : ""; // 4.3 + 2.75 on the sheet's sixteenths
+            offer["nmls"] = lender.nmls;
+            offer["slicense"] = part[4].toStdString();
+            list.push_back(offer);
+        }
+        expected = list.dump();
+    }
+    QCOMPARE(QString::fromStdString(engine.respond(body.toStdString())), QString::fromStdString(expected));
 }
 
 void TestServicePricing::randomFormsGetWellFormedReplies()
