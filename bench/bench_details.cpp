@@ -236,6 +236,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     setApplicationIdentity();
     registerValueListInterpolator();
+    setRenderingDefaults();
     registerOndrixTypes();
 
     Scene theScene;

@@ -143,6 +143,8 @@ int main(int argc, char *argv[])
         QIcon::fromTheme(QStringLiteral(QUARVEL_APP_ID), QIcon(QStringLiteral(":/icons/logo.ico"))));
     dumpQDir(QStringLiteral(":"), QString());
     registerValueListInterpolator();
+    if (!floor)
+        setRenderingDefaults();
     QQmlApplicationEngine engine;
     registerOndrixTypes();
     if (floor)

@@ -33,6 +33,7 @@ int main(int argc, char *argv[])
     qDebug() << "resources output finished";
 
     registerValueListInterpolator();
+    setRenderingDefaults();
 
     QQmlApplicationEngine engine;
     registerOndrixTypes();

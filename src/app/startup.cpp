@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QQuickWindow>
 
 void dumpQDir(const QString &path, const QString &indent)
 {
@@ -24,4 +25,18 @@ void setApplicationIdentity()
     QCoreApplication::setApplicationVersion(QStringLiteral(QUARVEL_VERSION));
     QCoreApplication::setOrganizationDomain(Endpoints::instance()->organizationDomain());
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora LLC"));
+}
+
+void setRenderingDefaults()
+{
+    // Distance-field glyph textures run to megabytes a font, held in process memory
+    // when the renderer is software; the rasteriser's cache stays small and gives the
+    // desktop's own look.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+    // The atlas is allocated whole on first use (1024 x 1024 by default); every icon
+    // fits in a quarter of that, and larger images get textures of their own anyway.
+    for (const char *name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, "512");
+    }
 }

@@ -7,3 +7,9 @@ void dumpQDir(const QString &path, const QString &indent);
 
 /// Application name, version and organization that scope the stored settings.
 void setApplicationIdentity();
+
+/// Scene-graph settings that keep the window's textures small; before the first window.
+/// Text is drawn from the font rasteriser's glyph cache rather than distance fields,
+/// and the texture atlas is sized for the program's icons (the environment's
+/// QSG_ATLAS_WIDTH and QSG_ATLAS_HEIGHT win when set).
+void setRenderingDefaults();

@@ -133,6 +133,7 @@ public slots:
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");
 
         registerValueListInterpolator();
+        setRenderingDefaults();
         registerOndrixTypes();
     }
 

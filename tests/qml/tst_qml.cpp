@@ -58,6 +58,7 @@ public slots:
             qputenv("QUARVEL_SERVICE_URL", "http://127.0.0.1:9");
         setApplicationIdentity();
         registerValueListInterpolator();
+        setRenderingDefaults();
         registerOndrixTypes();
         // As with a screen reader running: items only then report themselves.
         QAccessible::setActive(true);

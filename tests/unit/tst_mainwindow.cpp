@@ -576,6 +576,7 @@ int main(int argc, char **argv)
     setApplicationIdentity();
 
     registerValueListInterpolator();
+    setRenderingDefaults();
     registerOndrixTypes();
 
     TstMainWindow test(&server);
