@@ -260,12 +260,15 @@ Item {
         }
 
         // Samples the height the layout gives the block every frame until `done`.
+        // Every height the block takes until done(): each step of its animation, however
+        // seldom a loaded machine lets the test look.
         function heightsUntil(block, done) {
             var heights = [block.height];
-            for (var waited = 0; waited < 5000 && !done(); waited += 16) {
+            var record = function() { heights.push(block.height); };
+            block.heightChanged.connect(record);
+            for (var waited = 0; waited < 10000 && !done(); waited += 16)
                 wait(16);
-                heights.push(block.height);
-            }
+            block.heightChanged.disconnect(record);
             verify(done(), heights.join());
             return heights;
         }

@@ -263,10 +263,15 @@ void TstMainWindow::everyTextInTheProgramFont()
 
 void TstMainWindow::quietCheckShowsNothingForTheSameVersion()
 {
-    bool asked = false;
-    for (const RecordedRequest &request : m_server->requests())
-        asked = asked || (request.method == "GET" && request.target == "/downloads/dversion.txt");
-    QVERIFY(asked);
+    // The check goes out a moment after the main page shows, later on a loaded machine.
+    const auto asked = [this] {
+        for (const RecordedRequest &request : m_server->requests()) {
+            if (request.method == "GET" && request.target == "/downloads/dversion.txt")
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(asked(), 20000);
     QTest::qWait(300);
     QVERIFY(!item("newVersionBox")->isVisible());
     QVERIFY(noticeText().isEmpty());
@@ -540,7 +545,7 @@ void TstMainWindow::downloadOpensTheAddressAndQuits()
 {
     // The start-up check of the last start found 1.1.0.
     auto *box = item("newVersionBox");
-    QTRY_VERIFY(box->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 20000);
     QCOMPARE(box->property("title").toString(), QStringLiteral("Found a new version 1.1.0"));
     m_server->clear();
     QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
