@@ -19,6 +19,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <unistd.h>
 
 namespace net = boost::asio;
 namespace beast = boost::beast;
@@ -40,8 +41,9 @@ char asciiLower(char c)
 // Header names and tokens are ASCII; std::tolower is a call per character.
 bool equalsNoCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return asciiLower(x) == asciiLower(y);
+           });
 }
 
 std::string_view trim(std::string_view s)
@@ -99,9 +101,24 @@ struct HttpServer::Impl
     std::set<Session *> sessions;
     // One event loop per thread, each run by its thread alone: a connection lives on one loop
     // from accept to close, so its handlers never wait for another thread to be scheduled.
-    // The first loop also runs the acceptor and the stop. The other loops are declared first
-    // so they outlive it: the connections it accepts belong to the other loops.
+    // The first loop also runs the stop. The other loops are declared first so they outlive
+    // the first: their sessions and acceptors are ended with them, never after.
     std::vector<std::unique_ptr<net::io_context>> loops; // the other threads' loops
+    // Every loop accepts its own connections, each through its own descriptor of the one
+    // listening socket: a new connection starts on the loop that took it instead of
+    // waiting for a turn of the first loop and then one of its own.
+    struct LoopAcceptor
+    {
+        explicit LoopAcceptor(net::io_context &l)
+            : loop(l)
+            , socket(l)
+            , pause(l)
+        { }
+        net::io_context &loop;
+        tcp::acceptor socket;
+        net::steady_timer pause;
+    };
+    std::vector<std::unique_ptr<LoopAcceptor>> loopAcceptors; // of the other loops, ended before them
     net::io_context ioc{1};
     net::strand<net::io_context::executor_type> control{net::make_strand(ioc)};
     tcp::acceptor acceptor{control};
@@ -109,13 +126,6 @@ struct HttpServer::Impl
     net::steady_timer drainTimer{control};
     std::chrono::steady_clock::time_point drainDeadline;
     std::vector<net::executor_work_guard<net::io_context::executor_type>> keepRunning;
-    std::size_t nextLoop = 0;
-
-    net::io_context &pickLoop()
-    {
-        const std::size_t k = nextLoop++ % (loops.size() + 1);
-        return k == 0 ? ioc : *loops[k - 1];
-    }
     void stopLoops()
     {
         keepRunning.clear();
@@ -130,7 +140,8 @@ struct HttpServer::Impl
         , handler(std::move(h))
     { }
 
-    void accept();
+    template<typename Acceptor>
+    void accept(Acceptor &listener, net::steady_timer &pause, net::io_context &loop);
     void watchDrain();
 };
 
@@ -350,7 +361,8 @@ private:
             m_body = std::move(reply.body);
         m_stream.expires_after(m_server.limits.writeTimeout);
         const std::array<net::const_buffer, 2> buffers{net::buffer(m_head), net::buffer(m_body)};
-        net::async_write(m_stream, buffers, beast::bind_front_handler(&Session::onWritten, shared_from_this()));
+        net::async_write(m_stream, buffers,
+                         beast::bind_front_handler(&Session::onWritten, shared_from_this()));
     }
 
     void appendField(std::string_view name, std::string_view value)
@@ -421,17 +433,19 @@ private:
     std::atomic<bool> m_idle{false};
 };
 
-void HttpServer::Impl::accept()
+template<typename Acceptor>
+void HttpServer::Impl::accept(Acceptor &listener, net::steady_timer &pause, net::io_context &loop)
 {
-    acceptor.async_wait(tcp::acceptor::wait_read, [this](beast::error_code ec) {
-        if (!acceptor.is_open())
+    listener.async_wait(tcp::acceptor::wait_read, [this, &listener, &pause, &loop](beast::error_code ec) {
+        // A stopping server takes nothing more, whichever of its descriptors is still open.
+        if (!listener.is_open() || stopping.load())
             return;
         // Every connection waiting in the kernel's queue is taken per wake-up (up to a bound):
         // taken one per turn of this loop, a burst of new connections waits seconds behind
         // the requests of the open ones.
         for (int k = 0; !ec && k < acceptBatch; ++k) {
-            Socket socket(pickLoop().get_executor());
-            acceptor.accept(socket, ec);
+            Socket socket(loop.get_executor());
+            listener.accept(socket, ec); // another loop may have taken it: would_block
             if (ec == net::error::would_block || ec == net::error::try_again) {
                 ec = {};
                 break;
@@ -451,14 +465,14 @@ void HttpServer::Impl::accept()
         }
         if (ec) {
             // Out of descriptors or memory: pause rather than spin, then accept again.
-            acceptPause.expires_after(std::chrono::milliseconds(50));
-            acceptPause.async_wait([this](beast::error_code waitError) {
+            pause.expires_after(std::chrono::milliseconds(50));
+            pause.async_wait([this, &listener, &pause, &loop](beast::error_code waitError) {
                 if (!waitError)
-                    accept();
+                    accept(listener, pause, loop);
             });
             return;
         }
-        accept();
+        accept(listener, pause, loop);
     });
 }
 
@@ -506,10 +520,25 @@ int HttpServer::bind(const std::string &address, int port, std::string &error)
 
 void HttpServer::run(int threads)
 {
-    net::post(d->control, [this] { d->accept(); });
+    net::post(d->control, [this] { d->accept(d->acceptor, d->acceptPause, d->ioc); });
     for (int k = 1; k < threads; ++k) {
         d->loops.push_back(std::make_unique<net::io_context>(1));
         d->keepRunning.push_back(net::make_work_guard(*d->loops.back()));
+        const int fd = ::dup(d->acceptor.native_handle());
+        if (fd < 0)
+            continue; // out of descriptors: the first loop accepts for this one too
+        auto listener = std::make_unique<Impl::LoopAcceptor>(*d->loops.back());
+        beast::error_code ec;
+        listener->socket.assign(d->acceptor.local_endpoint().protocol(), fd, ec);
+        if (!ec)
+            listener->socket.non_blocking(true, ec);
+        if (ec) {
+            ::close(fd);
+            continue;
+        }
+        Impl::LoopAcceptor &l = *listener;
+        d->loopAcceptors.push_back(std::move(listener));
+        net::post(l.loop, [this, &l] { d->accept(l.socket, l.pause, l.loop); });
     }
     std::vector<std::thread> pool;
     for (auto &loop : d->loops)
@@ -527,6 +556,13 @@ void HttpServer::stop()
         beast::error_code ignored;
         d->acceptor.close(ignored);
         d->acceptPause.cancel();
+        for (const auto &listener : d->loopAcceptors) {
+            net::post(listener->loop, [&l = *listener] {
+                beast::error_code closeError;
+                l.socket.close(closeError);
+                l.pause.cancel();
+            });
+        }
         // Taken out under the lock, used and let go outside it: the last reference may end a
         // session, whose destructor takes the lock itself.
         std::vector<std::shared_ptr<Impl::Session>> open;
