@@ -526,7 +526,7 @@ void HttpServer::run(int threads)
         d->keepRunning.push_back(net::make_work_guard(*d->loops.back()));
         const int fd = ::dup(d->acceptor.native_handle());
         if (fd < 0)
-            continue; // out of descriptors: the first loop accepts for this one too
+            continue; // out of descriptors: this loop serves no new connections, the others do
         auto listener = std::make_unique<Impl::LoopAcceptor>(*d->loops.back());
         beast::error_code ec;
         listener->socket.assign(d->acceptor.local_endpoint().protocol(), fd, ec);
