@@ -29,7 +29,11 @@ Item {
 
     width: 300
     height: Consts.commonHeaderHeight
-    implicitWidth: __row.implicitWidth + 40
+    // Summed from the texts rather than read from the row: the row works its size out
+    // again whenever it is given a width, and a panel sized by this width would then
+    // feed its own width back into itself while a page is being built.
+    implicitWidth: __title.implicitWidth + __row.spacing + __rightText.implicitWidth
+                   + (collapsingEnabled ? __row.spacing + __arrow.implicitWidth : 0) + 40
     implicitHeight: Math.max(Consts.commonHeaderHeight, __row.implicitHeight + 20)
 
     Accessible.role: collapsingEnabled ? Accessible.Button : Accessible.Heading
@@ -52,10 +56,14 @@ Item {
         id: __row
 
         Column {
+            // The subtitle wraps to the width given, so only the title asks for room.
+            Layout.preferredWidth: __title.implicitWidth
             Layout.fillWidth: true
             spacing: 5
 
             TextCtl {
+                id: __title
+
                 objectName: "title"
                 text: root.title
                 Accessible.ignored: true
@@ -74,12 +82,16 @@ Item {
         }
 
         TextCtl {
+            id: __rightText
+
             objectName: "rightText"
             text: root.rightText
             font.pixelSize: Consts.bigFontPointSize
         }
 
         ColoredIcon {
+            id: __arrow
+
             objectName: "arrow"
             source: "qrc:/icons/btn_open.png"
             color: Consts.colorAccent

@@ -205,6 +205,30 @@ Item {
             verify(header.implicitHeight >= Consts.commonHeaderHeight);
         }
 
+        // A panel sized by its header's natural width would otherwise feed its width
+        // back into itself (a binding loop while a page is built a little at a time).
+        function test_headerNaturalWidthIgnoresTheGivenWidth() {
+            var header = createTemporaryObject(headerComponent, root, {
+                title: "Monthly payment", subTitle: "Until Apr, 2030, when the insurance ends", rightText: "$1.00"
+            });
+            header.width = 300;
+            waitForRendering(header);
+            var natural = header.implicitWidth;
+            header.width = 600;
+            waitForRendering(header);
+            compare(header.implicitWidth, natural);
+            // The subtitle still uses the room it is given.
+            var subTitle = findChild(header, "subTitle");
+            verify(subTitle.width > 300, subTitle.width);
+            // The natural width is what the row asks for, with or without the arrow (the
+            // row rounds some sizes to whole pixels).
+            var row = header.children[0];
+            fuzzyCompare(header.implicitWidth, row.implicitWidth + 40, 1);
+            header.collapsingEnabled = false;
+            waitForRendering(header);
+            fuzzyCompare(header.implicitWidth, row.implicitWidth + 40, 1);
+        }
+
         function test_valueControl() {
             var control = createTemporaryObject(valueComponent, root);
             compare(findChild(control, "title").text, "Title");
