@@ -1,5 +1,7 @@
 #include "aprcalculator.h"
 
+#include "loanmath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,18 +17,13 @@ double annuityFactor(int n, double i, double logGrowth)
     return -std::expm1(-n * logGrowth) / i;
 }
 
-double annuityFactor(int n, double i)
-{
-    return i == 0.0 ? n : annuityFactor(n, i, std::log1p(i));
-}
-
 } // namespace
 
 double AprCalculator::monthlyPayment(double principal, double ratePercent, int months)
 {
     if (months <= 0)
         return std::numeric_limits<double>::quiet_NaN();
-    return principal / annuityFactor(months, ratePercent / 1200.0);
+    return loanmath::annuityPayment(principal, ratePercent / 1200.0, months);
 }
 
 double AprCalculator::balanceAfter(double principal, double ratePercent, double payment, int paid)
@@ -41,7 +38,7 @@ double AprCalculator::balanceAfter(double principal, double ratePercent, double 
 
 std::vector<PaymentRun> AprCalculator::fixedSchedule(double principal, double ratePercent, int months)
 {
-    return {{months, monthlyPayment(principal, ratePercent, months)}};
+    return {{months, monthlyPayment(principal, ratePercent, months), ratePercent}};
 }
 
 std::vector<PaymentRun> AprCalculator::armSchedule(double principal, double initialPercent,
@@ -56,7 +53,7 @@ void AprCalculator::armSchedule(double principal, double initialPercent, double 
                                 const ArmTerms &terms, std::vector<PaymentRun> &runs)
 {
     runs.clear();
-    const double ceiling = initialPercent + terms.lifeCap;
+    const loanmath::ArmCaps caps{terms.firstCap, terms.addCap, terms.lifeCap, terms.floorRate};
     double rate = initialPercent;
     double balance = principal;
     int done = 0;
@@ -69,15 +66,13 @@ void AprCalculator::armSchedule(double principal, double initialPercent, double 
         if (!runs.empty() && runs.back().amount == payment)
             runs.back().count += n;
         else
-            runs.push_back({n, payment});
+            runs.push_back({n, payment, rate});
         balance = balanceAfter(balance, rate, payment, n);
         done += n;
         if (done >= terms.termMonths)
             break;
 
-        const double cap = first ? terms.firstCap : terms.addCap;
-        double next = std::clamp(fullyIndexedPercent, rate - cap, rate + cap);
-        next = std::clamp(next, terms.floorRate, ceiling);
+        const double next = loanmath::armNextRate(rate, initialPercent, fullyIndexedPercent, caps, first);
         if (next == rate) {
             // The index is held constant, so the rate stays here to the end.
             runs.back().count += terms.termMonths - done;

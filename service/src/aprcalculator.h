@@ -2,11 +2,12 @@
 
 #include <vector>
 
-// A run of equal monthly payments, one month apart.
+// A run of equal monthly payments, one month apart, and the note rate they pay (percent a year).
 struct PaymentRun
 {
     int count = 0;
     double amount = 0.0;
+    double ratePercent = 0.0;
 };
 
 // How an adjustable-rate loan moves once its fixed period ends. Rates are percent per year.
@@ -18,6 +19,7 @@ struct ArmTerms
     double firstCap = 2.0;
     double addCap = 2.0;
     double lifeCap = 5.0;
+    // The product's margin: the rate never goes below it (sent with the offer as floorrate).
     double floorRate = 0.0;
 };
 

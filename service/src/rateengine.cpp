@@ -96,7 +96,7 @@ bool RateEngine::quote(const RateQuery &query, std::vector<PricedOffer> &priced,
             terms.floorRate = product->margin;
             AprCalculator::armSchedule(loan, rate, fullyIndexed, terms, runs);
         } else {
-            runs.assign(1, {months, AprCalculator::monthlyPayment(loan, rate, months)});
+            runs.assign(1, {months, AprCalculator::monthlyPayment(loan, rate, months), rate});
         }
         const double prepaid = lender.fees + lender.points / 100.0 * loan;
         const double apr = AprCalculator::apr(loan - prepaid, runs, rate);

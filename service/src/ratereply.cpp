@@ -150,6 +150,7 @@ RateReply::RateReply(const RateSheet &sheet)
                         + quotedMember("lifecap", arm ? trimmed(product->lifeCap) : std::string())
                         + quotedMember("indexedrate",
                                        arm ? fixed(fullyIndexedRate(sheet, product->margin), 3) : std::string())
+                        + quotedMember("floorrate", arm ? fixed(product->margin, 3) : std::string())
                         + quotedMember("nmls", lender.nmls) + ",\"slicense\":\"";
             // Every "{state}", left to right; a state (two capital letters) cannot make a new one.
             const std::string token = "{state}";

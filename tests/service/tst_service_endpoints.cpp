@@ -21,9 +21,9 @@ const std::string exampleBody = "wg=desktop&cc=US&showRates=1&loanType=purchase&
                                 "&downpayment=20&creditScore=740&product=1&zipCode=10001";
 const char *const formType = "application/x-www-form-urlencoded";
 const char *const offerMembers[] = {
-    "advertiser",        "logo",        "estpayment", "apr",     "rate",     "fees",
-    "originationpoints", "lockdays",    "date",       "cpc",     "firstcap", "addcap",
-    "lifecap",           "indexedrate", "nmls",       "slicense"};
+    "advertiser", "logo",    "estpayment", "apr",     "rate",        "fees",      "originationpoints",
+    "lockdays",   "date",    "cpc",        "firstcap", "addcap",     "lifecap",   "indexedrate",
+    "floorrate",  "nmls",    "slicense"};
 const std::string clientId = "%7B0f8fad5b-d9cb-469f-a165-70867728950e%7D";
 const std::string hitHead = "v=1&tid=UA-10000000-1&cid=" + clientId;
 const char *const userAgent = "Mozilla/5.0 (Windows; en-us) GAnalytics/1.0 (Qt/5.3.0 )";
@@ -320,7 +320,7 @@ void TestServiceEndpoints::exampleBodyPricesOffers()
     double previousApr = 0.0;
     for (const json &offer : offers) {
         QVERIFY(offer.is_object());
-        QCOMPARE(offer.size(), std::size_t(16));
+        QCOMPARE(offer.size(), std::size_t(17));
         for (const char *member : offerMembers)
             QVERIFY2(offer.contains(member) && offer[member].is_string(), member);
         const double apr = std::stod(offer["apr"].get<std::string>());
@@ -338,7 +338,7 @@ void TestServiceEndpoints::exampleBodyPricesOffers()
         QVERIFY(offer["cpc"].get<std::string>().rfind("https://", 0) == 0);
         QVERIFY(offer["slicense"].get<std::string>().rfind("NY", 0) == 0);
         QVERIFY(!offer["nmls"].get<std::string>().empty());
-        for (const char *cap : {"firstcap", "addcap", "lifecap", "indexedrate"})
+        for (const char *cap : {"firstcap", "addcap", "lifecap", "indexedrate", "floorrate"})
             QVERIFY(offer[cap].get<std::string>().empty());
 
         const auto logo = m_client->get(("/system/img/inst/" + offer["logo"].get<std::string>()).c_str());
@@ -403,6 +403,7 @@ void TestServiceEndpoints::offersFollowTheCriteria()
             QCOMPARE(QString::fromStdString(caps), QString(arm.caps));
             // The sheet's index (4.31) plus the margin (2.75), on the sheet's rate step.
             QCOMPARE(str(offer["indexedrate"]), QString("7.000"));
+            QCOMPARE(str(offer["floorrate"]), QString("2.750")); // the margin
         }
     }
 

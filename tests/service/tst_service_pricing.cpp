@@ -5,6 +5,7 @@
 #include "form.h"
 #include "jsonwriter.h"
 #include "rateengine.h"
+#include "services/offercost.h"
 
 #include <QtTest>
 
@@ -19,9 +20,9 @@ using nlohmann::json;
 namespace {
 
 const char *const offerMembers[] = {
-    "advertiser",        "logo",        "estpayment", "apr",     "rate",     "fees",
-    "originationpoints", "lockdays",    "date",       "cpc",     "firstcap", "addcap",
-    "lifecap",           "indexedrate", "nmls",       "slicense"};
+    "advertiser", "logo",    "estpayment", "apr",     "rate",        "fees",      "originationpoints",
+    "lockdays",   "date",    "cpc",        "firstcap", "addcap",     "lifecap",   "indexedrate",
+    "floorrate",  "nmls",    "slicense"};
 
 QString dataFile(const char *name)
 {
@@ -88,6 +89,8 @@ private slots:
     void aprWithoutAnswer();
     void armScheduleFollowsTheCaps_data();
     void armScheduleFollowsTheCaps();
+    void programCostStepsTheServiceRates_data();
+    void programCostStepsTheServiceRates();
     void offersAreWrittenInFull_data();
     void offersAreWrittenInFull();
     void randomFormsGetWellFormedReplies();
@@ -290,6 +293,79 @@ void TestServicePricing::armScheduleFollowsTheCaps()
     QVERIFY(std::fabs(balance) < 1e-4); // the loan is repaid exactly
 }
 
+void TestServicePricing::programCostStepsTheServiceRates_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("indexed");
+    QTest::addColumn<double>("firstCap");
+    QTest::addColumn<QList<double>>("rates"); // the service's, one a run
+
+    // Caps first/2/5, floor (the margin) 2.75, a 5-year fixed period, $300,000 over 30 years.
+    QTest::newRow("index far above: up by the caps to the life cap")
+        << 6.0 << 15.0 << 2.0 << QList<double>{6, 8, 10, 11};
+    QTest::newRow("index below the start: down to it") << 6.0 << 4.5 << 2.0 << QList<double>{6, 4.5};
+    QTest::newRow("index below the margin: held at the floor")
+        << 6.0 << 2.25 << 2.0 << QList<double>{6, 4, 2.75};
+    QTest::newRow("start below the margin: raised to the floor")
+        << 2.0 << 3.0 << 0.5 << QList<double>{2, 2.75, 3};
+}
+
+void TestServicePricing::programCostStepsTheServiceRates()
+{
+    QFETCH(double, start);
+    QFETCH(double, indexed);
+    QFETCH(double, firstCap);
+    QFETCH(QList<double>, rates);
+    const double loan = 300000, points = 1, fees = 1500, floor = 2.75;
+
+    ArmTerms service;
+    service.fixedMonths = 60;
+    service.firstCap = firstCap;
+    service.floorRate = floor;
+    const auto runs = AprCalculator::armSchedule(loan, start, indexed, service);
+    QList<double> stepped;
+    for (const PaymentRun &run : runs)
+        stepped << run.ratePercent;
+    QCOMPARE(stepped, rates);
+
+    OfferCost::Terms program;
+    program.loan = loan;
+    program.ratePercent = start;
+    program.points = points;
+    program.fees = fees;
+    program.termMonths = 360;
+    program.arm = true;
+    program.fixedMonths = 60;
+    program.firstCap = firstCap;
+    program.addCap = service.addCap;
+    program.lifeCap = service.lifeCap;
+    program.indexedPercent = indexed;
+    program.floorPercent = floor;
+    const QVector<double> costs = OfferCost::yearlyCosts(program);
+    QCOMPARE(costs.size(), 30);
+
+    // The cost over each year from the service's payments and the rates they pay.
+    double balance = loan;
+    double interest = 0;
+    int month = 0;
+    for (const PaymentRun &run : runs) {
+        for (int k = 0; k < run.count; ++k, ++month) {
+            const double due = balance * run.ratePercent / 1200.0;
+            interest += due;
+            balance -= run.amount - due;
+            if ((month + 1) % 12 == 0) {
+                const double expected = points / 100 * loan + fees + interest;
+                QVERIFY2(std::fabs(costs.at(month / 12) - expected) < 1e-6,
+                         qPrintable(QString("year %1: %2 against %3")
+                                        .arg(month / 12 + 1)
+                                        .arg(costs.at(month / 12), 0, 'f', 6)
+                                        .arg(expected, 0, 'f', 6)));
+            }
+        }
+    }
+    QCOMPARE(month, 360);
+}
+
 namespace {
 
 // A sheet whose offers use every kind of text an offer holds: a name to escape and one in UTF-8,
@@ -416,6 +492,7 @@ void TestServicePricing::offersAreWrittenInFull()
             offer["addcap"] = arm ? "2" : "";
             offer["lifecap"] = arm ? "5" : "";
             offer["indexedrate"] = arm ? "7.063" : ""; // 4.3 + 2.75 on the sheet's sixteenths
+            offer["floorrate"] = arm ? "2.750" : "";   // the margin
             offer["nmls"] = lender.nmls;
             offer["slicense"] = part[4].toStdString();
             list.push_back(offer);
@@ -533,7 +610,7 @@ void TestServicePricing::randomFormsGetWellFormedReplies()
         ++arrays;
         double previous = -1;
         for (const json &offer : parsed) {
-            QCOMPARE(offer.size(), std::size_t(16));
+            QCOMPARE(offer.size(), std::size_t(17));
             for (const char *member : offerMembers)
                 QVERIFY2(offer[member].is_string(), member);
             const double apr = std::stod(offer["apr"].get<std::string>());

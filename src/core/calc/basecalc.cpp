@@ -219,13 +219,6 @@ double BaseCalc::interestWithoutExtras(double loan, double monthlyRate, double p
     return sum;
 }
 
-double BaseCalc::annuityPayment(double loan, double monthlyRate, int months)
-{
-    if (monthlyRate == 0)
-        return months > 0 ? loan / months : 0.0;
-    return loan * monthlyRate / (1 - std::pow(1 + monthlyRate, -months));
-}
-
 void BaseCalc::rebuildAnnualRows()
 {
     PaymentRows annual;

@@ -202,10 +202,6 @@ protected:
     /// The plan of the present inputs for a schedule of `months` payments.
     ExtraPlan extraPlan(int months) const;
 
-    /// The monthly annuity that pays off `loan` in `months` payments at `monthlyRate`.
-    /// At a rate of 0 the formula is 0 / 0; its limit, loan / months, is used instead
-    /// (and 0 when there are no payments), so a stored rate of 0 never yields NaN.
-    static double annuityPayment(double loan, double monthlyRate, int months);
 
     /// NaN counts as a change, so a NaN result or input is always passed on.
     static bool differs(double a, double b) { return a != b || std::isnan(a) || std::isnan(b); }

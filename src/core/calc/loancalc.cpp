@@ -1,6 +1,7 @@
 #include "loancalc.h"
 
 #include "calcmapkeys.h"
+#include "loanmath.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void LoanCalc::recalculate()
 {
     const int n = 12 * term();
     const double r = rate() / 12;
-    const double payment = annuityPayment(m_principal, r, n);
+    const double payment = loanmath::annuityPayment(m_principal, r, n);
 
     // The schedule first: with extra payments its length decides what is signalled below.
     const ExtraPlan extras = extraPlan(n);

@@ -1,6 +1,7 @@
 #include "mortgagecalc.h"
 
 #include "calcmapkeys.h"
+#include "loanmath.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void MortgageCalc::recalculate()
     const bool pmiApplies = !(m_downPayment / m_price + 0.0001 >= 0.2);
     const double pmiMonthly = pmiApplies ? loan * m_pmi / 12 : 0.0;
     const double r = rate() / 12;
-    const double payment = annuityPayment(loan, r, n);
+    const double payment = loanmath::annuityPayment(loan, r, n);
     const double paymentWithoutPmi = payment + taxMonthly + insuranceMonthly;
 
     // The schedule first: with extra payments its length decides the dates and totals

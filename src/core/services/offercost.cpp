@@ -1,21 +1,10 @@
 #include "offercost.h"
 
+#include "loanmath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-namespace {
-
-double annuity(double balance, double monthlyRate, int months)
-{
-    if (months <= 0)
-        return 0;
-    if (monthlyRate == 0)
-        return balance / months;
-    return balance * monthlyRate / (1 - std::pow(1 + monthlyRate, -months));
-}
-
-} // namespace
 
 QVector<double> OfferCost::yearlyCosts(const Terms &t)
 {
@@ -30,10 +19,10 @@ QVector<double> OfferCost::yearlyCosts(const Terms &t)
     if (!std::isfinite(upfront))
         return costs;
 
-    const double ceiling = t.ratePercent + t.lifeCap;
+    const loanmath::ArmCaps caps{t.firstCap, t.addCap, t.lifeCap, t.floorPercent};
     double ratePercent = t.ratePercent;
     double balance = t.loan;
-    double payment = annuity(balance, ratePercent / 1200.0, t.termMonths);
+    double payment = loanmath::annuityPayment(balance, ratePercent / 1200.0, t.termMonths);
     double interestSum = 0;
     bool firstAdjustment = true;
     int nextChange = t.arm ? std::min(t.fixedMonths, t.termMonths) : t.termMonths;
@@ -43,14 +32,13 @@ QVector<double> OfferCost::yearlyCosts(const Terms &t)
             // Without the fully indexed rate nothing after the fixed period is known.
             if (!std::isfinite(t.indexedPercent))
                 break;
-            const double cap = firstAdjustment ? t.firstCap : t.addCap;
-            double next = std::clamp(t.indexedPercent, ratePercent - cap, ratePercent + cap);
-            next = std::clamp(next, 0.0, ceiling);
+            const double next =
+                loanmath::armNextRate(ratePercent, t.ratePercent, t.indexedPercent, caps, firstAdjustment);
             firstAdjustment = false;
             nextChange += std::max(t.adjustEveryMonths, 1);
             if (next != ratePercent) {
                 ratePercent = next;
-                payment = annuity(balance, ratePercent / 1200.0, t.termMonths - month);
+                payment = loanmath::annuityPayment(balance, ratePercent / 1200.0, t.termMonths - month);
             }
         }
         const double interest = balance * ratePercent / 1200.0;

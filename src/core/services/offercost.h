@@ -5,8 +5,8 @@
 /// What a rates offer costs over the years the loan is kept: points (as money on the
 /// loan amount) + fees + the interest of the first 12 x N payments. An adjustable-rate
 /// offer pays its start rate for the fixed months, then moves towards the fully
-/// indexed rate as far as its caps allow at each adjustment, its payment worked out
-/// again over the months left, as the service does for its APR.
+/// indexed rate as far as its caps allow at each adjustment (never below its floor),
+/// its payment worked out again over the months left, as the service does for its APR.
 class OfferCost
 {
 public:
@@ -29,6 +29,9 @@ public:
         /// Index plus margin, percent; NaN when unknown, which leaves the years after
         /// the fixed period without a cost.
         double indexedPercent = 0;
+        /// The rate never goes below this, percent: the product's margin as the service
+        /// sends it, 0 from a service that does not.
+        double floorPercent = 0;
     };
 
     /// The cost over 1, 2, ... years up to the term (entry y - 1 is the cost over y

@@ -344,6 +344,9 @@ void RatesModel::rankResults()
             terms.addCap = number(offer, "addcap");
             terms.lifeCap = number(offer, "lifecap");
             terms.indexedPercent = number(offer, "indexedrate");
+            // An older service sends no floor; its offers keep the floor of 0 they had.
+            const double floor = number(offer, "floorrate");
+            terms.floorPercent = std::isfinite(floor) ? floor : 0.0;
         }
         m_yearlyCosts[i] = OfferCost::yearlyCosts(terms);
         m_costs[i] = OfferCost::costOver(m_yearlyCosts.at(i), m_keepYears);
