@@ -148,8 +148,8 @@ RateReply::RateReply(const RateSheet &sheet)
             text.tail = "\"" + quotedMember("firstcap", arm ? trimmed(product->firstCap) : std::string())
                         + quotedMember("addcap", arm ? trimmed(product->addCap) : std::string())
                         + quotedMember("lifecap", arm ? trimmed(product->lifeCap) : std::string())
-                        + quotedMember("indexedrate",
-                                       arm ? fixed(fullyIndexedRate(sheet, product->margin), 3) : std::string())
+                        + quotedMember("indexedrate", arm ? fixed(fullyIndexedRate(sheet, product->margin), 3)
+                                                          : std::string())
                         + quotedMember("floorrate", arm ? fixed(product->margin, 3) : std::string())
                         + quotedMember("nmls", lender.nmls) + ",\"slicense\":\"";
             // Every "{state}", left to right; a state (two capital letters) cannot make a new one.

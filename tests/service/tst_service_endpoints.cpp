@@ -21,9 +21,9 @@ const std::string exampleBody = "wg=desktop&cc=US&showRates=1&loanType=purchase&
                                 "&downpayment=20&creditScore=740&product=1&zipCode=10001";
 const char *const formType = "application/x-www-form-urlencoded";
 const char *const offerMembers[] = {
-    "advertiser", "logo",    "estpayment", "apr",     "rate",        "fees",      "originationpoints",
-    "lockdays",   "date",    "cpc",        "firstcap", "addcap",     "lifecap",   "indexedrate",
-    "floorrate",  "nmls",    "slicense"};
+    "advertiser",        "logo",        "estpayment", "apr",  "rate",     "fees",
+    "originationpoints", "lockdays",    "date",       "cpc",  "firstcap", "addcap",
+    "lifecap",           "indexedrate", "floorrate",  "nmls", "slicense"};
 const std::string clientId = "%7B0f8fad5b-d9cb-469f-a165-70867728950e%7D";
 const std::string hitHead = "v=1&tid=UA-10000000-1&cid=" + clientId;
 const char *const userAgent = "Mozilla/5.0 (Windows; en-us) GAnalytics/1.0 (Qt/5.3.0 )";

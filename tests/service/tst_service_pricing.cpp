@@ -20,9 +20,9 @@ using nlohmann::json;
 namespace {
 
 const char *const offerMembers[] = {
-    "advertiser", "logo",    "estpayment", "apr",     "rate",        "fees",      "originationpoints",
-    "lockdays",   "date",    "cpc",        "firstcap", "addcap",     "lifecap",   "indexedrate",
-    "floorrate",  "nmls",    "slicense"};
+    "advertiser",        "logo",        "estpayment", "apr",  "rate",     "fees",
+    "originationpoints", "lockdays",    "date",       "cpc",  "firstcap", "addcap",
+    "lifecap",           "indexedrate", "floorrate",  "nmls", "slicense"};
 
 QString dataFile(const char *name)
 {
