@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.1
 import Ondrix 1.0
 import "controls"
 import "common/Constants.js" as Consts
+import "common/Kinds.js" as Kinds
 import "common/Utils.js" as Utils
 
 // The calculator: a mortgage and a loan form on the left, the details of the
@@ -12,6 +13,10 @@ Item {
     id: root
 
     signal switchToFavs(int newFavIndex)
+
+    // One calculation a kind, in the order of Kinds.list, which is the order of the tabs.
+    readonly property var __calcs: [mortgageCalc, loanCalc]
+    readonly property var __currentCalc: __calcs[pageControl.selectedPage]
 
     function __percentText(text) {
         return Utils.percentToStr(text)
@@ -28,13 +33,13 @@ Item {
         downPaymentField.value = percentDown
         mortgageRateField.value = ratePercent
         mortgageTermField.value = termYears
-        pageControl.selectedPage = 0
+        pageControl.selectedPage = Kinds.indexOf(mortgageCalc.kind)
     }
 
     function __addToFavorites() {
         addToFavLoader.active = true
         var popup = addToFavLoader.item
-        popup.calc = pageControl.selectedPage === 0 ? mortgageCalc : loanCalc
+        popup.calc = root.__currentCalc
         popup.popup()
     }
 
@@ -341,7 +346,7 @@ Item {
 
                 ExportButton {
                     objectName: "calcExport"
-                    calc: pageControl.selectedPage === 0 ? mortgageCalc : loanCalc
+                    calc: root.__currentCalc
                 }
 
                 HeaderIconButton {

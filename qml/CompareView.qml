@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.1
 import Ondrix 1.0
 import "controls"
 import "common/Constants.js" as Consts
+import "common/Kinds.js" as Kinds
 import "common/Utils.js" as Utils
 
 // Favorites side by side: a table with one column per favorite, the lowest amount
@@ -69,7 +70,7 @@ Item {
             return "\u2014"
         switch (row.format) {
         case "kind":
-            return value === "mortgage" ? qsTr("Mortgage") : value === "loan" ? qsTr("Loan") : "\u2014"
+            return Kinds.title(value) || "\u2014"
         case "money":
             return Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, Number(value))
         case "percent":

@@ -187,6 +187,13 @@ void BaseCalc::finishRecalculation(const ExtraPlan &extras, double loan, double 
     rebuildGraphicData();
 }
 
+QVector<SummaryLine> BaseCalc::termSummary(const SummaryFormat &format) const
+{
+    return {{tr("Rate"), format.percent(m_rate)},
+            {tr("Term"), tr("%1 years").arg(m_term)},
+            {tr("Start"), format.month(m_startDate)}};
+}
+
 BaseCalc::ExtraPlan BaseCalc::extraPlan(int months) const
 {
     ExtraPlan plan;

@@ -9,8 +9,30 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <QString>
+#include <QVector>
+
 #include <cmath>
 #include <type_traits>
+
+/// One line of a calculation's summary: what it is and its value as text.
+struct SummaryLine
+{
+    QString label;
+    QString value;
+};
+
+/// How a summary writes its figures, so that each kind of calculation can word its own
+/// lines while the report decides the currency and the dates.
+class SummaryFormat
+{
+public:
+    virtual ~SummaryFormat() = default;
+    virtual QString money(double value, bool fractional = true) const = 0;
+    /// `fraction` as a percent (0.05: 5.000%).
+    virtual QString percent(double fraction) const = 0;
+    virtual QString month(const QDate &date) const = 0;
+};
 
 /// Common base of the mortgage and the loan calculation: the shared inputs, the
 /// debounce that turns a burst of input changes into one recalculation, the monthly
@@ -34,9 +56,15 @@
 /// interestSaved = interest of the same loan without extras - interest with them.
 /// With all three amounts 0 the schedule is computed exactly as without the feature,
 /// and both results are 0.
+///
+/// Each kind of calculation says what it is (kind, the name a favorite stores it under),
+/// what it costs in total, and writes its own summary and comparison figures, so that
+/// the favorites, the comparison and the exports never ask which class they hold.
 class BaseCalc : public QObject
 {
     Q_OBJECT
+    /// The kind, as stored with a favorite: "mortgage", "loan".
+    Q_PROPERTY(QString kind READ kind CONSTANT)
     /// Milliseconds from the last input change to the recalculation; 300. Negative counts as 0.
     Q_PROPERTY(int latency READ latency WRITE setLatency NOTIFY latencyChanged)
     /// Which schedule currentModel shows; Annual.
@@ -162,8 +190,26 @@ public:
     const PaymentRows &monthlyRows() const { return m_monthlyRows; }
     const PaymentRows &annualRows() const { return m_annualRows; }
 
+    /// The name of the kind a favorite stores (CalcKinds makes a calculation from it).
+    virtual QString kind() const = 0;
+    /// The kind as a title: "Mortgage", "Loan".
+    virtual QString kindTitle() const = 0;
+    /// The amount financed as of the last recalculation.
+    virtual double totalPrincipal() const = 0;
+    /// Everything paid over the schedule as of the last recalculation.
+    virtual double totalPaid() const = 0;
     /// The monthly payment that sums up the calculation (kept with a favorite).
     virtual double headlinePayment() const = 0;
+    /// Whether the schedule's rows carry the taxes column (tax, insurance and PMI).
+    virtual bool hasTaxes() const { return false; }
+    /// The inputs and the results as a report lists them, the kind's own lines only
+    /// (the extra payments and their saving are the report's).
+    virtual QVector<SummaryLine> inputSummary(const SummaryFormat &format) const = 0;
+    virtual QVector<SummaryLine> resultSummary(const SummaryFormat &format) const = 0;
+    /// The figures a comparison of favorites shows beside the common ones, by its row
+    /// keys (payment, paymentWithoutPmi, totalInterest, pmiMonths); rows that do not
+    /// apply to the kind are left out.
+    virtual QVariantMap comparisonFigures() const = 0;
     /// Restores the inputs from a calculation map, the common ones first; a missing key
     /// sets 0 or a null date.
     Q_INVOKABLE void loadFromMap(const QVariantMap &map);
@@ -201,7 +247,6 @@ protected:
 
     /// The plan of the present inputs for a schedule of `months` payments.
     ExtraPlan extraPlan(int months) const;
-
 
     /// NaN counts as a change, so a NaN result or input is always passed on.
     static bool differs(double a, double b) { return a != b || std::isnan(a) || std::isnan(b); }
@@ -258,6 +303,9 @@ protected:
     /// Drops the rows not made, dates the rest from startDate and makes them the
     /// monthly schedule, with its first and last payment dates.
     void storeSchedule(PaymentRows &rows, int payments);
+    /// The rate, term and start lines every kind's input summary has.
+    QVector<SummaryLine> termSummary(const SummaryFormat &format) const;
+
     /// Sets the savings of the extras (none without them) and rebuilds the yearly rows
     /// and the chart from the monthly schedule.
     void finishRecalculation(const ExtraPlan &extras, double loan, double monthlyRate, double payment,

@@ -55,6 +55,26 @@ double LoanCalc::headlinePayment() const
     return m_monthlyPaymentWithPmi;
 }
 
+QVector<SummaryLine> LoanCalc::inputSummary(const SummaryFormat &format) const
+{
+    return QVector<SummaryLine>{{tr("Loan amount"), format.money(m_principal, false)}} + termSummary(format);
+}
+
+QVector<SummaryLine> LoanCalc::resultSummary(const SummaryFormat &format) const
+{
+    return {{tr("Monthly payment"), format.money(m_monthlyPaymentWithPmi)},
+            {tr("Total of %1 payments").arg(m_totalPayments), format.money(totalPaid())},
+            {tr("Principal"), format.money(m_totalPrincipal)},
+            {tr("Interest"), format.money(m_totalInterest)},
+            {tr("Payoff date"), format.month(lastPaymentDate())}};
+}
+
+QVariantMap LoanCalc::comparisonFigures() const
+{
+    return {{QStringLiteral("payment"), m_monthlyPaymentWithPmi},
+            {QStringLiteral("totalInterest"), m_totalInterest}};
+}
+
 void LoanCalc::recalculate()
 {
     const int n = 12 * term();

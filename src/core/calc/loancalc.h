@@ -23,18 +23,28 @@ class LoanCalc : public BaseCalc
     Q_PROPERTY(int totalPayments READ totalPayments NOTIFY totalPaymentsChanged)
 
 public:
+    /// The kind's stored name.
+    static constexpr const char kKind[] = "loan";
+
     explicit LoanCalc(QObject *parent = nullptr);
 
     double principal() const { return m_principal; }
     void setPrincipal(double principal);
 
-    double totalPrincipal() const { return m_totalPrincipal; }
+    double totalPrincipal() const override { return m_totalPrincipal; }
     double totalInterest() const { return m_totalInterest; }
     double monthlyPaymentWithPmi() const { return m_monthlyPaymentWithPmi; }
     int totalPayments() const { return m_totalPayments; }
 
+    QString kind() const override { return QLatin1String(kKind); }
+    QString kindTitle() const override { return tr("Loan"); }
+    /// totalPrincipal + totalInterest.
+    double totalPaid() const override { return m_totalPrincipal + m_totalInterest; }
     /// monthlyPaymentWithPmi.
     double headlinePayment() const override;
+    QVector<SummaryLine> inputSummary(const SummaryFormat &format) const override;
+    QVector<SummaryLine> resultSummary(const SummaryFormat &format) const override;
+    QVariantMap comparisonFigures() const override;
     void recalculate() override;
 
 signals:

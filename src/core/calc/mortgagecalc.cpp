@@ -127,6 +127,53 @@ double MortgageCalc::headlinePayment() const
     return m_paymentPerMonthWithoutPmi;
 }
 
+QVector<SummaryLine> MortgageCalc::inputSummary(const SummaryFormat &format) const
+{
+    const double down = m_price != 0 ? m_downPayment / m_price : 0;
+    return QVector<SummaryLine>{
+               {tr("Home price"), format.money(m_price, false)},
+               {tr("Down payment"),
+                QStringLiteral("%1 (%2)").arg(format.money(m_downPayment, false), format.percent(down))}}
+           + termSummary(format)
+           + QVector<SummaryLine>{{tr("Property tax"), tr("%1 a year").arg(format.money(m_tax * m_price))},
+                                  {tr("Insurance"), tr("%1 a year").arg(format.money(m_insurance))},
+                                  {tr("PMI"), format.percent(m_pmi)}};
+}
+
+QVector<SummaryLine> MortgageCalc::resultSummary(const SummaryFormat &format) const
+{
+    QVector<SummaryLine> lines;
+    const QString pmiMonth = format.month(m_pmiValidBefore);
+    if (m_hasPmi) {
+        lines << SummaryLine{tr("Monthly payment until %1").arg(pmiMonth), format.money(m_paymentPerMonth)}
+              << SummaryLine{tr("Monthly payment after %1").arg(pmiMonth),
+                             format.money(m_paymentPerMonthWithoutPmi)};
+    } else {
+        lines << SummaryLine{tr("Monthly payment"), format.money(m_paymentPerMonthWithoutPmi)};
+    }
+    lines << SummaryLine{tr("Total of %1 payments").arg(monthlyModel()->rowCount()),
+                         format.money(m_totalPayment)}
+          << SummaryLine{tr("Principal"), format.money(m_totalPrincipal)}
+          << SummaryLine{tr("Interest"), format.money(m_totalInterest)}
+          << SummaryLine{tr("Property tax"), format.money(m_totalTaxes)}
+          << SummaryLine{tr("Property insurance"), format.money(m_totalInsurance)}
+          << SummaryLine{tr("PMI"), format.money(m_totalPmi)}
+          << SummaryLine{tr("Payoff date"), format.month(lastPaymentDate())}
+          << SummaryLine{tr("PMI ends"), !m_hasPmi            ? tr("No PMI")
+                                         : pmiMonth.isEmpty() ? tr("With the last payment")
+                                                              : tr("After %1").arg(pmiMonth)};
+    return lines;
+}
+
+QVariantMap MortgageCalc::comparisonFigures() const
+{
+    return {
+        {QStringLiteral("payment"), m_paymentPerMonth},
+        {QStringLiteral("paymentWithoutPmi"), m_paymentPerMonthWithoutPmi},
+        {QStringLiteral("totalInterest"), m_totalInterest},
+        {QStringLiteral("pmiMonths"), m_pmiPerMonth > 0 ? int(std::lround(m_totalPmi / m_pmiPerMonth)) : 0}};
+}
+
 void MortgageCalc::recalculate()
 {
     const QDate start = startDate();

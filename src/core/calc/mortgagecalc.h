@@ -56,6 +56,9 @@ class MortgageCalc : public BaseCalc
     Q_PROPERTY(QDate pmiValidBefore READ pmiValidBefore NOTIFY pmiValidBeforeChanged)
 
 public:
+    /// The kind's stored name.
+    static constexpr const char kKind[] = "mortgage";
+
     explicit MortgageCalc(QObject *parent = nullptr);
 
     double price() const { return m_price; }
@@ -70,7 +73,7 @@ public:
     void setPmi(double pmi);
 
     double totalPayment() const { return m_totalPayment; }
-    double totalPrincipal() const { return m_totalPrincipal; }
+    double totalPrincipal() const override { return m_totalPrincipal; }
     double totalInsurance() const { return m_totalInsurance; }
     double totalInterest() const { return m_totalInterest; }
     double totalTaxes() const { return m_totalTaxes; }
@@ -83,8 +86,17 @@ public:
     double paymentPerMonthWithoutPmi() const { return m_paymentPerMonthWithoutPmi; }
     QDate pmiValidBefore() const { return m_pmiValidBefore; }
 
+    QString kind() const override { return QLatin1String(kKind); }
+    QString kindTitle() const override { return tr("Mortgage"); }
+    /// totalPayment.
+    double totalPaid() const override { return m_totalPayment; }
     /// paymentPerMonthWithoutPmi.
     double headlinePayment() const override;
+    /// The taxes column holds tax, insurance and PMI.
+    bool hasTaxes() const override { return true; }
+    QVector<SummaryLine> inputSummary(const SummaryFormat &format) const override;
+    QVector<SummaryLine> resultSummary(const SummaryFormat &format) const override;
+    QVariantMap comparisonFigures() const override;
     void recalculate() override;
 
 signals:

@@ -1,7 +1,6 @@
 #include "exporter.h"
 
 #include "calc/basecalc.h"
-#include "calc/mortgagecalc.h"
 #include "pdfreport.h"
 #include "propertyupdate.h"
 #include "scheduletable.h"
@@ -79,9 +78,8 @@ QString Exporter::lastFolderKey()
 QString Exporter::suggestedFileName(const QString &suffix) const
 {
     QString base = fileNameSafe(m_title);
-    if (base.isEmpty())
-        base = qobject_cast<const MortgageCalc *>(m_calc.data()) ? QStringLiteral("mortgage")
-                                                                 : QStringLiteral("loan");
+    if (base.isEmpty() && m_calc)
+        base = m_calc->kind();
     return QStringLiteral("%1-%2.%3")
         .arg(base, QDate::currentDate().toString(QStringLiteral("yyyy-MM")), suffix);
 }

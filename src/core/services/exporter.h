@@ -38,7 +38,7 @@ public:
     void setCurrencyLocale(const QString &currencyLocale);
     QString errorString() const { return m_errorString; }
 
-    /// A file name for today's export: the favorite's title, or "mortgage"/"loan",
+    /// A file name for today's export: the favorite's title, or the calculation's kind,
     /// then the year and month, then `suffix` ("csv", "pdf").
     Q_INVOKABLE QString suggestedFileName(const QString &suffix) const;
     /// The folder of the last successful save while it exists, else the documents folder.

@@ -1,8 +1,7 @@
 #include "favoritescomparison.h"
 
 #include "calc/basecalc.h"
-#include "calc/loancalc.h"
-#include "calc/mortgagecalc.h"
+#include "calc/calckinds.h"
 #include "calc/valuelists.h"
 
 #include <QStringList>
@@ -29,8 +28,9 @@ CurveValueList yearlyBalances(const BaseCalc &calc, double loan)
 
 // What every kind of calculation shows: its loan, rate, term and payoff date, the
 // extra payments it uses with what they save. Returns its yearly balances.
-CurveValueList addCommon(QVariantMap &column, const BaseCalc &calc, double loan)
+CurveValueList addCommon(QVariantMap &column, const BaseCalc &calc)
 {
+    const double loan = calc.totalPrincipal();
     column[QStringLiteral("amount")] = loan;
     column[QStringLiteral("rate")] = calc.rate();
     column[QStringLiteral("term")] = calc.term();
@@ -84,27 +84,16 @@ void FavoritesComparison::recalculate()
         column[QStringLiteral("icon")] = favorite.value(QStringLiteral("icon")).toString();
 
         CurveValueList curve;
-        if (type == QLatin1String("mortgage")) {
-            MortgageCalc calc;
-            calc.loadFromMap(favorite);
-            calc.recalculate();
-            column[QStringLiteral("payment")] = calc.paymentPerMonth();
-            column[QStringLiteral("paymentWithoutPmi")] = calc.paymentPerMonthWithoutPmi();
-            column[QStringLiteral("totalInterest")] = calc.totalInterest();
-            column[QStringLiteral("totalPaid")] = calc.totalPayment();
-            column[QStringLiteral("pmiMonths")] =
-                calc.pmiPerMonth() > 0 ? int(std::lround(calc.totalPmi() / calc.pmiPerMonth())) : 0;
-            curve = addCommon(column, calc, calc.totalPrincipal());
-        } else if (type == QLatin1String("loan")) {
-            LoanCalc calc;
-            calc.loadFromMap(favorite);
-            calc.recalculate();
-            column[QStringLiteral("payment")] = calc.monthlyPaymentWithPmi();
-            column[QStringLiteral("totalInterest")] = calc.totalInterest();
-            column[QStringLiteral("totalPaid")] = calc.totalPrincipal() + calc.totalInterest();
-            curve = addCommon(column, calc, calc.totalPrincipal());
-        }
         // A favorite of a kind this build does not know keeps its column, empty.
+        if (const std::unique_ptr<BaseCalc> calc = CalcKinds::create(type)) {
+            calc->loadFromMap(favorite);
+            calc->recalculate();
+            const QVariantMap figures = calc->comparisonFigures();
+            for (auto it = figures.begin(); it != figures.end(); ++it)
+                column[it.key()] = it.value();
+            column[QStringLiteral("totalPaid")] = calc->totalPaid();
+            curve = addCommon(column, *calc);
+        }
         for (double value : qAsConst(curve)) {
             if (std::isfinite(value))
                 m_curveMaximum = std::max(m_curveMaximum, value);

@@ -2,8 +2,6 @@
 
 #include "calc/basecalc.h"
 #include "calc/calcmapkeys.h"
-#include "calc/loancalc.h"
-#include "calc/mortgagecalc.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -121,10 +119,7 @@ int FavoritesModel::addCalc(const QString &title, const QString &iconUrl, BaseCa
     item.insert(kIcon, iconUrl);
     item.insert(kPayment, calc->headlinePayment());
     calc->saveToMap(item);
-    if (qobject_cast<LoanCalc *>(calc))
-        item.insert(kType, QStringLiteral("loan"));
-    else if (qobject_cast<MortgageCalc *>(calc))
-        item.insert(kType, QStringLiteral("mortgage"));
+    item.insert(kType, calc->kind());
     m_items.append(item);
     endInsertRows();
     emit rowCountChanged();

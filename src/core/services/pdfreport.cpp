@@ -1,8 +1,6 @@
 #include "pdfreport.h"
 
 #include "calc/basecalc.h"
-#include "calc/loancalc.h"
-#include "calc/mortgagecalc.h"
 #include "calc/valuelists.h"
 #include "chart/graphicbars.h"
 #include "chart/graphiccurve.h"
@@ -139,31 +137,14 @@ QString PdfReport::month(const QDate &date) const
     return date.isValid() ? QLocale().toString(date, QStringLiteral("MMM, yyyy")) : QString();
 }
 
+QString PdfReport::percent(double fraction) const
+{
+    return QLocale().toString(fraction * 100, 'f', 3) + QLatin1Char('%');
+}
+
 QVector<PdfReport::Line> PdfReport::inputLines() const
 {
-    const QLocale locale;
-    const auto percent = [&locale](double fraction) {
-        return locale.toString(fraction * 100, 'f', 3) + QLatin1Char('%');
-    };
-    QVector<Line> lines;
-    if (auto mortgage = qobject_cast<const MortgageCalc *>(&m_calc)) {
-        const double price = mortgage->price();
-        const double down = price != 0 ? mortgage->downPayment() / price : 0;
-        lines << Line{tr("Home price"), money(price, false)}
-              << Line{tr("Down payment"),
-                      QStringLiteral("%1 (%2)").arg(money(mortgage->downPayment(), false), percent(down))};
-        lines << Line{tr("Rate"), percent(m_calc.rate())};
-        lines << Line{tr("Term"), tr("%1 years").arg(m_calc.term())};
-        lines << Line{tr("Start"), month(m_calc.startDate())};
-        lines << Line{tr("Property tax"), tr("%1 a year").arg(money(mortgage->tax() * price))}
-              << Line{tr("Insurance"), tr("%1 a year").arg(money(mortgage->insurance()))}
-              << Line{tr("PMI"), percent(mortgage->pmi())};
-    } else if (auto loan = qobject_cast<const LoanCalc *>(&m_calc)) {
-        lines << Line{tr("Loan amount"), money(loan->principal(), false)};
-        lines << Line{tr("Rate"), percent(m_calc.rate())};
-        lines << Line{tr("Term"), tr("%1 years").arg(m_calc.term())};
-        lines << Line{tr("Start"), month(m_calc.startDate())};
-    }
+    QVector<Line> lines = m_calc.inputSummary(*this);
 
     // Extra payments, where the calculation has them at all.
     const double monthly = readDouble(m_calc, "extraMonthly");
@@ -183,35 +164,7 @@ QVector<PdfReport::Line> PdfReport::inputLines() const
 
 QVector<PdfReport::Line> PdfReport::resultLines() const
 {
-    QVector<Line> lines;
-    const int payments = m_calc.monthlyModel()->rowCount();
-    if (auto mortgage = qobject_cast<const MortgageCalc *>(&m_calc)) {
-        const QString pmiMonth = month(mortgage->pmiValidBefore());
-        if (mortgage->hasPmi()) {
-            lines << Line{tr("Monthly payment until %1").arg(pmiMonth), money(mortgage->paymentPerMonth())}
-                  << Line{tr("Monthly payment after %1").arg(pmiMonth),
-                          money(mortgage->paymentPerMonthWithoutPmi())};
-        } else {
-            lines << Line{tr("Monthly payment"), money(mortgage->paymentPerMonthWithoutPmi())};
-        }
-        lines << Line{tr("Total of %1 payments").arg(payments), money(mortgage->totalPayment())}
-              << Line{tr("Principal"), money(mortgage->totalPrincipal())}
-              << Line{tr("Interest"), money(mortgage->totalInterest())}
-              << Line{tr("Property tax"), money(mortgage->totalTaxes())}
-              << Line{tr("Property insurance"), money(mortgage->totalInsurance())}
-              << Line{tr("PMI"), money(mortgage->totalPmi())};
-        lines << Line{tr("Payoff date"), month(m_calc.lastPaymentDate())};
-        lines << Line{tr("PMI ends"), !mortgage->hasPmi()  ? tr("No PMI")
-                                      : pmiMonth.isEmpty() ? tr("With the last payment")
-                                                           : tr("After %1").arg(pmiMonth)};
-    } else if (auto loan = qobject_cast<const LoanCalc *>(&m_calc)) {
-        lines << Line{tr("Monthly payment"), money(loan->monthlyPaymentWithPmi())}
-              << Line{tr("Total of %1 payments").arg(loan->totalPayments()),
-                      money(loan->totalInterest() + loan->totalPrincipal())}
-              << Line{tr("Principal"), money(loan->totalPrincipal())}
-              << Line{tr("Interest"), money(loan->totalInterest())};
-        lines << Line{tr("Payoff date"), month(m_calc.lastPaymentDate())};
-    }
+    QVector<Line> lines = m_calc.resultSummary(*this);
     const double saved = readDouble(m_calc, "interestSaved");
     if (saved > 0)
         lines << Line{tr("Interest saved by extras"), money(saved)};
@@ -223,9 +176,7 @@ bool PdfReport::write(QIODevice *device)
     QPdfWriter writer(device);
     writer.setResolution(72);
     writer.setCreator(QStringLiteral("Pellimore"));
-    writer.setTitle(m_title.isEmpty()
-                        ? (qobject_cast<const MortgageCalc *>(&m_calc) ? tr("Mortgage") : tr("Loan"))
-                        : m_title);
+    writer.setTitle(m_title.isEmpty() ? m_calc.kindTitle() : m_title);
     writer.setPageLayout(QPageLayout(QPageSize(pageSizeFor(m_currencyLocale)), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Point));
 
@@ -249,7 +200,6 @@ bool PdfReport::write(QIODevice *device)
 
 void PdfReport::drawFirstPage(QPainter &p) const
 {
-    const bool isMortgage = qobject_cast<const MortgageCalc *>(&m_calc) != nullptr;
     QFont font(m_fontFamily);
     double y = m_content.top();
 
@@ -258,7 +208,7 @@ void PdfReport::drawFirstPage(QPainter &p) const
     p.setFont(font);
     p.setPen(kText);
     p.drawText(QRectF(m_content.left(), y, m_content.width(), 32), Qt::AlignLeft | Qt::AlignVCenter,
-               isMortgage ? tr("Mortgage") : tr("Loan"));
+               m_calc.kindTitle());
     y += 34;
 
     font.setBold(false);
@@ -382,7 +332,6 @@ void PdfReport::drawChart(QPainter &p) const
 
 void PdfReport::drawTablePage(QPainter &p, int firstRow, int rowCount) const
 {
-    const bool isMortgage = qobject_cast<const MortgageCalc *>(&m_calc) != nullptr;
     const QStringList header = m_table.header();
     const int columns = header.size();
     const double columnWidth = m_content.width() / columns;
@@ -393,10 +342,8 @@ void PdfReport::drawTablePage(QPainter &p, int firstRow, int rowCount) const
     p.setFont(font);
     p.setPen(kGrayText);
     double y = m_content.top();
-    const QString caption =
-        m_table.isMonthly()
-            ? (isMortgage ? tr("Mortgage: payment schedule by month") : tr("Loan: payment schedule by month"))
-            : (isMortgage ? tr("Mortgage: payment schedule by year") : tr("Loan: payment schedule by year"));
+    const QString caption = m_table.isMonthly() ? tr("%1: payment schedule by month").arg(m_calc.kindTitle())
+                                                : tr("%1: payment schedule by year").arg(m_calc.kindTitle());
     p.drawText(QRectF(m_content.left(), y, m_content.width(), kCaptionHeight - 6),
                Qt::AlignLeft | Qt::AlignVCenter, caption);
     y += kCaptionHeight;

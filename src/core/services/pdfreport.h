@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/basecalc.h"
 #include "scheduletable.h"
 
 #include <QDate>
@@ -8,7 +9,6 @@
 #include <QString>
 #include <QVector>
 
-class BaseCalc;
 class QIODevice;
 class QPainter;
 
@@ -16,7 +16,7 @@ class QPainter;
 /// the inputs, the results and the payoff chart drawn by the chart's own layers,
 /// then the whole schedule with its header on every page, all pages numbered.
 /// Coordinates are points from the paper's top left corner.
-class PdfReport
+class PdfReport : private SummaryFormat
 {
 public:
     /// Money follows `currencyLocale` (as on screen); `title` is a favorite's, or empty.
@@ -35,17 +35,15 @@ public:
     QRectF chartRect() const;
 
 private:
-    struct Line
-    {
-        QString label;
-        QString value;
-    };
+    using Line = SummaryLine;
 
     void layOut();
+    /// The calculation's own lines, then the extra payments where it makes them.
     QVector<Line> inputLines() const;
     QVector<Line> resultLines() const;
-    QString money(double value, bool fractional = true) const;
-    QString month(const QDate &date) const;
+    QString money(double value, bool fractional = true) const override;
+    QString percent(double fraction) const override;
+    QString month(const QDate &date) const override;
 
     void drawFirstPage(QPainter &p) const;
     void drawLines(QPainter &p, const QRectF &rect, const QString &heading, const QVector<Line> &lines) const;

@@ -1,7 +1,6 @@
 #include "scheduletable.h"
 
 #include "calc/basecalc.h"
-#include "calc/mortgagecalc.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +8,7 @@
 
 ScheduleTable::ScheduleTable(const BaseCalc &calc)
     : m_rows(calc.currentModel()->rows())
-    , m_taxes(qobject_cast<const MortgageCalc *>(&calc) != nullptr)
+    , m_taxes(calc.hasTaxes())
 {
     // The mode counts as of the last recalculation, like the rows; a mode changed
     // since then has not reached the table yet.

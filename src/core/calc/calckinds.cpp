@@ -1,0 +1,34 @@
+#include "calckinds.h"
+
+#include "loancalc.h"
+#include "mortgagecalc.h"
+
+namespace {
+
+struct Kind
+{
+    const char *name;
+    std::unique_ptr<BaseCalc> (*make)();
+};
+
+template<typename Calc>
+std::unique_ptr<BaseCalc> make()
+{
+    return std::make_unique<Calc>();
+}
+
+constexpr Kind kKinds[] = {
+    {MortgageCalc::kKind, &make<MortgageCalc>},
+    {LoanCalc::kKind, &make<LoanCalc>},
+};
+
+} // namespace
+
+std::unique_ptr<BaseCalc> CalcKinds::create(const QString &kind)
+{
+    for (const Kind &k : kKinds) {
+        if (kind == QLatin1String(k.name))
+            return k.make();
+    }
+    return nullptr;
+}
