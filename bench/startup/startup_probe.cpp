@@ -14,6 +14,7 @@
 #include "app/loanapplication.h"
 #include "app/startup.h"
 #include "buildsettings.h"
+#include "examples.h"
 #include "ondrix.h"
 
 #include <QDebug>
@@ -75,20 +76,6 @@ long peakRssKib()
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return -1;
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 // Runs the steps one after the other, each after the pause before it.

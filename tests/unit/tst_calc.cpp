@@ -3,6 +3,7 @@
 #include "calc/mortgagecalc.h"
 #include "calc/paymentmodel.h"
 #include "calc/valuelists.h"
+#include "examples.h"
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
@@ -17,17 +18,11 @@ namespace {
 
 const QDate kStart(2024, 3, 1);
 
-// The calculator page's mortgage defaults.
+// The calculator page's mortgage defaults: the example mortgage over 30 years.
 void setDocumentMortgage(MortgageCalc &calc, double downPayment)
 {
-    calc.setStartDate(kStart);
-    calc.setPrice(250000);
+    setExampleMortgage(calc, kStart, 30);
     calc.setDownPayment(downPayment);
-    calc.setRate(0.045);
-    calc.setTerm(30);
-    calc.setTax(3000.0 / 250000);
-    calc.setInsurance(1500);
-    calc.setPmi(0.0052);
 }
 
 // The calculator page's loan defaults.

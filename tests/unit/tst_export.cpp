@@ -2,6 +2,7 @@
 #include "calc/loancalc.h"
 #include "calc/mortgagecalc.h"
 #include "calc/valuelists.h"
+#include "examples.h"
 #include "services/exporter.h"
 #include "services/pdfreport.h"
 #include "services/scheduletable.h"
@@ -28,14 +29,7 @@ namespace {
 // A 30-year mortgage from January, so its years are whole calendar years.
 void setMortgage(MortgageCalc &calc, int term, BaseCalc::Mode mode)
 {
-    calc.setStartDate(QDate(2026, 1, 1));
-    calc.setPrice(250000);
-    calc.setDownPayment(25000);
-    calc.setRate(0.045);
-    calc.setTerm(term);
-    calc.setTax(0.012);
-    calc.setInsurance(1500);
-    calc.setPmi(0.0052);
+    setExampleMortgage(calc, QDate(2026, 1, 1), term);
     calc.setMode(mode);
     calc.recalculate();
 }

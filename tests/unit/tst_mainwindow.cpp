@@ -1,5 +1,6 @@
 #include "app/loanapplication.h"
 #include "app/startup.h"
+#include "examples.h"
 #include "ondrix.h"
 #include "scriptedserver.h"
 #include "testenv.h"
@@ -39,20 +40,6 @@ bool logged(const QString &text)
 }
 
 // Also finds the rows a Repeater created, which are visual children only.
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const auto children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QByteArray versionReply(const QByteArray &version, const QByteArray &url)
 {
     return "{\"version\": \"" + version + "\", \"whatsnew\": \"<b>Better</b> charts\", \"url\": \"" + url
