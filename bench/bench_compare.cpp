@@ -1,5 +1,5 @@
-#include "services/favoritescomparison.h"
-#include "services/offercost.h"
+#include "favorites/favoritescomparison.h"
+#include "calc/offercost.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -4,8 +4,8 @@
 
 #include "app/startup.h"
 #include "benchsetup.h"
-#include "services/exporter.h"
-#include "services/pdfreport.h"
+#include "export/exporter.h"
+#include "export/pdfreport.h"
 
 #include <QBuffer>
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "loanapplication.h"
 
-#include "services/tools.h"
+#include "tools.h"
 
 #include <QQuickItem>
 

@@ -1,7 +1,7 @@
 #include "startup.h"
 
 #include "buildsettings.h"
-#include "services/endpoints.h"
+#include "endpoints.h"
 
 #include <QCoreApplication>
 #include <QDebug>

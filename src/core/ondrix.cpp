@@ -8,13 +8,13 @@
 #include "chart/graphic.h"
 #include "icons/tintediconprovider.h"
 #include "icons/tintedicons.h"
-#include "services/endpoints.h"
-#include "services/exporter.h"
-#include "services/favoritescomparison.h"
-#include "services/favoritesmodel.h"
-#include "services/ganalytics.h"
-#include "services/ratesmodel.h"
-#include "services/tools.h"
+#include "endpoints.h"
+#include "export/exporter.h"
+#include "favorites/favoritescomparison.h"
+#include "favorites/favoritesmodel.h"
+#include "analytics/ganalytics.h"
+#include "rates/ratesmodel.h"
+#include "tools.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>

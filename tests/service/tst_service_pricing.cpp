@@ -5,7 +5,7 @@
 #include "form.h"
 #include "jsonwriter.h"
 #include "rateengine.h"
-#include "services/offercost.h"
+#include "calc/offercost.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 #include "calc/valuelists.h"
 #include "chart/graphic.h"
 #include "chart/graphiccurveset.h"
-#include "services/favoritescomparison.h"
+#include "favorites/favoritescomparison.h"
 
 #include <QImage>
 #include <QPainter>

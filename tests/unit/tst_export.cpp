@@ -3,10 +3,10 @@
 #include "calc/mortgagecalc.h"
 #include "calc/valuelists.h"
 #include "examples.h"
-#include "services/exporter.h"
-#include "services/pdfreport.h"
-#include "services/scheduletable.h"
-#include "services/tools.h"
+#include "export/exporter.h"
+#include "export/pdfreport.h"
+#include "export/scheduletable.h"
+#include "tools.h"
 #include "testenv.h"
 
 #include <QClipboard>

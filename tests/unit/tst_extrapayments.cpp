@@ -2,7 +2,7 @@
 #include "calc/loancalc.h"
 #include "calc/mortgagecalc.h"
 #include "calc/valuelists.h"
-#include "services/favoritesmodel.h"
+#include "favorites/favoritesmodel.h"
 #include "testenv.h"
 
 #include <QGuiApplication>

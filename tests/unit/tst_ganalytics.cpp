@@ -1,9 +1,9 @@
 #include "ondrix.h"
 #include "scriptedserver.h"
 #include "serviceprocess.h"
-#include "services/endpoints.h"
-#include "services/ganalytics.h"
-#include "services/hitconnection.h"
+#include "endpoints.h"
+#include "analytics/ganalytics.h"
+#include "analytics/hitconnection.h"
 #include "testenv.h"
 
 #include <QDir>

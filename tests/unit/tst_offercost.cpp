@@ -1,4 +1,4 @@
-#include "services/offercost.h"
+#include "calc/offercost.h"
 
 #include <QtTest>
 

@@ -2,10 +2,10 @@
 #include "ondrix.h"
 #include "scriptedserver.h"
 #include "serviceprocess.h"
-#include "services/endpoints.h"
-#include "services/offercost.h"
-#include "services/ratesmodel.h"
-#include "services/tools.h"
+#include "endpoints.h"
+#include "calc/offercost.h"
+#include "rates/ratesmodel.h"
+#include "tools.h"
 #include "testenv.h"
 
 #include <QAbstractItemModelTester>

@@ -1,7 +1,7 @@
 #include "app/loanapplication.h"
 #include "app/startup.h"
 #include "ondrix.h"
-#include "services/tools.h"
+#include "tools.h"
 
 #include <QLocale>
 #include <QQmlComponent>

@@ -1,7 +1,7 @@
 #include "ratesmodel.h"
 
 #include "endpoints.h"
-#include "offercost.h"
+#include "calc/offercost.h"
 #include "propertyupdate.h"
 #include "tools.h"
 

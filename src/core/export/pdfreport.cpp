@@ -5,7 +5,7 @@
 #include "chart/graphicbars.h"
 #include "chart/graphiccurve.h"
 #include "chart/graphicpainter.h"
-#include "services/tools.h"
+#include "tools.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
