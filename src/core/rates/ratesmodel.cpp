@@ -1,7 +1,6 @@
 #include "ratesmodel.h"
 
 #include "endpoints.h"
-#include "calc/offercost.h"
 #include "propertyupdate.h"
 #include "tools.h"
 
@@ -107,16 +106,6 @@ int fixedYearsOf(int productType)
     default:
         return 0;
     }
-}
-
-// A number of the reply ("1,295", "$1,295.50", "0.5"); NaN when the text is none.
-double number(const QJsonObject &offer, const char *member)
-{
-    QString value = text(offer, member).trimmed();
-    value.remove(QLatin1Char(',')).remove(QLatin1Char('$'));
-    bool ok = false;
-    const double result = value.toDouble(&ok);
-    return ok ? result : std::numeric_limits<double>::quiet_NaN();
 }
 
 // The criteria a request went out with, for the reply that answers it.
@@ -324,68 +313,11 @@ void RatesModel::handleReply(QNetworkReply *reply, double price, int percentDown
 
 void RatesModel::rankResults()
 {
-    const int n = m_results.size();
-    const double loan = m_resultPrice * (100 - m_resultPercentDown) / 100.0;
-    const bool arm = isArm(m_resultProduct);
-    m_yearlyCosts.resize(n);
-    m_costs.resize(n);
-    for (int i = 0; i < n; ++i) {
-        const QJsonObject offer = m_results.at(i).toObject();
-        OfferCost::Terms terms;
-        terms.loan = loan;
-        terms.ratePercent = number(offer, "rate");
-        terms.points = number(offer, "originationpoints");
-        terms.fees = number(offer, "fees");
-        terms.termMonths = 12 * m_resultTermYears;
-        if (arm) {
-            terms.arm = true;
-            terms.fixedMonths = 12 * fixedYearsOf(m_resultProduct);
-            terms.firstCap = number(offer, "firstcap");
-            terms.addCap = number(offer, "addcap");
-            terms.lifeCap = number(offer, "lifecap");
-            terms.indexedPercent = number(offer, "indexedrate");
-            // An older service sends no floor; its offers keep the floor of 0 they had.
-            const double floor = number(offer, "floorrate");
-            terms.floorPercent = std::isfinite(floor) ? floor : 0.0;
-        }
-        m_yearlyCosts[i] = OfferCost::yearlyCosts(terms);
-        m_costs[i] = OfferCost::costOver(m_yearlyCosts.at(i), m_keepYears);
-    }
-
-    // Each row names the crossing with the offer that is cheapest over the years kept.
-    m_cheaperThan = QStringList();
-    m_cheaperUntil = QVector<int>(n, 0);
-    for (int i = 0; i < n; ++i) {
-        m_cheaperThan.append(QString());
-        int partner = -1;
-        for (int j = 0; j < n; ++j) {
-            if (j == i)
-                continue;
-            const int until = OfferCost::cheaperUntil(m_yearlyCosts.at(i), m_yearlyCosts.at(j));
-            if (until == 0)
-                continue;
-            if (partner < 0 || m_costs.at(j) < m_costs.at(partner)) {
-                partner = j;
-                m_cheaperUntil[i] = until;
-            }
-        }
-        if (partner >= 0)
-            m_cheaperThan[i] = text(m_results.at(partner).toObject(), "advertiser");
-    }
-
-    m_order.resize(n);
-    for (int i = 0; i < n; ++i)
-        m_order[i] = i;
-    if (m_sortByCost) {
-        // Unknown costs go last; equal ones keep the service's order.
-        std::stable_sort(m_order.begin(), m_order.end(), [this](int a, int b) {
-            const double x = m_costs.at(a);
-            const double y = m_costs.at(b);
-            if (std::isnan(y))
-                return !std::isnan(x);
-            return x < y;
-        });
-    }
+    OfferRanking::Search search;
+    search.loan = m_resultPrice * (100 - m_resultPercentDown) / 100.0;
+    search.termYears = m_resultTermYears;
+    search.fixedYears = isArm(m_resultProduct) ? fixedYearsOf(m_resultProduct) : 0;
+    m_ranking.rank(m_results, search, m_keepYears, m_sortByCost);
 }
 
 void RatesModel::rerankResults()
@@ -412,7 +344,7 @@ void RatesModel::clearResults()
 int RatesModel::rowCount(const QModelIndex &parent) const
 {
     // A flat list: rows have no children, or views would descend for ever.
-    return parent.isValid() ? 0 : m_order.size();
+    return parent.isValid() ? 0 : m_ranking.size();
 }
 
 QVariant RatesModel::data(const QModelIndex &index, int role) const
@@ -421,16 +353,17 @@ QVariant RatesModel::data(const QModelIndex &index, int role) const
         return QVariant();
     // A row outside the array reads as an empty object.
     const int row = index.row();
-    const bool inside = row >= 0 && row < m_order.size();
-    const int source = inside ? m_order.at(row) : -1;
+    const bool inside = row >= 0 && row < m_ranking.size();
+    const int source = inside ? m_ranking.offerAt(row) : -1;
     const QJsonObject offer = inside ? m_results.at(source).toObject() : QJsonObject();
     switch (role) {
     case CostRole:
-        return inside && std::isfinite(m_costs.at(source)) ? QVariant(m_costs.at(source)) : QVariant();
+        return inside && std::isfinite(m_ranking.cost(source)) ? QVariant(m_ranking.cost(source))
+                                                               : QVariant();
     case CheaperThanRole:
-        return inside ? m_cheaperThan.at(source) : QString();
+        return inside ? m_ranking.cheaperThan(source) : QString();
     case CheaperUntilRole:
-        return inside ? m_cheaperUntil.at(source) : 0;
+        return inside ? m_ranking.cheaperUntil(source) : 0;
     default:
         break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "offerranking.h"
+
 #include <QAbstractListModel>
 #include <QJsonArray>
 #include <QString>
@@ -132,12 +134,8 @@ private:
     QString m_zipCode;
     QNetworkAccessManager *m_network;
     QJsonArray m_results;
-    // The row on show at position i is m_results[m_order[i]].
-    QVector<int> m_order;
-    QVector<QVector<double>> m_yearlyCosts;
-    QVector<double> m_costs;
-    QStringList m_cheaperThan;
-    QVector<int> m_cheaperUntil;
+    // The row on show at position i is m_results[m_ranking.offerAt(i)].
+    OfferRanking m_ranking;
     int m_keepYears = 7;
     bool m_sortByCost = false;
     double m_resultPrice = 0;
