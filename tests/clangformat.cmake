@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Velmora LLC
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks that every C++ source of the repository keeps the layout of .clang-format; any
 # file clang-format would change fails the test, with the places it would change.
 #   cmake -DCLANG_FORMAT=... -DSOURCE_DIR=... -P clangformat.cmake

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 .pragma library
 
 // Every kind of calculation, in the calculator's order: the name a favorite stores it

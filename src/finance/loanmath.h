@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The loan arithmetic the program and quarvel-service both do, written once so that the
