@@ -151,6 +151,10 @@ Item {
         }
     }
 
+    FocusScroller {
+        flickable: __flick
+    }
+
     ScrollBar {
         anchors.right: parent.right
         anchors.top: parent.top

@@ -204,6 +204,10 @@ Item {
                     }
                 }
 
+                FocusScroller {
+                    flickable: resultsList
+                }
+
                 ScrollBar {
                     scrollArea: resultsList
                     anchors.top: resultsList.top

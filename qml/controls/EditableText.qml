@@ -22,6 +22,11 @@ FocusScope {
     property bool alignRight: false
     /// The field's name for screen readers; default "".
     property string accessibleName: ""
+    /// What a screen reader is shown in place of plain text: an object with value,
+    /// minimumValue, maximumValue and stepSize makes the field a spin button; default null.
+    property QtObject spin: null
+    /// Words a screen reader hears after the shown value; default "".
+    property string accessibleDetail: ""
 
     readonly property bool __editing: editor.visible
     readonly property real __h: horizPadding + 2
@@ -37,6 +42,12 @@ FocusScope {
         editor.visible = true
         Tools.setFocus(editor)
         editor.selectAll()
+    }
+
+    /// Takes the text being edited as the value and goes on editing.
+    function takeEdit() {
+        if (__editing)
+            text = editor.text
     }
 
     function __close() {
@@ -115,10 +126,18 @@ FocusScope {
         color: hoverArea.containsMouse ? Qt.lighter(Consts.colorAccent, 1.2) : Consts.colorAccent
         font.pixelSize: Consts.bigFontPointSize
         elide: Text.ElideRight
-        Accessible.role: Accessible.EditableText
+        Accessible.role: root.spin ? Accessible.SpinBox : Accessible.EditableText
         Accessible.name: root.accessibleName
+        Accessible.description: root.accessibleDetail !== "" ? text + ", " + root.accessibleDetail
+                                                             : root.spin ? text : ""
         Accessible.focusable: true
         Accessible.focused: root.activeFocus
+
+        // Read through the value interface of a spin button.
+        readonly property var value: root.spin ? root.spin.value : undefined
+        readonly property var minimumValue: root.spin ? root.spin.minimumValue : undefined
+        readonly property var maximumValue: root.spin ? root.spin.maximumValue : undefined
+        readonly property var stepSize: root.spin ? root.spin.stepSize : undefined
     }
 
     Rectangle {
@@ -150,6 +169,8 @@ FocusScope {
         font.pixelSize: Consts.bigFontPointSize
         alignRight: root.alignRight
         accessibleName: root.accessibleName
+        accessibleDescription: shown.Accessible.description
+        spin: root.spin
         visible: false
     }
 }

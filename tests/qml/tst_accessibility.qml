@@ -92,7 +92,7 @@ Item {
 
         function test_pages_data() {
             return [
-                { tag: "calculator", page: 0, expect: [["EditableText", "Home price"], ["Button", "Increase home price"],
+                { tag: "calculator", page: 0, expect: [["SpinBox", "Home price"], ["Button", "Increase home price"],
                                                         ["ComboBox", "Start date"], ["Button", "Add to favorites"],
                                                         ["PageTab", "MORTGAGE"], ["PageTab", "Calculator"]] },
                 { tag: "favorites", page: 1, expect: [["PageTab", "Favorites"]] },
@@ -128,15 +128,15 @@ Item {
         function test_valuesFollowTheCurrency() {
             var field = child("priceField")
             var shown = findChild(field, "editableTextShown")
-            var node = find(accessibility.tree(field), "EditableText", "Home price")
-            compare(node.value, shown.text)
-            verify(node.value.indexOf("$") === 0, node.value)
+            var node = find(accessibility.tree(field), "SpinBox", "Home price")
+            compare(node.description, shown.text)
+            verify(node.description.indexOf("$") === 0, node.description)
             var before = Consts.settings.currencyLocale
             Consts.settings.currencyLocale = "de-DE"
             try {
-                node = find(accessibility.tree(field), "EditableText", "Home price")
-                compare(node.value, shown.text)
-                verify(node.value.indexOf("€") > 0, node.value)
+                node = find(accessibility.tree(field), "SpinBox", "Home price")
+                compare(node.description, shown.text)
+                verify(node.description.indexOf("€") > 0, node.description)
             } finally {
                 Consts.settings.currencyLocale = before
             }
@@ -191,7 +191,9 @@ Item {
             var fields = ["Home price", "Downpayment", "Rate", "Term", "Taxes", "Insurance", "PMI"]
             for (var i = 0; i < fields.length; ++i) {
                 var lower = fields[i].toLowerCase()
-                calc.push("EditableText " + fields[i], "Button Decrease " + lower, "Button Increase " + lower)
+                if (fields[i] === "PMI")
+                    lower = "PMI"
+                calc.push("SpinBox " + fields[i], "Button Decrease " + lower, "Button Increase " + lower)
             }
             calc.push("ComboBox Start date", "ComboBox Amortization", "Button Export", "Button Add to favorites",
                       "Button Monthly payment", "Button Total of 360 payments", "Button Extra payments")
@@ -242,6 +244,42 @@ Item {
             verify(names.indexOf("Button Back") >= 0, names.join(", "))
             keyClick(Qt.Key_Escape)
             tryVerify(function() { return tile.activeFocus }, 3000, "focus back on the Settings tile")
+        }
+
+        // A value field is a spin button: its number, bounds and step through the value
+        // interface, its shown text and the title's further line in the description,
+        // while it shows its value and while it is edited.
+        function test_valueFieldsAreSpinButtons_data() {
+            return [
+                { tag: "home price", field: "priceField", name: "Home price", value: 250000, min: 10, max: 100000000,
+                  step: 5000, description: "$250,000" },
+                { tag: "down payment", field: "downPaymentField", name: "Downpayment", value: 20, min: 0, max: 99,
+                  step: 0.5, description: "20.000%, $50,000" },
+                { tag: "taxes", field: "taxesField", name: "Taxes", value: 3000, min: 0, max: 10000000, step: 100,
+                  description: "$3,000.00, 1.200%" }
+            ]
+        }
+
+        function test_valueFieldsAreSpinButtons(data) {
+            child("priceField").value = 250000
+            var field = child(data.field)
+            field.value = data.value
+            var editor = findChild(field, "editor")
+            for (var pass = 0; pass < 2; ++pass) {
+                if (pass === 1) {
+                    editor.showRequirement()
+                    tryVerify(function() { return editor.__editing })
+                }
+                var nodes = accessibility.tree(field).filter(function(n) { return !n.invisible })
+                var node = find(nodes, "SpinBox", data.name)
+                verify(node !== null, "a spin button " + data.name + (pass ? " while edited" : ""))
+                compare(node.currentValue, data.value)
+                compare(node.minimumValue, data.min)
+                compare(node.maximumValue, data.max)
+                compare(node.stepSize, data.step)
+                compare(node.description, data.description)
+            }
+            keyClick(Qt.Key_Escape)
         }
 
         function test_chartSummary() {
@@ -330,7 +368,7 @@ Item {
             compare(header.description, "Expanded")
             var names = ["Every month", "Every year", "One time"]
             for (var i = 0; i < names.length; ++i)
-                verify(find(nodes, "EditableText", names[i]) !== null, names[i])
+                verify(find(nodes, "SpinBox", names[i]) !== null, names[i])
             verify(find(nodes, "ComboBox", "One time in") !== null)
             panel.collapsed = true
         }
