@@ -16,6 +16,13 @@ Item {
     /// Scrolls the flickable the least that shows the item whole, or its top when it is
     /// taller than the view; nothing happens for items outside the flickable.
     function reveal(item) {
+        if (item)
+            revealArea(item, 0, item.height)
+    }
+
+    /// Scrolls the flickable the least that shows the part of the item from y down
+    /// over height, as reveal() does for the whole item.
+    function revealArea(item, y, height) {
         var f = flickable
         if (!item || !f || !f.visible || item === f)
             return
@@ -24,7 +31,7 @@ Item {
             it = it.parent
         if (!it)
             return
-        var r = item.mapToItem(f.contentItem, 0, 0, item.width, item.height)
+        var r = item.mapToItem(f.contentItem, 0, y, item.width, height)
         var y = f.contentY
         if (r.y + r.height + margin > y + f.height)
             y = r.y + r.height + margin - f.height
@@ -39,5 +46,6 @@ Item {
         }
     }
 
-    on__FocusedChanged: reveal(__focused)
+    // Once the item has its place: a list lays out its new current item afterwards.
+    on__FocusedChanged: Qt.callLater(function() { root.reveal(root.__focused) })
 }

@@ -196,7 +196,8 @@ Item {
                 calc.push("SpinBox " + fields[i], "Button Decrease " + lower, "Button Increase " + lower)
             }
             calc.push("ComboBox Start date", "ComboBox Amortization", "Button Export", "Button Add to favorites",
-                      "Button Monthly payment", "Button Total of 360 payments", "Button Extra payments")
+                      "Button Monthly payment", "Button Total of 360 payments", "Button Extra payments",
+                      "Heading Payoff date", "Graphic Payoff chart", "Row")
             return [
                 { tag: "calculator", page: 0, order: tiles.concat(calc) },
                 { tag: "favorites", page: 1, order: tiles.concat(["Button Switch to calculator"]) },
@@ -215,10 +216,17 @@ Item {
             showPage(data.page)
             child("tileCalc").forceActiveFocus()
             var chain = tabChain(data.order.length + 1)
+            // The schedule's first row in view, read with its figures.
+            var row = data.order.indexOf("Row")
+            if (row >= 0) {
+                verify(/^Row \w+ \d{4}: principal \$[\d,.]+, interest \$[\d,.]+, taxes \$[\d,.]+, balance \$[\d,.]+$/
+                       .test(chain[row]), chain[row])
+                chain[row] = "Row"
+            }
             compare(chain.slice(0, data.order.length), data.order)
             compare(chain[data.order.length], data.order[0], "the chain closes")
             keyClick(Qt.Key_Tab, Qt.ShiftModifier)
-            compare(focusedNode(), data.order[data.order.length - 1])
+            compare(focusedNode().replace(/^Row .*/, "Row"), data.order[data.order.length - 1])
         }
 
         // While a side panel is open Tab stays inside it, and Escape gives the focus
@@ -365,7 +373,7 @@ Item {
             checkTree(nodes)
             var header = find(nodes, "Button", "Extra payments")
             verify(header.checked, "an open panel reads as expanded")
-            compare(header.description, "Expanded")
+            compare(header.description, "None, Expanded")
             var names = ["Every month", "Every year", "One time"]
             for (var i = 0; i < names.length; ++i)
                 verify(find(nodes, "SpinBox", names[i]) !== null, names[i])

@@ -133,6 +133,8 @@ Item {
             var target = findChild(panel, data.target)
             tryVerify(function() { return details.contentHeight >= details.contentItem.childrenRect.height },
                       5000, "the panel opened")
+            // The panels open and the page grows with animations.
+            wait(1500)
             details.contentY = data.atBottom ? details.contentHeight - details.height : 0
             // The panel opens with an animation.
             tryVerify(function() { return !inView(target, details) }, 5000, "the control starts out of view")
@@ -158,6 +160,55 @@ Item {
             compare(field.value, 250)
             field.value = 0
             panel.collapsed = true
+        }
+
+        // The chart takes the focus and PageDown, End and Home scroll the details; the
+        // schedule takes it next and its rows move by the arrows, PageDown and End,
+        // each shown in view under the header and read with its figures.
+        function test_detailsByKeys() {
+            var details = findChild(child("calcPage"), "flickable")
+            var table = findChild(details, "table")
+            var chart = findChild(details, "chart")
+            // The page grows to the schedule's height with an animation.
+            tryVerify(function() { return details.contentHeight >= details.contentItem.childrenRect.height },
+                      5000, "the schedule laid out")
+            details.contentY = 0
+            child("addToFavButton").forceActiveFocus(Qt.TabFocusReason)
+            tabInto(chart)
+            keyClick(Qt.Key_PageDown)
+            verify(details.contentY > 0, "PageDown scrolls")
+            keyClick(Qt.Key_End)
+            compare(details.contentY, details.contentHeight - details.height)
+            keyClick(Qt.Key_Home)
+            compare(details.contentY, 0)
+
+            keyClick(Qt.Key_Tab)
+            var rows = findChild(table, "rows")
+            tryVerify(function() { return rows.currentItem && rows.currentItem.activeFocus }, 3000, "a row focused")
+            compare(table.currentRow, 0)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(table.currentRow, 2)
+            verify(rows.currentItem.activeFocus)
+            var model = table.model
+            var name = rows.currentItem.Accessible.name
+            verify(name.indexOf(": principal ") > 0 && name.indexOf(", balance ") > 0, name)
+            keyClick(Qt.Key_PageDown)
+            verify(table.currentRow > 10, "PageDown moves a view's worth: " + table.currentRow)
+            keyClick(Qt.Key_End)
+            compare(table.currentRow, model.rowCount - 1)
+            var last = rows.currentItem
+            tryVerify(function() { return inView(last, details) }, 3000, "the last row in view")
+            keyClick(Qt.Key_Up)
+            compare(table.currentRow, model.rowCount - 2)
+            keyClick(Qt.Key_Home)
+            compare(table.currentRow, 0)
+            var first = rows.currentItem
+            // Under the header that stays at the top of the view.
+            tryVerify(function() {
+                var r = first.mapToItem(details, 0, 0, first.width, first.height)
+                return r.y >= table.headerHeight - 1 && r.y + r.height <= details.height
+            }, 3000, "the first row in view below the header")
         }
     }
 }
