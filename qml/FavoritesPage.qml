@@ -206,10 +206,17 @@ Item {
                     activeFocusOnTab: true
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("Favorites")
-                    // Return or F2 on a favorite changes it, as a double click does.
+                    // Return or F2 on a favorite changes it, as a double click does; while
+                    // comparing, Space or Return chooses it, as a click does.
                     Keys.onReturnPressed: {
                         if (currentItem)
-                            currentItem.doubleClicked()
+                            root.__comparing ? currentItem.clicked() : currentItem.doubleClicked()
+                    }
+                    Keys.onSpacePressed: {
+                        if (currentItem && root.__comparing)
+                            currentItem.clicked()
+                        else
+                            event.accepted = false
                     }
                     Keys.onPressed: {
                         if (event.key === Qt.Key_F2 && currentItem) {

@@ -26,7 +26,7 @@ Item {
         id: testCase
 
         readonly property var interactiveRoles: ["Button", "CheckBox", "PageTab", "EditableText", "ComboBox",
-                                                 "ListItem", "RadioButton", "SpinBox"]
+                                                 "ListItem", "RadioButton", "SpinBox", "Link"]
         property var main: null
 
         when: windowShown
@@ -206,7 +206,13 @@ Item {
                                                               "ComboBox Credit score", "ComboBox Product type",
                                                               "EditableText ZIP code", "Button Search Mortgage Rates",
                                                               "ComboBox Keep the loan for", "RadioButton Sort by APR",
-                                                              "RadioButton Sort by Cost over 7 years"]) }
+                                                              "RadioButton Sort by Cost over 7 years",
+                                                              "Link Open " + Endpoints.providerSite,
+                                                              "Link Write to " + Endpoints.providerSite
+                                                              + " about a quote or a lender",
+                                                              "Link Read the criteria of the survey by "
+                                                              + Endpoints.providerSite,
+                                                              "Link " + Endpoints.providerSite + " logo"]) }
             ]
         }
 
