@@ -31,6 +31,11 @@ Item {
         pageControl.selectedPage = 0
     }
 
+    /// Gives the keyboard focus to the mortgage form's first field, without opening it.
+    function focusForm() {
+        priceField.focusValue()
+    }
+
     function __addToFavorites() {
         addToFavLoader.active = true
         var popup = addToFavLoader.item

@@ -27,6 +27,14 @@ Item {
 
     signal switchToCalc()
 
+    /// Gives the keyboard focus to the list of favorites, or to the page when it is empty.
+    function focusList() {
+        if (favList.visible)
+            favList.forceActiveFocus()
+        else
+            root.forceActiveFocus()
+    }
+
     function __showTitle() {
         var favorite = FavoritesModel.getItem(favList.currentIndex)
         var title = favorite.title !== undefined ? String(favorite.title) : ""

@@ -223,6 +223,8 @@ Item {
         function onSwitchToFavs(newFavIndex) {
             favoritesPage.currentFavIndex = newFavIndex
             root.selectedPage = 1
+            // The panel gave the focus back to its button, now on a hidden page.
+            favoritesPage.focusList()
         }
     }
 
@@ -232,6 +234,8 @@ Item {
         function onCalculateOffer(homePrice, percentDown, ratePercent, termYears) {
             calcPage.showOffer(homePrice, percentDown, ratePercent, termYears)
             root.selectedPage = 0
+            // Not left on the offer's button, now on a hidden page.
+            calcPage.focusForm()
         }
     }
 

@@ -81,6 +81,17 @@ Item {
                 font.weight: chosen ? Font.DemiBold : Font.Normal
                 font.underline: activeFocus
                 activeFocusOnTab: true
+
+                Rectangle {
+                    objectName: "focusMark"
+                    anchors.fill: parent
+                    anchors.margins: -3
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Consts.colorFocus
+                    radius: 2
+                    visible: parent.activeFocus
+                }
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: qsTr("Sort by %1").arg(modelData.text)
                 Accessible.checkable: true

@@ -52,6 +52,11 @@ Item {
         editor.text = value.toString()
     }
 
+    /// Gives the field the keyboard focus, showing its value.
+    function focusValue() {
+        editor.forceActiveFocus()
+    }
+
     // Steps of the buttons and keys, rounded so that steps of 0.01 do not drift.
     function __step(count) {
         var next = Math.round((value + count * increment) * 1e6) / 1e6

@@ -80,7 +80,7 @@ Rectangle {
         anchors.fill: parent
         color: "transparent"
         border.width: 2
-        border.color: Consts.colorAccent
+        border.color: Consts.colorFocus
         visible: root.activeFocus
     }
 }

@@ -150,6 +150,17 @@ FocusScope {
         visible: shown.visible && root.text === ""
     }
 
+    // The focus while the value is shown, as after Escape.
+    Rectangle {
+        objectName: "focusMark"
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 2
+        border.color: Consts.colorFocus
+        radius: 2
+        visible: shown.visible && root.activeFocus
+    }
+
     MouseArea {
         id: hoverArea
 

@@ -114,7 +114,7 @@ PageButton {
         radius: root.radius
         color: "transparent"
         border.width: 2
-        border.color: Consts.colorAccent
+        border.color: Consts.colorFocus
         visible: root.activeFocus
     }
 }

@@ -34,6 +34,24 @@ FocusScope {
         width: parent.width
         height: root.highlightHeight
         color: root.highlightColor
+
+        // The wheel the keys turn: a dark frame around the band and a white one inside.
+        Rectangle {
+            objectName: "focusMark"
+            anchors.fill: parent
+            color: "transparent"
+            border.width: 2
+            border.color: Consts.colorFocus
+            visible: root.activeFocus
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 2
+                color: "transparent"
+                border.width: 1
+                border.color: "white"
+            }
+        }
     }
 
     ListView {
