@@ -45,11 +45,11 @@ Item {
     Accessible.checkable: collapsingEnabled
     Accessible.checked: collapsingEnabled && !collapsed
     Accessible.onPressAction: {
-        if (collapsingEnabled)
+        if (collapsingEnabled && enabled)
             root.toggle()
     }
     Accessible.onToggleAction: {
-        if (collapsingEnabled)
+        if (collapsingEnabled && enabled)
             root.toggle()
     }
 

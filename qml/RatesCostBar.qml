@@ -96,7 +96,10 @@ Item {
                 Accessible.name: qsTr("Sort by %1").arg(modelData.text)
                 Accessible.checkable: true
                 Accessible.checked: chosen
-                Accessible.onPressAction: root.sortByCost = modelData.byCost
+                Accessible.onPressAction: {
+                    if (enabled)
+                        root.sortByCost = modelData.byCost
+                }
                 Keys.onSpacePressed: root.sortByCost = modelData.byCost
                 Keys.onReturnPressed: root.sortByCost = modelData.byCost
 

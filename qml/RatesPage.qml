@@ -284,7 +284,10 @@ Item {
                         Accessible.name: modelData.name
                         Accessible.focusable: true
                         Accessible.focused: activeFocus
-                        Accessible.onPressAction: Links.openLink(modelData.url)
+                        Accessible.onPressAction: {
+                            if (enabled)
+                                Links.openLink(modelData.url)
+                        }
                         Keys.onReturnPressed: Links.openLink(modelData.url)
                         Keys.onSpacePressed: Links.openLink(modelData.url)
 
@@ -312,7 +315,10 @@ Item {
                 Accessible.description: qsTr("Opens the site of the provider of the rates")
                 Accessible.focusable: true
                 Accessible.focused: activeFocus
-                Accessible.onPressAction: providerLogo.__open()
+                Accessible.onPressAction: {
+                    if (enabled)
+                        providerLogo.__open()
+                }
                 Keys.onReturnPressed: __open()
                 Keys.onSpacePressed: __open()
 

@@ -38,7 +38,10 @@ Rectangle {
     Accessible.role: Accessible.ComboBox
     Accessible.name: accessibleName !== "" ? accessibleName : text
     Accessible.description: text
-    Accessible.onPressAction: root.dropdown()
+    Accessible.onPressAction: {
+        if (root.enabled)
+            root.dropdown()
+    }
 
     Keys.onSpacePressed: root.dropdown()
     Keys.onDownPressed: root.dropdown()

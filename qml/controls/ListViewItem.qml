@@ -44,7 +44,10 @@ Item {
     Accessible.name: accessibleName
     Accessible.selectable: selectable
     Accessible.selected: current
-    Accessible.onPressAction: click()
+    Accessible.onPressAction: {
+        if (root.enabled)
+            click()
+    }
 
     MouseArea {
         id: mouseArea

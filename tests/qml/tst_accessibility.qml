@@ -342,6 +342,13 @@ Item {
                 verify(find(nodes, "Dialog", "Change favorite") !== null)
                 verify(find(nodes, "EditableText", "Title") !== null)
                 verify(find(nodes, "List", "Category") !== null)
+                // Behind the panel nothing is enabled, and a screen reader's press on a
+                // tile does nothing.
+                verify(!child("tileRates").enabled, "the tiles disabled behind the panel")
+                accessibility.doAction(child("tileRates"), "Press")
+                accessibility.doAction(child("compareButton"), "Press")
+                compare(main.selectedPage, 1)
+                verify(findChild(popup, "sidePanel").visible, "the panel stays open")
                 keyClick(Qt.Key_Escape)
                 tryVerify(function() { return list.activeFocus }, 3000, "focus back on the list")
             } finally {
