@@ -31,9 +31,12 @@ Item {
         pageControl.selectedPage = 0
     }
 
-    /// Gives the keyboard focus to the mortgage form's first field, without opening it.
+    /// Gives the keyboard focus to the mortgage form's first field, without opening it;
+    /// a page still appearing takes it once it shows.
     function focusForm() {
-        priceField.focusValue()
+        __focusPending = !visible
+        if (!__focusPending)
+            priceField.focusValue()
     }
 
     function __addToFavorites() {
@@ -43,10 +46,19 @@ Item {
         popup.popup()
     }
 
+    property bool __focusPending: false
+
     implicitWidth: grid.implicitWidth
     implicitHeight: grid.implicitHeight
     Layout.minimumWidth: grid.Layout.minimumWidth
     Layout.minimumHeight: grid.Layout.minimumHeight
+
+    onVisibleChanged: {
+        if (visible && __focusPending) {
+            __focusPending = false
+            priceField.focusValue()
+        }
+    }
 
     MortgageCalc {
         id: mortgageCalc

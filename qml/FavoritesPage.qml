@@ -22,13 +22,21 @@ Item {
     property var __chosen: []
     readonly property int __maxCompared: 4
     property int __savedIndex: 0
+    property bool __focusPending: false
     // Room the export and remove buttons take over the right end of a details title.
     readonly property real __headerButtonsWidth: removeButton.implicitWidth + favExport.implicitWidth + 30
 
     signal switchToCalc()
 
-    /// Gives the keyboard focus to the list of favorites, or to the page when it is empty.
+    /// Gives the keyboard focus to the list of favorites, or to the page when it is empty;
+    /// a page still appearing takes it once it shows.
     function focusList() {
+        __focusPending = !visible
+        if (!__focusPending)
+            __focusList()
+    }
+
+    function __focusList() {
         if (favList.visible)
             favList.forceActiveFocus()
         else
@@ -118,8 +126,15 @@ Item {
     }
 
     onCurrentFavIndexChanged: favList.currentIndex = currentFavIndex
+    onVisibleChanged: {
+        if (!visible && __comparing)
+            __setComparing(false)
+        if (visible && __focusPending) {
+            __focusPending = false
+            __focusList()
+        }
+    }
     // Leaving the page leaves the selection.
-    onVisibleChanged: if (!visible && __comparing) __setComparing(false)
     onSwitchToCalc: GAnalytics.sendEvent("FavPage", "Switch to calc")
 
     MortgageCalc {
@@ -233,6 +248,11 @@ Item {
                         }
                     }
                     onCurrentItemChanged: root.__showCurrent()
+                    // While comparing the list has no current row until the keys need one.
+                    onActiveFocusChanged: {
+                        if (activeFocus && currentIndex < 0 && count > 0)
+                            currentIndex = 0
+                    }
 
                     delegate: ListViewItem {
                         id: favRow
