@@ -81,6 +81,15 @@ Item {
             currentFavIndex = index
     }
 
+    // The category the icon stands for, as "Home, "; "" for an icon of no category.
+    function __categoryText(icon) {
+        for (var i = 0; i < Consts.stdFavModel.length; ++i) {
+            if (Consts.stdFavModel[i].icon === icon)
+                return Consts.stdFavModel[i].title + ", "
+        }
+        return ""
+    }
+
     function __descriptionText(price, term, payment, titleColor) {
         var locale = Consts.settings.currencyLocale
         return qsTr("%1 <span style=\"color:%4\">/</span> %2 years <span style=\"color:%4\">/</span> %3/mo")
@@ -258,6 +267,7 @@ Item {
                         id: favRow
 
                         accessibleName: (model.title !== undefined ? model.title : "") + ", "
+                                        + root.__categoryText(model.icon)
                                         + root.__descriptionText(model.price, model.term, model.payment, "black")
                                               .replace(/<[^>]*>/g, " ").replace(/\s+/g, " ").trim()
 

@@ -181,6 +181,8 @@ Item {
                 title: qsTr("Settings")
                 icon: "qrc:/icons/tab_settings.png"
                 shortcut: "Ctrl+4"
+                // It opens a panel, not a page.
+                Accessible.role: Accessible.Button
                 onClicked: {
                     settingsLoader.active = true
                     settingsLoader.enabled = true

@@ -186,7 +186,7 @@ Item {
         }
 
         function test_tabOrder_data() {
-            var tiles = ["PageTab Calculator", "PageTab Favorites", "PageTab Mortgage rates", "PageTab Settings"]
+            var tiles = ["PageTab Calculator", "PageTab Favorites", "PageTab Mortgage rates", "Button Settings"]
             var calc = ["PageTab MORTGAGE", "PageTab LOAN"]
             var fields = ["Home price", "Downpayment", "Rate", "Term", "Taxes", "Insurance", "PMI"]
             for (var i = 0; i < fields.length; ++i) {
@@ -330,7 +330,7 @@ Item {
                 checkTree(nodes)
                 var rows = nodes.filter(function(n) { return n.role === "ListItem" && !n.invisible })
                 compare(rows.length, 1)
-                compare(rows[0].name, "Lake house, $250,000.00 / 30 years / $1,388.37/mo")
+                compare(rows[0].name, "Lake house, Home, $250,000.00 / 30 years / $1,388.37/mo")
                 verify(rows[0].selected)
                 verify(find(nodes, "Button", "Remove from favorites") !== null)
 

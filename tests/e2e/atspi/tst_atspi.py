@@ -200,7 +200,7 @@ def keyboard_only(frame, program, config):
     # The list hands the focus to its current row.
     if not tab_to(frame, "list item"):
         return
-    check(focused(frame).name.startswith("Keyboard house, $300,000.00"), "the new favorite's row has the focus: %s"
+    check(focused(frame).name.startswith("Keyboard house, Home, $300,000.00"), "the new favorite's row has the focus: %s"
           % describe(focused(frame)))
     keys("F2")
     if not check(find(frame, "dialog", "Change favorite") is not None, "the change panel opens"):
@@ -300,7 +300,7 @@ def main(mode):
                 time.sleep(1.5)
                 check_tree(frame, where)
 
-        settings = find(frame, "page tab", "Settings")
+        settings = find(frame, "push button", "Settings")
         if check(settings is not None, "the Settings tile"):
             press(settings)
             check(find(frame, "dialog", "Settings") is not None, "the settings panel is a dialog")
