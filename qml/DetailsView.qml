@@ -140,12 +140,7 @@ Item {
                     Accessible.focusable: true
                     Accessible.focused: activeFocus
 
-                    Rectangle {
-                        objectName: "focusMark"
-                        anchors.fill: parent
-                        color: "transparent"
-                        border.width: 2
-                        border.color: Consts.colorFocus
+                    FocusMark {
                         visible: parent.activeFocus
                     }
 

@@ -82,13 +82,8 @@ Item {
                 font.underline: activeFocus
                 activeFocusOnTab: true
 
-                Rectangle {
-                    objectName: "focusMark"
-                    anchors.fill: parent
+                FocusMark {
                     anchors.margins: -3
-                    color: "transparent"
-                    border.width: 2
-                    border.color: Consts.colorFocus
                     radius: 2
                     visible: parent.activeFocus
                 }

@@ -291,12 +291,8 @@ Item {
                         Keys.onReturnPressed: Links.openLink(modelData.url)
                         Keys.onSpacePressed: Links.openLink(modelData.url)
 
-                        Rectangle {
-                            anchors.fill: parent
+                        FocusMark {
                             anchors.margins: -3
-                            color: "transparent"
-                            border.width: 2
-                            border.color: Consts.colorFocus
                             visible: parent.activeFocus
                         }
                     }
@@ -332,12 +328,8 @@ Item {
                     onClicked: providerLogo.__open()
                 }
 
-                Rectangle {
-                    anchors.fill: parent
+                FocusMark {
                     anchors.margins: -3
-                    color: "transparent"
-                    border.width: 2
-                    border.color: Consts.colorFocus
                     visible: parent.activeFocus
                 }
             }

@@ -188,6 +188,12 @@ Rectangle {
             Accessible.focusable: true
             Accessible.focused: activeFocus
 
+            // Declared ahead of the cells, drawn over them.
+            FocusMark {
+                z: 1
+                visible: parent.activeFocus
+            }
+
             CurrencyFormatter {
                 id: __principalText
 
@@ -253,15 +259,6 @@ Rectangle {
                     delimiterColor: Consts.colorDelimiterLine
                     delimiterVisible: false
                 }
-            }
-
-            Rectangle {
-                objectName: "focusMark"
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 2
-                border.color: Consts.colorFocus
-                visible: parent.activeFocus
             }
         }
 

@@ -78,12 +78,7 @@ Rectangle {
     }
 
     // Drawn also where a box hides its border.
-    Rectangle {
-        objectName: "focusMark"
-        anchors.fill: parent
-        color: "transparent"
-        border.width: 2
-        border.color: Consts.colorFocus
+    FocusMark {
         visible: root.activeFocus
     }
 }

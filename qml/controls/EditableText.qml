@@ -151,12 +151,7 @@ FocusScope {
     }
 
     // The focus while the value is shown, as after Escape.
-    Rectangle {
-        objectName: "focusMark"
-        anchors.fill: parent
-        color: "transparent"
-        border.width: 2
-        border.color: Consts.colorFocus
+    FocusMark {
         radius: 2
         visible: shown.visible && root.activeFocus
     }

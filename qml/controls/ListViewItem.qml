@@ -66,21 +66,9 @@ Item {
 
     // The current row of a list with the keyboard focus: a dark ring against the page
     // and a white one against the row's accent.
-    Rectangle {
-        objectName: "focusMark"
-        anchors.fill: parent
-        color: "transparent"
-        border.width: 2
-        border.color: Consts.colorFocus
+    FocusMark {
+        innerRing: true
         visible: root.current && root.view !== null && root.view !== undefined && root.view.activeFocus
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 2
-            color: "transparent"
-            border.width: 1
-            border.color: "white"
-        }
     }
 
     Component {

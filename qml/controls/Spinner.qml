@@ -36,21 +36,9 @@ FocusScope {
         color: root.highlightColor
 
         // The wheel the keys turn: a dark frame around the band and a white one inside.
-        Rectangle {
-            objectName: "focusMark"
-            anchors.fill: parent
-            color: "transparent"
-            border.width: 2
-            border.color: Consts.colorFocus
+        FocusMark {
+            innerRing: true
             visible: root.activeFocus
-
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: 2
-                color: "transparent"
-                border.width: 1
-                border.color: "white"
-            }
         }
     }
 

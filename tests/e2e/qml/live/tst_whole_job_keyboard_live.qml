@@ -5,6 +5,7 @@ import Ondrix 1.0
 import "qrc:/qml/common/Constants.js" as Consts
 import "../../../common/TestHelpers.js" as H
 
+// Runs after the other live documents: it stores a postal code and favorites.
 // The whole job with the keyboard alone, against the live service, in a window of
 // the smallest supported size: a mortgage filled in, an extra payment added, two
 // favorites kept and compared, an offer taken to the calculator and three rows of
