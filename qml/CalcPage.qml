@@ -39,6 +39,14 @@ Item {
         pageControl.selectedPage = Kinds.indexOf(mortgageCalc.kind)
     }
 
+    /// Gives the keyboard focus to the mortgage form's first field, without opening it;
+    /// a page still appearing takes it once it shows.
+    function focusForm() {
+        __focusPending = !visible
+        if (!__focusPending)
+            priceField.focusValue()
+    }
+
     function __addToFavorites() {
         addToFavLoader.active = true
         var popup = addToFavLoader.item
@@ -46,10 +54,19 @@ Item {
         popup.popup()
     }
 
+    property bool __focusPending: false
+
     implicitWidth: grid.implicitWidth
     implicitHeight: grid.implicitHeight
     Layout.minimumWidth: grid.Layout.minimumWidth
     Layout.minimumHeight: grid.Layout.minimumHeight
+
+    onVisibleChanged: {
+        if (visible && __focusPending) {
+            __focusPending = false
+            priceField.focusValue()
+        }
+    }
 
     MortgageCalc {
         id: mortgageCalc

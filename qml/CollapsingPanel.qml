@@ -26,6 +26,8 @@ Rectangle {
     property int animationDuration: 200
     /// Whether only the header opens and closes the panel, so that the detail block takes clicks of its own; default false.
     property bool contentInteractive: false
+    /// Whether Tab stops at the header; default: when a click opens and closes the panel.
+    property bool headerFocusable: collapsingEnabled
 
     // The state a panel is created in shows at once; only later changes animate.
     property bool __completed: false
@@ -47,7 +49,6 @@ Rectangle {
     Layout.preferredWidth: implicitWidth
     Layout.preferredHeight: implicitHeight
     Layout.minimumHeight: __column.implicitHeight
-    activeFocusOnTab: collapsingEnabled
 
     Keys.onSpacePressed: __toggle()
     Keys.onReturnPressed: __toggle()
@@ -72,8 +73,10 @@ Rectangle {
             width: parent.width
             height: implicitHeight
             animationDuration: root.animationDuration
-            Accessible.focusable: root.collapsingEnabled
-            Accessible.focused: root.activeFocus
+            // The header itself takes the focus, so that screen readers hear of it.
+            activeFocusOnTab: root.headerFocusable
+            Accessible.focusable: root.headerFocusable
+            Accessible.focused: activeFocus
             onToggle: root.__toggle()
         }
 
@@ -151,8 +154,8 @@ Rectangle {
         radius: Consts.cornerRadius
         color: "transparent"
         border.width: 2
-        border.color: Consts.colorAccent
-        visible: root.activeFocus
+        border.color: Consts.colorFocus
+        visible: __header.activeFocus
     }
 
     Rectangle {

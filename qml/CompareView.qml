@@ -87,6 +87,18 @@ Item {
         }
     }
 
+    // A row as a screen reader reads it: its title, then each favorite's value, the
+    // lowest named as such.
+    function rowName(row) {
+        var cells = []
+        for (var i = 0; i < comparison.columns.length; ++i) {
+            var column = comparison.columns[i]
+            var cell = qsTr("%1 %2").arg(column.title).arg(cellText(column, row))
+            cells.push(isBest(column, row) ? qsTr("%1 (lowest)").arg(cell) : cell)
+        }
+        return qsTr("%1: %2").arg(row.title).arg(cells.join(", "))
+    }
+
     function isBest(column, row) {
         return column !== undefined && column.best !== undefined && column.best.indexOf(row.key) >= 0
     }
@@ -182,6 +194,9 @@ Item {
                         implicitHeight: content.rowHeight
                         color: index % 2 === 0 ? Consts.colorHeader : "transparent"
                         radius: 4
+                        // One named row for screen readers in place of its loose cells.
+                        Accessible.role: Accessible.Row
+                        Accessible.name: root.rowName(tableRow.row)
 
                         TextCtl {
                             x: 6
@@ -191,6 +206,7 @@ Item {
                             font.pixelSize: Consts.tableFontPointSize + 1
                             color: Consts.colorDarkGrayText
                             text: tableRow.row.title
+                            Accessible.ignored: true
                         }
 
                         Row {
@@ -212,6 +228,7 @@ Item {
                                     font.weight: best ? Font.Bold : Font.Normal
                                     color: best ? Consts.colorAccent : "black"
                                     text: root.cellText(modelData, tableRow.row)
+                                    Accessible.ignored: true
                                 }
                             }
                         }
@@ -257,6 +274,14 @@ Item {
                         curves: comparison.curves
                         curveColors: root.curveColors
                         maximum: comparison.curveMaximum
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: qsTr("Balance chart")
+                        Accessible.description: qsTr("Balance of %1 from %2 to %3 over %4 years")
+                                                .arg(comparison.columns.map(function(c) { return c.title }).join(", "))
+                                                .arg(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale,
+                                                                                  comparison.curveMaximum))
+                                                .arg(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, 0))
+                                                .arg(comparison.years)
                     }
 
                     Rectangle {

@@ -53,8 +53,29 @@ Item {
         return Utils.monthToStr(date);
     }
 
+    // Scrolls by the keys while the focus is inside the page (the schedule moves its
+    // row with them, and value fields step with PageUp and PageDown).
+    function __scrollBy(key) {
+        var bottom = Math.max(0, __flick.contentHeight - __flick.height);
+        var page = __flick.height * 0.9;
+        var to = key === Qt.Key_PageUp ? __flick.contentY - page
+               : key === Qt.Key_PageDown ? __flick.contentY + page
+               : key === Qt.Key_Home ? 0 : bottom;
+        __toTop.stop();
+        __flick.cancelFlick();
+        __flick.contentY = Math.max(0, Math.min(bottom, to));
+    }
+
     implicitWidth: 50
     implicitHeight: 50
+
+    Keys.onPressed: {
+        if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown || event.key === Qt.Key_Home
+                || event.key === Qt.Key_End) {
+            __scrollBy(event.key);
+            event.accepted = true;
+        }
+    }
 
     // The repeater puts the sections into the column ahead of the payoff panel.
     ObjectModel {
@@ -97,6 +118,8 @@ Item {
                 objectName: "payoffPanel"
                 Layout.fillWidth: true
                 collapsingEnabled: false
+                // Read with the keyboard too: the date, then the chart.
+                headerFocusable: true
                 title: qsTr("Payoff date")
                 rightText: root.calc ? root.__month(root.calc.lastPaymentDate) : ""
 
@@ -113,9 +136,16 @@ Item {
                     barData: root.calc ? root.calc.annualGraphicBars : undefined
                     curveData: root.calc ? root.calc.annualGraphicCurve : undefined
                     maximum: root.calc ? root.calc.graphicMaximum : 0
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Graphic
                     Accessible.name: qsTr("Payoff chart")
                     Accessible.description: root.__chartSummary()
+                    Accessible.focusable: true
+                    Accessible.focused: activeFocus
+
+                    FocusMark {
+                        visible: parent.activeFocus
+                    }
 
                     Behavior on barData {
                         PropertyAnimation {
@@ -150,8 +180,16 @@ Item {
                 headerShift: __flick.contentY > __table.y ? __flick.contentY - __table.y : 0
                 viewportY: __flick.contentY - __table.y
                 viewportHeight: __flick.height
+                // The row under the header that stays at the top of the view.
+                onCurrentRowMoved: __scroller.revealArea(__table, currentRow * rowHeight, headerHeight + rowHeight)
             }
         }
+    }
+
+    FocusScroller {
+        id: __scroller
+
+        flickable: __flick
     }
 
     ScrollBar {

@@ -148,7 +148,7 @@ Item {
                 anchors.fill: parent
                 visible: root.listTakesFocus
                 color: "transparent"
-                border.color: Consts.colorAccent
+                border.color: Consts.colorFocus
                 border.width: categoryList.activeFocus ? 2 : 0
             }
         }

@@ -34,6 +34,23 @@ ColumnLayout {
     signal changeRequested(int index)
     signal switchToCalc()
 
+    /// Gives the keyboard focus to the list; false when it is empty (hidden).
+    function takeFocus() {
+        if (!favList.visible)
+            return false
+        favList.forceActiveFocus()
+        return true
+    }
+
+    // The category the icon stands for, as "Home, "; "" for an icon of no category.
+    function __categoryText(icon) {
+        for (var i = 0; i < Consts.stdFavModel.length; ++i) {
+            if (Consts.stdFavModel[i].icon === icon)
+                return Consts.stdFavModel[i].title + ", "
+        }
+        return ""
+    }
+
     function __descriptionText(price, term, payment, titleColor) {
         var locale = Consts.settings.currencyLocale
         return qsTr("%1 <span style=\"color:%4\">/</span> %2 years <span style=\"color:%4\">/</span> %3/mo")
@@ -146,10 +163,17 @@ ColumnLayout {
             activeFocusOnTab: true
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Favorites")
-            // Return or F2 on a favorite changes it, as a double click does.
+            // Return or F2 on a favorite changes it, as a double click does; while
+            // comparing, Space or Return chooses it, as a click does.
             Keys.onReturnPressed: {
                 if (currentItem)
-                    currentItem.doubleClicked()
+                    root.comparing ? currentItem.clicked() : currentItem.doubleClicked()
+            }
+            Keys.onSpacePressed: {
+                if (currentItem && root.comparing)
+                    currentItem.clicked()
+                else
+                    event.accepted = false
             }
             Keys.onPressed: {
                 if (event.key === Qt.Key_F2 && currentItem) {
@@ -158,11 +182,17 @@ ColumnLayout {
                 }
             }
             onCurrentItemChanged: root.currentFavoriteChanged()
+            // While comparing the list has no current row until the keys need one.
+            onActiveFocusChanged: {
+                if (activeFocus && currentIndex < 0 && count > 0)
+                    currentIndex = 0
+            }
 
             delegate: ListViewItem {
                 id: favRow
 
                 accessibleName: (model.title !== undefined ? model.title : "") + ", "
+                                + root.__categoryText(model.icon)
                                 + root.__descriptionText(model.price, model.term, model.payment, "black")
                                       .replace(/<[^>]*>/g, " ").replace(/\s+/g, " ").trim()
 

@@ -29,8 +29,22 @@ Item {
     property var __titles: []
     // Room the export and remove buttons take over the right end of a details title.
     readonly property real __headerButtonsWidth: removeButton.implicitWidth + favExport.implicitWidth + 30
+    property bool __focusPending: false
 
     signal switchToCalc()
+
+    /// Gives the keyboard focus to the list of favorites, or to the page when it is empty;
+    /// a page still appearing takes it once it shows.
+    function focusList() {
+        __focusPending = !visible
+        if (!__focusPending)
+            __focusList()
+    }
+
+    function __focusList() {
+        if (!favoritesList.takeFocus())
+            root.forceActiveFocus()
+    }
 
     function __titleOf(calc) {
         var title = __titles[__calcs.indexOf(calc)]
@@ -73,8 +87,15 @@ Item {
     }
 
     onCurrentFavIndexChanged: favoritesList.currentIndex = currentFavIndex
-    // Leaving the page leaves the selection.
-    onVisibleChanged: if (!visible && favoritesList.comparing) favoritesList.setComparing(false)
+    onVisibleChanged: {
+        // Leaving the page leaves the selection.
+        if (!visible && favoritesList.comparing)
+            favoritesList.setComparing(false)
+        if (visible && __focusPending) {
+            __focusPending = false
+            __focusList()
+        }
+    }
     onSwitchToCalc: GAnalytics.sendEvent("FavPage", "Switch to calc")
 
     MortgageCalc {

@@ -41,15 +41,18 @@ Item {
 
     Accessible.role: collapsingEnabled ? Accessible.Button : Accessible.Heading
     Accessible.name: title
-    Accessible.description: !collapsingEnabled ? subTitle : collapsed ? qsTr("Collapsed") : qsTr("Expanded")
+    // The figure and the subtitle are read with the title: "$1,388.37, After May 2031, Collapsed".
+    Accessible.description: [rightText, subTitle, !collapsingEnabled ? "" : collapsed ? qsTr("Collapsed")
+                                                                                        : qsTr("Expanded")]
+                            .filter(function(part) { return part !== "" }).join(", ")
     Accessible.checkable: collapsingEnabled
     Accessible.checked: collapsingEnabled && !collapsed
     Accessible.onPressAction: {
-        if (collapsingEnabled)
+        if (collapsingEnabled && enabled)
             root.toggle()
     }
     Accessible.onToggleAction: {
-        if (collapsingEnabled)
+        if (collapsingEnabled && enabled)
             root.toggle()
     }
 

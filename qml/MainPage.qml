@@ -184,6 +184,8 @@ Item {
                 title: qsTr("Settings")
                 icon: "qrc:/icons/tab_settings.png"
                 shortcut: "Ctrl+4"
+                // It opens a panel, not a page.
+                Accessible.role: Accessible.Button
                 onClicked: {
                     settingsLoader.active = true
                     settingsLoader.enabled = true
@@ -226,6 +228,8 @@ Item {
         function onSwitchToFavs(newFavIndex) {
             favoritesPage.currentFavIndex = newFavIndex
             root.selectedPage = 1
+            // The panel gave the focus back to its button, now on a hidden page.
+            favoritesPage.focusList()
         }
     }
 
@@ -235,6 +239,8 @@ Item {
         function onCalculateOffer(homePrice, percentDown, ratePercent, termYears) {
             calcPage.showOffer(homePrice, percentDown, ratePercent, termYears)
             root.selectedPage = 0
+            // Not left on the offer's button, now on a hidden page.
+            calcPage.focusForm()
         }
     }
 

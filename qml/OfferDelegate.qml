@@ -48,6 +48,16 @@ ListViewItem {
     cursorShape: hasLink ? Qt.PointingHandCursor : Qt.ArrowCursor
     accessibleName: qsTr("%1, APR %2%, rate %3%, $%4 a month").arg(String(row.item.advertiser))
                         .arg(String(row.item.arp)).arg(String(row.item.rate)).arg(String(row.item.paymentPerMonth))
+    // The figures under the name, as the row shows them.
+    Accessible.description: [qsTr("Fees $%1").arg(String(row.item.fees)),
+                             qsTr("points %1").arg(parseFloat(row.item.points).toFixed(3)),
+                             qsTr("lock %1 days").arg(String(row.item.lock)),
+                             row.armMode ? qsTr("caps %1").arg(String(row.item.caps)) : String(row.item.date),
+                             qsTr("cost %1: %2").arg(row.costPeriod).arg(row.item.cost === undefined ? "\u2014"
+                                 : Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, row.item.cost, false)),
+                             row.item.cheaperThan ? qsTr("cheaper than %1 until year %2").arg(String(row.item.cheaperThan))
+                                                                                           .arg(row.item.cheaperUntil) : ""]
+                            .filter(function(part) { return part !== "" }).join(", ")
     onClicked: if (hasLink) Links.openWebLink(row.item.link)
 
     opacity: 0
@@ -193,10 +203,11 @@ ListViewItem {
                         objectName: "calculateButton"
                         width: 30
                         height: 30
-                        activeFocusOnTab: false
+                        // Tab reaches the current offer's button, not every row's.
+                        activeFocusOnTab: row.current
                         iconSource: "qrc:/icons/tab_calc.png"
                         tooltip: qsTr("Calculate")
-                        Accessible.name: qsTr("Calculate")
+                        Accessible.name: qsTr("Open the offer of %1 in the calculator").arg(String(row.item.advertiser))
                         style: W8CircleButtonStyle {
                             iconSize: Qt.size(14, 16)
                         }

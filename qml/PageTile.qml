@@ -31,7 +31,7 @@ PageButton {
         color: Consts.colorHeader
         radius: Consts.cornerRadius
         border.width: root.activeFocus ? 2 : 0
-        border.color: Consts.colorAccent
+        border.color: Consts.colorFocus
     }
 
     Shortcut {

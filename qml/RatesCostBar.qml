@@ -84,11 +84,20 @@ Item {
                 font.weight: chosen ? Font.DemiBold : Font.Normal
                 font.underline: activeFocus
                 activeFocusOnTab: true
+
+                FocusMark {
+                    anchors.margins: -3
+                    radius: 2
+                    visible: parent.activeFocus
+                }
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: qsTr("Sort by %1").arg(modelData.text)
                 Accessible.checkable: true
                 Accessible.checked: chosen
-                Accessible.onPressAction: root.sortByCost = modelData.byCost
+                Accessible.onPressAction: {
+                    if (enabled)
+                        root.sortByCost = modelData.byCost
+                }
                 Keys.onSpacePressed: root.sortByCost = modelData.byCost
                 Keys.onReturnPressed: root.sortByCost = modelData.byCost
 

@@ -36,11 +36,20 @@ Item {
             console.warn("<3c1e7a53> No message popup for:", message);
     }
 
+    // The notice's links: the provider's site, its quality mail and the survey's criteria.
+    function __noticeLinks() {
+        return [{ url: Endpoints.providerUrl, name: qsTr("Open %1").arg(Endpoints.providerSite) },
+                { url: "mailto:" + Endpoints.qualityControlEmail,
+                  name: qsTr("Write to %1 about a quote or a lender").arg(Endpoints.providerSite) },
+                { url: Endpoints.criteriaUrl + "/funnel/mortgages/product-criteria.aspx?prodtype=mtg",
+                  name: qsTr("Read the criteria of the survey by %1").arg(Endpoints.providerSite) }];
+    }
+
     function __noticeText() {
-        var site = Links.htmlLink(Endpoints.providerUrl, Endpoints.providerSite);
-        var mail = Links.htmlLink("mailto:" + Endpoints.qualityControlEmail, qsTr("click here"));
-        var criteria = Links.htmlLink(Endpoints.criteriaUrl
-                                      + "/funnel/mortgages/product-criteria.aspx?prodtype=mtg", qsTr("click here"));
+        var links = __noticeLinks();
+        var site = Links.htmlLink(links[0].url, Endpoints.providerSite);
+        var mail = Links.htmlLink(links[1].url, qsTr("click here"));
+        var criteria = Links.htmlLink(links[2].url, qsTr("click here"));
         return qsTr("Many lenders quote rates on their own web sites that differ from the rates "
                     + "they post on %1. To receive the %2 rate, tell the lender that you are a "
                     + "customer of %3. If a quote is inaccurate or you are not satisfied with a "
@@ -195,6 +204,11 @@ Item {
                     activeFocusOnTab: count > 0
                     Accessible.role: Accessible.List
                     Accessible.name: qsTr("Offers")
+                    // The list shows where the keys are from the start.
+                    onActiveFocusChanged: {
+                        if (activeFocus && currentIndex < 0 && count > 0)
+                            currentIndex = 0
+                    }
                     Keys.onReturnPressed: {
                         if (currentItem)
                             currentItem.click()
@@ -205,6 +219,10 @@ Item {
                         costPeriod: costBar.overText()
                         onCalculate: root.__offerToCalculator(index)
                     }
+                }
+
+                FocusScroller {
+                    flickable: resultsList
                 }
 
                 ScrollBar {
@@ -255,18 +273,67 @@ Item {
                     acceptedButtons: Qt.NoButton
                     cursorShape: notice.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
                 }
+
+                // The links of the text, one Tab stop each: the notice is framed while
+                // one of them has the focus, and Return or Space opens it.
+                Repeater {
+                    model: root.__noticeLinks()
+
+                    Item {
+                        objectName: "noticeLink" + index
+                        anchors.fill: parent
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Link
+                        Accessible.name: modelData.name
+                        Accessible.focusable: true
+                        Accessible.focused: activeFocus
+                        Accessible.onPressAction: {
+                            if (enabled)
+                                Links.openLink(modelData.url)
+                        }
+                        Keys.onReturnPressed: Links.openLink(modelData.url)
+                        Keys.onSpacePressed: Links.openLink(modelData.url)
+
+                        FocusMark {
+                            anchors.margins: -3
+                            visible: parent.activeFocus
+                        }
+                    }
+                }
             }
 
             Image {
+                id: providerLogo
+
                 objectName: "providerLogo"
                 Layout.alignment: Qt.AlignRight
                 source: "qrc:/icons/provider_logo.png"
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Link
+                Accessible.name: qsTr("%1 logo").arg(Endpoints.providerSite)
+                Accessible.description: qsTr("Opens the site of the provider of the rates")
+                Accessible.focusable: true
+                Accessible.focused: activeFocus
+                Accessible.onPressAction: {
+                    if (enabled)
+                        providerLogo.__open()
+                }
+                Keys.onReturnPressed: __open()
+                Keys.onSpacePressed: __open()
+
+                function __open() {
+                    Links.openWebLink(Endpoints.providerUrl + "?pid=" + encodeURIComponent("p:" + Endpoints.partnerId))
+                }
 
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: Links.openWebLink(Endpoints.providerUrl + "?pid="
-                                               + encodeURIComponent("p:" + Endpoints.partnerId))
+                    onClicked: providerLogo.__open()
+                }
+
+                FocusMark {
+                    anchors.margins: -3
+                    visible: parent.activeFocus
                 }
             }
         }

@@ -28,6 +28,13 @@ Rectangle {
     property real viewportHeight: 0
     /// Dates as "MMM, yyyy" (true) or "yyyy" (false); default true.
     property bool showMonths: true
+    /// The row the keys move, -1 before the table first takes the focus; default -1.
+    property alias currentRow: __list.currentIndex
+    /// Height of one row (read-only).
+    readonly property alias rowHeight: root.__rowHeight
+
+    /// The current row moved: the page around the table shows it.
+    signal currentRowMoved()
 
     // Rows are all alike, so the height of the whole schedule is known without
     // creating them.
@@ -35,6 +42,25 @@ Rectangle {
     readonly property real __rowsHeight: __list.count * __rowHeight
     // How far the list has slid down inside the table, and scrolled its own content.
     readonly property real __offset: Math.max(0, Math.min(viewportY, __rowsHeight - __list.height))
+
+    // Moves the current row by the keys, within the schedule.
+    function __moveRow(to) {
+        if (__list.count === 0)
+            return;
+        __list.currentIndex = Math.max(0, Math.min(__list.count - 1, to));
+        currentRowMoved();
+    }
+
+    // What a screen reader says of a row: its date, then each figure with its column.
+    function __rowName(date, principal, interest, taxes, balance) {
+        var when = !date || isNaN(date.getTime()) ? ""
+                 : date.toLocaleDateString(Qt.locale(), showMonths ? "MMMM yyyy" : "yyyy");
+        var parts = [qsTr("principal %1").arg(principal), qsTr("interest %1").arg(interest)];
+        if (showTaxes)
+            parts.push(qsTr("taxes %1").arg(taxes));
+        parts.push(qsTr("balance %1").arg(balance));
+        return qsTr("%1: %2").arg(when).arg(parts.join(", "));
+    }
 
     function __dateText(date) {
         if (!date || isNaN(date.getTime()))
@@ -49,6 +75,25 @@ Rectangle {
     color: Consts.colorHeader
     Accessible.role: Accessible.Table
     Accessible.name: qsTr("Payment schedule")
+
+    // The rows take the focus with Tab; the arrows, PageUp, PageDown, Home and End
+    // move the current one, which the page around then scrolls into view.
+    Keys.onUpPressed: __moveRow(__list.currentIndex - 1)
+    Keys.onDownPressed: __moveRow(__list.currentIndex + 1)
+    Keys.onPressed: {
+        var page = Math.max(1, Math.floor((viewportHeight - headerHeight) / __rowHeight) - 1);
+        if (event.key === Qt.Key_PageUp)
+            __moveRow(__list.currentIndex - page);
+        else if (event.key === Qt.Key_PageDown)
+            __moveRow(__list.currentIndex + page);
+        else if (event.key === Qt.Key_Home)
+            __moveRow(0);
+        else if (event.key === Qt.Key_End)
+            __moveRow(__list.count - 1);
+        else
+            return;
+        event.accepted = true;
+    }
 
     on__OffsetChanged: __list.contentY = __list.originY + __offset
 
@@ -114,6 +159,14 @@ Rectangle {
         height: Math.max(0, root.viewportHeight - root.headerHeight)
         y: root.headerHeight + root.__offset
         interactive: false
+        activeFocusOnTab: count > 0
+        currentIndex: -1
+        // The first visit starts at the first row in view.
+        onActiveFocusChanged: {
+            if (activeFocus && currentIndex < 0 && count > 0)
+                root.__moveRow(Math.floor(root.__offset / root.__rowHeight));
+        }
+        highlightFollowsCurrentItem: false
         // Only what is on screen: no rows are prepared beyond the window.
         cacheBuffer: 0
         // The list may reposition itself (a reset of the model puts it back at the
@@ -131,8 +184,18 @@ Rectangle {
             width: __list.width
             height: root.__rowHeight
             color: index % 2 === 0 ? Consts.colorForeground : Consts.colorHeader
+            focus: ListView.isCurrentItem
             Accessible.role: Accessible.Row
-            Accessible.name: root.__dateText(model.date)
+            Accessible.name: root.__rowName(model.date, __principalText.text, __interestText.text, __taxesText.text,
+                                            __balanceText.text)
+            Accessible.focusable: true
+            Accessible.focused: activeFocus
+
+            // Declared ahead of the cells, drawn over them.
+            FocusMark {
+                z: 1
+                visible: parent.activeFocus
+            }
 
             CurrencyFormatter {
                 id: __principalText

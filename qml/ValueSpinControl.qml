@@ -31,6 +31,12 @@ Item {
     readonly property bool __leftHanded: Consts.settings.leftHandled === true
     // The title's first line without markup: the name screen readers use.
     readonly property string __plainTitle: title.split("<br>")[0].replace(/<[^>]*>/g, "").trim()
+    // The title's further lines (the down payment in money, the taxes in percent).
+    readonly property string __titleDetail: title.split("<br>").slice(1).join(" ").replace(/<[^>]*>/g, "").trim()
+    // The title inside a sentence: "home price", but "PMI" keeps its capitals.
+    readonly property string __titleInSentence: /^[A-Z][a-z]/.test(__plainTitle)
+                                                ? __plainTitle.charAt(0).toLowerCase() + __plainTitle.slice(1)
+                                                : __plainTitle
     // Last value that passed the rules; a NaN assigned from anywhere falls back to it.
     property real __lastGoodValue: 0
 
@@ -47,6 +53,23 @@ Item {
         }
         __lastGoodValue = value
         editor.text = value.toString()
+    }
+
+    /// Gives the field the keyboard focus, showing its value.
+    function focusValue() {
+        editor.forceActiveFocus()
+    }
+
+    // Steps of the buttons and keys, rounded so that steps of 0.01 do not drift.
+    function __step(count) {
+        var next = Math.round((value + count * increment) * 1e6) / 1e6
+        value = Math.max(minimum, Math.min(maximum, next))
+    }
+
+    // A key steps from what is typed so far, and the edit goes on.
+    function __stepByKey(count) {
+        editor.takeEdit()
+        __step(count)
     }
 
     function __clampToBounds() {
@@ -123,9 +146,24 @@ Item {
             Layout.column: 1
             implicitWidth: 130
             accessibleName: root.__plainTitle
+            accessibleDetail: root.__titleDetail
             formatFunction: root.formatFunction !== undefined && root.formatFunction !== null
                             ? root.formatFunction : defaultFormatter.formatFunction
             onTextChanged: root.__takeEditorText()
+            spin: QtObject {
+                readonly property real value: root.value
+                readonly property real minimumValue: root.minimum
+                readonly property real maximumValue: root.maximum
+                readonly property real stepSize: root.increment
+            }
+            Keys.onUpPressed: root.__stepByKey(1)
+            Keys.onDownPressed: root.__stepByKey(-1)
+            Keys.onPressed: {
+                if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
+                    root.__stepByKey(event.key === Qt.Key_PageUp ? 10 : -10)
+                    event.accepted = true
+                }
+            }
         }
 
         Row {
@@ -139,8 +177,8 @@ Item {
                 objectName: "minusButton"
                 iconSource: "qrc:/icons/btn_minus.png"
                 style: W8CircleButtonStyle {}
-                Accessible.name: qsTr("Decrease %1").arg(root.__plainTitle.toLowerCase())
-                onClicked: root.value = Math.max(root.minimum, root.value - root.increment)
+                Accessible.name: qsTr("Decrease %1").arg(root.__titleInSentence)
+                onClicked: root.__step(-1)
                 Keys.onReturnPressed: clicked()
 
                 ClickRepeater {
@@ -153,8 +191,8 @@ Item {
                 objectName: "plusButton"
                 iconSource: "qrc:/icons/btn_plus.png"
                 style: W8CircleButtonStyle {}
-                Accessible.name: qsTr("Increase %1").arg(root.__plainTitle.toLowerCase())
-                onClicked: root.value = Math.min(root.maximum, root.value + root.increment)
+                Accessible.name: qsTr("Increase %1").arg(root.__titleInSentence)
+                onClicked: root.__step(1)
                 Keys.onReturnPressed: clicked()
 
                 ClickRepeater {

@@ -14,6 +14,8 @@ var colorHeader = "#f1f1f1";
 var colorDefaultIconColor = "#ccc";
 var colorDelimiterLine = "#ccc";
 var colorDarkGrayText = "#888";
+// Marks of the keyboard focus: at least 3:1 against the page, the panels and white.
+var colorFocus = "#2058c0";
 
 var cornerRadius = 10;
 var spaceBetweenHorizBlocks = 20;

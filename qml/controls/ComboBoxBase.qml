@@ -41,7 +41,10 @@ Rectangle {
     Accessible.role: Accessible.ComboBox
     Accessible.name: accessibleName !== "" ? accessibleName : text
     Accessible.description: text
-    Accessible.onPressAction: root.dropdown()
+    Accessible.onPressAction: {
+        if (root.enabled)
+            root.dropdown()
+    }
 
     Keys.onSpacePressed: root.dropdown()
     Keys.onDownPressed: root.dropdown()
@@ -78,12 +81,7 @@ Rectangle {
     }
 
     // Drawn also where a box hides its border.
-    Rectangle {
-        objectName: "focusMark"
-        anchors.fill: parent
-        color: "transparent"
-        border.width: 2
-        border.color: Consts.colorAccent
+    FocusMark {
         visible: root.activeFocus
     }
 }

@@ -25,6 +25,11 @@ FocusScope {
     property bool alignRight: false
     /// The field's name for screen readers; default "".
     property string accessibleName: ""
+    /// What a screen reader is shown in place of plain text: an object with value,
+    /// minimumValue, maximumValue and stepSize makes the field a spin button; default null.
+    property QtObject spin: null
+    /// Words a screen reader hears after the shown value; default "".
+    property string accessibleDetail: ""
 
     readonly property bool __editing: editor.visible
     readonly property real __h: horizPadding + 2
@@ -40,6 +45,12 @@ FocusScope {
         editor.visible = true
         Tools.setFocus(editor)
         editor.selectAll()
+    }
+
+    /// Takes the text being edited as the value and goes on editing.
+    function takeEdit() {
+        if (__editing)
+            text = editor.text
     }
 
     function __close() {
@@ -118,10 +129,18 @@ FocusScope {
         color: hoverArea.containsMouse ? Qt.lighter(Consts.colorAccent, 1.2) : Consts.colorAccent
         font.pixelSize: Consts.bigFontPointSize
         elide: Text.ElideRight
-        Accessible.role: Accessible.EditableText
+        Accessible.role: root.spin ? Accessible.SpinBox : Accessible.EditableText
         Accessible.name: root.accessibleName
+        Accessible.description: root.accessibleDetail !== "" ? text + ", " + root.accessibleDetail
+                                                             : root.spin ? text : ""
         Accessible.focusable: true
         Accessible.focused: root.activeFocus
+
+        // Read through the value interface of a spin button.
+        readonly property var value: root.spin ? root.spin.value : undefined
+        readonly property var minimumValue: root.spin ? root.spin.minimumValue : undefined
+        readonly property var maximumValue: root.spin ? root.spin.maximumValue : undefined
+        readonly property var stepSize: root.spin ? root.spin.stepSize : undefined
     }
 
     Rectangle {
@@ -132,6 +151,12 @@ FocusScope {
         height: 2
         color: Consts.colorDelimiterLine
         visible: shown.visible && root.text === ""
+    }
+
+    // The focus while the value is shown, as after Escape.
+    FocusMark {
+        radius: 2
+        visible: shown.visible && root.activeFocus
     }
 
     MouseArea {
@@ -153,6 +178,8 @@ FocusScope {
         font.pixelSize: Consts.bigFontPointSize
         alignRight: root.alignRight
         accessibleName: root.accessibleName
+        accessibleDescription: shown.Accessible.description
+        spin: root.spin
         visible: false
     }
 }

@@ -7,4 +7,5 @@ import QtQuick 2.2
 TextCtl {
     font.weight: Font.DemiBold
     font.pixelSize: 24
+    Accessible.role: Accessible.Heading
 }

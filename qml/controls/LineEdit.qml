@@ -33,6 +33,11 @@ FocusScope {
     property bool handleEscape: false
     /// The field's name for screen readers; default "".
     property string accessibleName: ""
+    /// Words a screen reader adds to the name; default "".
+    property string accessibleDescription: ""
+    /// An object with value, minimumValue, maximumValue and stepSize that makes the
+    /// line a spin button for screen readers; default null (editable text).
+    property QtObject spin: null
 
     signal accepted()
     signal cancelled()
@@ -94,6 +99,14 @@ FocusScope {
             selectByMouse: true
             selectionColor: root.selectionColor
             Accessible.name: root.accessibleName
+            Accessible.description: root.accessibleDescription
+            Accessible.role: root.spin ? Accessible.SpinBox : Accessible.EditableText
+
+            // Read through the value interface of a spin button.
+            readonly property var value: root.spin ? root.spin.value : undefined
+            readonly property var minimumValue: root.spin ? root.spin.minimumValue : undefined
+            readonly property var maximumValue: root.spin ? root.spin.maximumValue : undefined
+            readonly property var stepSize: root.spin ? root.spin.stepSize : undefined
             font.pixelSize: 15
             font.family: Consts.fontBase ? Consts.fontBase : ""
 

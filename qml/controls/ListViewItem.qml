@@ -47,7 +47,10 @@ Item {
     Accessible.name: accessibleName
     Accessible.selectable: selectable
     Accessible.selected: current
-    Accessible.onPressAction: click()
+    Accessible.onPressAction: {
+        if (root.enabled)
+            click()
+    }
 
     MouseArea {
         id: mouseArea
@@ -62,6 +65,13 @@ Item {
 
         width: root.width
         sourceComponent: root.backgroundTemplate
+    }
+
+    // The current row of a list with the keyboard focus: a dark ring against the page
+    // and a white one against the row's accent.
+    FocusMark {
+        innerRing: true
+        visible: root.current && root.view !== null && root.view !== undefined && root.view.activeFocus
     }
 
     Component {

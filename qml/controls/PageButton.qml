@@ -18,7 +18,11 @@ Item {
     Accessible.role: Accessible.PageTab
     Accessible.selectable: true
     Accessible.selected: selected
-    Accessible.onPressAction: root.clicked()
+    // Behind an open panel the page is disabled, for screen readers too.
+    Accessible.onPressAction: {
+        if (root.enabled)
+            root.clicked()
+    }
 
     Keys.onSpacePressed: root.clicked()
     Keys.onReturnPressed: root.clicked()

@@ -110,14 +110,9 @@ PageButton {
         onClicked: root.clicked()
     }
 
-    Rectangle {
-        objectName: "focusMark"
-        anchors.fill: parent
+    FocusMark {
         anchors.margins: 2
         radius: root.radius
-        color: "transparent"
-        border.width: 2
-        border.color: Consts.colorAccent
         visible: root.activeFocus
     }
 }

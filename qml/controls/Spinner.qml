@@ -37,6 +37,12 @@ FocusScope {
         width: parent.width
         height: root.highlightHeight
         color: root.highlightColor
+
+        // The wheel the keys turn: a dark frame around the band and a white one inside.
+        FocusMark {
+            innerRing: true
+            visible: root.activeFocus
+        }
     }
 
     ListView {

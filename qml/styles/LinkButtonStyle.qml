@@ -22,7 +22,7 @@ ButtonStyle {
         implicitHeight: 30
         radius: Consts.cornerRadius
         border.width: linkButtonStyle.focusFrame ? 2 : 0
-        border.color: control.activeFocus ? Consts.colorAccent : "transparent"
+        border.color: control.activeFocus ? Consts.colorFocus : "transparent"
         color: control.pressed ? linkButtonStyle.accentColor : "transparent"
     }
     label: TextCtl {

@@ -18,7 +18,8 @@ CheckBoxStyle {
         radius: 2
         color: Consts.colorForeground
         border.width: control.activeFocus ? 2 : 1
-        border.color: control.activeFocus || control.hovered ? Consts.colorAccent : Consts.colorDarkGrayText
+        border.color: control.activeFocus ? Consts.colorFocus : control.hovered ? Consts.colorAccent
+                                                                                 : Consts.colorDarkGrayText
 
         ColoredIcon {
             objectName: "checkMark"

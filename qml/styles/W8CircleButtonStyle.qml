@@ -52,7 +52,7 @@ ButtonStyle {
             radius: width / 2
             color: "transparent"
             border.width: 2
-            border.color: Consts.colorAccent
+            border.color: Consts.colorFocus
             visible: control.activeFocus
         }
     }

@@ -26,7 +26,8 @@ ButtonStyle {
         implicitHeight: 35
         radius: Consts.cornerRadius
         border.width: control.activeFocus ? 2 : 0
-        border.color: buttonStyle.defaultButton && control.activeFocus ? Qt.lighter(Consts.colorAccent) : Consts.colorAccent
+        // White on the blue face of the default button, dark blue on the grey one.
+        border.color: buttonStyle.defaultButton ? "white" : Consts.colorFocus
         color: {
             if (!buttonStyle.defaultButton) {
                 if (control.pressed)

@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QVariantAnimation>
 
 namespace {
@@ -45,6 +46,8 @@ void registerOndrixTypes()
 {
     // The module's table, in this order.
     qmlRegisterType<Graphic>(kModule, kMajor, kMinor, "Graphic");
+    // The chart takes the keyboard focus: activeFocusOnTab is of the item's revision 1.
+    qmlRegisterRevision<QQuickItem, 1>(kModule, kMajor, kMinor);
     qmlRegisterType<LoanCalc>(kModule, kMajor, kMinor, "LoanCalc");
     qmlRegisterType<MortgageCalc>(kModule, kMajor, kMinor, "MortgageCalc");
     qmlRegisterType<RatesModel>(kModule, kMajor, kMinor, "RatesModel");

@@ -83,6 +83,12 @@ private:
         node[QStringLiteral("checked")] = bool(state.checked);
         node[QStringLiteral("selected")] = bool(state.selected);
         node[QStringLiteral("disabled")] = bool(state.disabled);
+        if (QAccessibleValueInterface *numbers = iface->valueInterface()) {
+            node[QStringLiteral("currentValue")] = numbers->currentValue();
+            node[QStringLiteral("minimumValue")] = numbers->minimumValue();
+            node[QStringLiteral("maximumValue")] = numbers->maximumValue();
+            node[QStringLiteral("stepSize")] = numbers->minimumStepSize();
+        }
         node[QStringLiteral("actions")] =
             iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList();
         node[QStringLiteral("object")] = QVariant::fromValue(iface->object());

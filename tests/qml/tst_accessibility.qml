@@ -29,7 +29,7 @@ Item {
         id: testCase
 
         readonly property var interactiveRoles: ["Button", "CheckBox", "PageTab", "EditableText", "ComboBox",
-                                                 "ListItem", "RadioButton", "SpinBox"]
+                                                 "ListItem", "RadioButton", "SpinBox", "Link"]
         property var main: null
 
         when: windowShown
@@ -95,7 +95,7 @@ Item {
 
         function test_pages_data() {
             return [
-                { tag: "calculator", page: 0, expect: [["EditableText", "Home price"], ["Button", "Increase home price"],
+                { tag: "calculator", page: 0, expect: [["SpinBox", "Home price"], ["Button", "Increase home price"],
                                                         ["ComboBox", "Start date"], ["Button", "Add to favorites"],
                                                         ["PageTab", "MORTGAGE"], ["PageTab", "Calculator"]] },
                 { tag: "favorites", page: 1, expect: [["PageTab", "Favorites"]] },
@@ -131,15 +131,15 @@ Item {
         function test_valuesFollowTheCurrency() {
             var field = child("priceField")
             var shown = findChild(field, "editableTextShown")
-            var node = find(accessibility.tree(field), "EditableText", "Home price")
-            compare(node.value, shown.text)
-            verify(node.value.indexOf("$") === 0, node.value)
+            var node = find(accessibility.tree(field), "SpinBox", "Home price")
+            compare(node.description, shown.text)
+            verify(node.description.indexOf("$") === 0, node.description)
             var before = Consts.settings.currencyLocale
             Consts.settings.currencyLocale = "de-DE"
             try {
-                node = find(accessibility.tree(field), "EditableText", "Home price")
-                compare(node.value, shown.text)
-                verify(node.value.indexOf("€") > 0, node.value)
+                node = find(accessibility.tree(field), "SpinBox", "Home price")
+                compare(node.description, shown.text)
+                verify(node.description.indexOf("€") > 0, node.description)
             } finally {
                 Consts.settings.currencyLocale = before
             }
@@ -189,15 +189,18 @@ Item {
         }
 
         function test_tabOrder_data() {
-            var tiles = ["PageTab Calculator", "PageTab Favorites", "PageTab Mortgage rates", "PageTab Settings"]
+            var tiles = ["PageTab Calculator", "PageTab Favorites", "PageTab Mortgage rates", "Button Settings"]
             var calc = ["PageTab MORTGAGE", "PageTab LOAN"]
             var fields = ["Home price", "Downpayment", "Rate", "Term", "Taxes", "Insurance", "PMI"]
             for (var i = 0; i < fields.length; ++i) {
                 var lower = fields[i].toLowerCase()
-                calc.push("EditableText " + fields[i], "Button Decrease " + lower, "Button Increase " + lower)
+                if (fields[i] === "PMI")
+                    lower = "PMI"
+                calc.push("SpinBox " + fields[i], "Button Decrease " + lower, "Button Increase " + lower)
             }
             calc.push("ComboBox Start date", "ComboBox Amortization", "Button Export", "Button Add to favorites",
-                      "Button Monthly payment", "Button Total of 360 payments", "Button Extra payments")
+                      "Button Monthly payment", "Button Total of 360 payments", "Button Extra payments",
+                      "Heading Payoff date", "Graphic Payoff chart", "Row")
             return [
                 { tag: "calculator", page: 0, order: tiles.concat(calc) },
                 { tag: "favorites", page: 1, order: tiles.concat(["Button Switch to calculator"]) },
@@ -206,7 +209,13 @@ Item {
                                                               "ComboBox Credit score", "ComboBox Product type",
                                                               "EditableText ZIP code", "Button Search Mortgage Rates",
                                                               "ComboBox Keep the loan for", "RadioButton Sort by APR",
-                                                              "RadioButton Sort by Cost over 7 years"]) }
+                                                              "RadioButton Sort by Cost over 7 years",
+                                                              "Link Open " + Endpoints.providerSite,
+                                                              "Link Write to " + Endpoints.providerSite
+                                                              + " about a quote or a lender",
+                                                              "Link Read the criteria of the survey by "
+                                                              + Endpoints.providerSite,
+                                                              "Link " + Endpoints.providerSite + " logo"]) }
             ]
         }
 
@@ -216,10 +225,17 @@ Item {
             showPage(data.page)
             child("tileCalc").forceActiveFocus()
             var chain = tabChain(data.order.length + 1)
+            // The schedule's first row in view, read with its figures.
+            var row = data.order.indexOf("Row")
+            if (row >= 0) {
+                verify(/^Row \w+ \d{4}: principal \$[\d,.]+, interest \$[\d,.]+, taxes \$[\d,.]+, balance \$[\d,.]+$/
+                       .test(chain[row]), chain[row])
+                chain[row] = "Row"
+            }
             compare(chain.slice(0, data.order.length), data.order)
             compare(chain[data.order.length], data.order[0], "the chain closes")
             keyClick(Qt.Key_Tab, Qt.ShiftModifier)
-            compare(focusedNode(), data.order[data.order.length - 1])
+            compare(focusedNode().replace(/^Row .*/, "Row"), data.order[data.order.length - 1])
         }
 
         // While a side panel is open Tab stays inside it, and Escape gives the focus
@@ -245,6 +261,42 @@ Item {
             verify(names.indexOf("Button Back") >= 0, names.join(", "))
             keyClick(Qt.Key_Escape)
             tryVerify(function() { return tile.activeFocus }, 3000, "focus back on the Settings tile")
+        }
+
+        // A value field is a spin button: its number, bounds and step through the value
+        // interface, its shown text and the title's further line in the description,
+        // while it shows its value and while it is edited.
+        function test_valueFieldsAreSpinButtons_data() {
+            return [
+                { tag: "home price", field: "priceField", name: "Home price", value: 250000, min: 10, max: 100000000,
+                  step: 5000, description: "$250,000" },
+                { tag: "down payment", field: "downPaymentField", name: "Downpayment", value: 20, min: 0, max: 99,
+                  step: 0.5, description: "20.000%, $50,000" },
+                { tag: "taxes", field: "taxesField", name: "Taxes", value: 3000, min: 0, max: 10000000, step: 100,
+                  description: "$3,000.00, 1.200%" }
+            ]
+        }
+
+        function test_valueFieldsAreSpinButtons(data) {
+            child("priceField").value = 250000
+            var field = child(data.field)
+            field.value = data.value
+            var editor = findChild(field, "editor")
+            for (var pass = 0; pass < 2; ++pass) {
+                if (pass === 1) {
+                    editor.showRequirement()
+                    tryVerify(function() { return editor.__editing })
+                }
+                var nodes = accessibility.tree(field).filter(function(n) { return !n.invisible })
+                var node = find(nodes, "SpinBox", data.name)
+                verify(node !== null, "a spin button " + data.name + (pass ? " while edited" : ""))
+                compare(node.currentValue, data.value)
+                compare(node.minimumValue, data.min)
+                compare(node.maximumValue, data.max)
+                compare(node.stepSize, data.step)
+                compare(node.description, data.description)
+            }
+            keyClick(Qt.Key_Escape)
         }
 
         function test_chartSummary() {
@@ -281,7 +333,7 @@ Item {
                 checkTree(nodes)
                 var rows = nodes.filter(function(n) { return n.role === "ListItem" && !n.invisible })
                 compare(rows.length, 1)
-                compare(rows[0].name, "Lake house, $250,000.00 / 30 years / $1,388.37/mo")
+                compare(rows[0].name, "Lake house, Home, $250,000.00 / 30 years / $1,388.37/mo")
                 verify(rows[0].selected)
                 verify(find(nodes, "Button", "Remove from favorites") !== null)
 
@@ -293,6 +345,13 @@ Item {
                 verify(find(nodes, "Dialog", "Change favorite") !== null)
                 verify(find(nodes, "EditableText", "Title") !== null)
                 verify(find(nodes, "List", "Category") !== null)
+                // Behind the panel nothing is enabled, and a screen reader's press on a
+                // tile does nothing.
+                verify(!child("tileRates").enabled, "the tiles disabled behind the panel")
+                accessibility.doAction(child("tileRates"), "Press")
+                accessibility.doAction(child("compareButton"), "Press")
+                compare(main.selectedPage, 1)
+                verify(findChild(popup, "sidePanel").visible, "the panel stays open")
                 keyClick(Qt.Key_Escape)
                 tryVerify(function() { return list.activeFocus }, 3000, "focus back on the list")
             } finally {
@@ -330,10 +389,10 @@ Item {
             checkTree(nodes)
             var header = find(nodes, "Button", "Extra payments")
             verify(header.checked, "an open panel reads as expanded")
-            compare(header.description, "Expanded")
+            compare(header.description, "None, Expanded")
             var names = ["Every month", "Every year", "One time"]
             for (var i = 0; i < names.length; ++i)
-                verify(find(nodes, "EditableText", names[i]) !== null, names[i])
+                verify(find(nodes, "SpinBox", names[i]) !== null, names[i])
             verify(find(nodes, "ComboBox", "One time in") !== null)
             panel.collapsed = true
         }

@@ -217,6 +217,13 @@ Item {
                             Tools.toLocaleCurrencyString("en-US", carCalc.monthlyPaymentWithPmi)])
             verify(Qt.colorEqual(colours[1], Consts.colorAccent))
             verify(Qt.colorEqual(colours[0], "black"))
+            // A screen reader reads the row whole, the lowest named as such.
+            var rowNode = accessibility.tree(paymentRow)[0]
+            compare(rowNode.role, "Row")
+            var names = view.favorites.map(function(f) { return f.title })
+            compare(rowNode.name, paymentRow.row.title + ": " + names[0] + " " + texts[0] + ", " + names[1] + " "
+                                  + texts[1] + " (lowest)")
+            compare(accessibility.tree(paymentRow).length, 1, "no loose cells")
             // No favorite makes extra payments: no rows for them.
             compare(findChild(view, "row_extras"), null)
         }

@@ -292,11 +292,11 @@ Item {
 
             defaultButton.forceActiveFocus()
             waitForRendering(defaultButton)
-            compare(String(pixel(defaultButton, 1, 17)), String(Qt.lighter("#3a7fee")), "a light accent border with the focus")
+            compare(pixel(defaultButton, 1, 17), "#ffffff", "a white border on the blue face with the focus")
             compare(pixel(defaultButton, 6, 17), "#3a7fee")
             normalButton.forceActiveFocus()
             waitForRendering(normalButton)
-            compare(pixel(normalButton, 1, 17), "#3a7fee", "an accent border with the focus")
+            compare(pixel(normalButton, 1, 17), "#2058c0", "a dark blue border with the focus")
             compare(pixel(normalButton, 6, 17), "#f1f1f1")
 
             mousePress(normalButton)

@@ -14,7 +14,11 @@ import time
 import pyatspi
 
 INTERACTIVE = {"push button", "check box", "page tab", "text", "entry", "combo box", "list item",
-               "radio button", "spin button", "toggle button"}
+               "radio button", "spin button", "toggle button", "link", "table row"}
+# The calculator's value fields: name, minimum, maximum and step.
+VALUE_FIELDS = [("Home price", 10, 100000000, 5000), ("Downpayment", 0, 99, 0.5), ("Rate", 0.125, 50, 0.125),
+                ("Term", 1, 100, 1), ("Taxes", 0, 10000000, 100), ("Insurance", 0, 10000000, 100),
+                ("PMI", 0, 10, 0.01)]
 failures = []
 
 
@@ -86,11 +90,6 @@ def find(frame, role, name, timeout=10.0):
     return None
 
 
-def text_of(obj):
-    text = obj.queryText()
-    return text.getText(0, text.characterCount)
-
-
 def press(obj):
     action = obj.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
@@ -131,6 +130,26 @@ def tab_to(frame, role, name=None, limit=60):
     return check(False, "Tab reaches %s %r (last: %s)" % (role, name, describe(focused(frame))))
 
 
+def value_of(obj):
+    return obj.queryValue().currentValue
+
+
+def check_value_fields(frame):
+    """Each value field is a spin button with its number, bounds and step, and its shown
+    text in the description."""
+    for name, low, high, step in VALUE_FIELDS:
+        obj = find(frame, "spin button", name, 2)
+        if not check(obj is not None, "the %s field is a spin button" % name):
+            continue
+        value = obj.queryValue()
+        check((value.minimumValue, value.maximumValue) == (low, high),
+              "%s bounds %s..%s" % (name, value.minimumValue, value.maximumValue))
+        check(abs(value.minimumIncrement - step) < 1e-9, "%s step %s" % (name, value.minimumIncrement))
+        check(low <= value.currentValue <= high, "%s value %s" % (name, value.currentValue))
+        check(obj.description != "", "%s reads its shown value" % name)
+    print("value fields: spin buttons with values", flush=True)
+
+
 def describe(obj):
     return "nothing" if obj is None else "%s %r" % (obj.getRoleName(), obj.name)
 
@@ -144,14 +163,30 @@ def keyboard_only(frame, program, config):
     subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
     time.sleep(0.5)
 
-    if tab_to(frame, "text", "Home price"):
+    if tab_to(frame, "spin button", "Home price"):
         keys("ctrl+a")
         type_text("300000")
         keys("Return")
-    if tab_to(frame, "text", "Rate"):
+    if tab_to(frame, "spin button", "Rate"):
         keys("ctrl+a")
         type_text("6")
         keys("Return")
+        keys("Up")
+        rate = find(frame, "spin button", "Rate")
+        check(rate is not None and value_of(rate) == 6.125, "Up steps the rate to 6.125")
+    # The panel headers take the focus themselves, and say whether they are open.
+    if tab_to(frame, "push button", "Extra payments"):
+        header = focused(frame)
+        check("Collapsed" in header.description, "the header reads its state: %r" % header.description)
+        keys("space")
+        time.sleep(0.5)
+        check("Expanded" in header.description, "Space opens the panel: %r" % header.description)
+        keys("space")
+    if tab_to(frame, "table row"):
+        first = focused(frame).name
+        keys("Down")
+        second = focused(frame).name
+        check(first != second and ": principal " in second, "the arrows read the schedule: %r, %r" % (first, second))
     if not tab_to(frame, "push button", "Add to favorites"):
         return
     keys("space")
@@ -168,7 +203,7 @@ def keyboard_only(frame, program, config):
     # The list hands the focus to its current row.
     if not tab_to(frame, "list item"):
         return
-    check(focused(frame).name.startswith("Keyboard house, $300,000.00"), "the new favorite's row has the focus: %s"
+    check(focused(frame).name.startswith("Keyboard house, Home, $300,000.00"), "the new favorite's row has the focus: %s"
           % describe(focused(frame)))
     keys("F2")
     if not check(find(frame, "dialog", "Change favorite") is not None, "the change panel opens"):
@@ -244,15 +279,20 @@ def main(mode):
         shown = "${:,.2f}".format(payment)
         check(any(o.name == shown for o, _ in walk(frame)), "the monthly payment %s readable" % shown)
 
-        price = find(frame, "text", "Home price") or find(frame, "entry", "Home price")
+        check_value_fields(frame)
+        header = find(frame, "push button", "Extra payments")
+        if check(header is not None, "the extra payments header"):
+            check(header.description.endswith("Collapsed"), "the header reads its state: %r" % header.description)
+            check(header.getState().contains(pyatspi.STATE_FOCUSABLE), "the header takes the focus")
+        price = find(frame, "spin button", "Home price")
         plus = find(frame, "push button", "Increase home price")
         if check(price is not None and plus is not None, "the home price field and its plus button"):
-            before = text_of(price)
+            before = value_of(price)
             press(plus)
             end = time.time() + 5
-            while text_of(price) == before and time.time() < end:
+            while value_of(price) == before and time.time() < end:
                 time.sleep(0.1)
-            after = text_of(price)
+            after = value_of(price)
             check(after != before, "press on plus changed the home price: %s -> %s" % (before, after))
             print("home price %s -> %s after a press on %r" % (before, after, plus.name), flush=True)
 
@@ -263,12 +303,18 @@ def main(mode):
                 time.sleep(1.5)
                 check_tree(frame, where)
 
-        settings = find(frame, "page tab", "Settings")
+        settings = find(frame, "push button", "Settings")
         if check(settings is not None, "the Settings tile"):
             press(settings)
             check(find(frame, "dialog", "Settings") is not None, "the settings panel is a dialog")
             time.sleep(1.0)
             check_tree(frame, "settings")
+            # Behind the open panel a press does nothing.
+            calc_tile = find(frame, "page tab", "Calculator")
+            press(calc_tile)
+            time.sleep(1.0)
+            check(not calc_tile.getState().contains(pyatspi.STATE_SELECTED),
+                  "a press behind the open panel switched no page")
     finally:
         program.terminate()
         service.terminate()
