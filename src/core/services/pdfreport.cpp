@@ -62,16 +62,21 @@ QString reportFontFamily()
     return family;
 }
 
-// The colours of the screen table's column bars.
-QColor columnColor(const QString &column, const QStringList &header)
+// The colours of the screen table's column bars; the charges share its taxes colour.
+QColor columnColor(ScheduleTable::Column column)
 {
-    static const QColor colors[] = {QColor(QStringLiteral("#ACACAC")), QColor(QStringLiteral("#AFE262")),
-                                    QColor(QStringLiteral("#FCD859")), QColor(QStringLiteral("#A2ADF9")),
-                                    QColor(QStringLiteral("#F08078"))};
-    const int i = header.indexOf(column);
-    if (i == header.size() - 1)
-        return colors[4];
-    return colors[qBound(0, i, 3)];
+    switch (column) {
+    case ScheduleTable::Date:
+        return QColor(QStringLiteral("#ACACAC"));
+    case ScheduleTable::Principal:
+        return QColor(QStringLiteral("#AFE262"));
+    case ScheduleTable::Interest:
+        return QColor(QStringLiteral("#FCD859"));
+    case ScheduleTable::Balance:
+        return QColor(QStringLiteral("#F08078"));
+    default:
+        return QColor(QStringLiteral("#A2ADF9"));
+    }
 }
 
 double readDouble(const QObject &object, const char *name, bool *present = nullptr)
@@ -116,9 +121,15 @@ void PdfReport::layOut()
     m_chart = QRectF(m_content.left(), top, m_content.width(), kChartHeight);
 }
 
+int PdfReport::tableLineCount() const
+{
+    // The schedule's rows and the totals under them.
+    return m_table.rowCount() > 0 ? m_table.rowCount() + 1 : 0;
+}
+
 int PdfReport::pageCount() const
 {
-    return 1 + (m_table.rowCount() + m_rowsPerPage - 1) / m_rowsPerPage;
+    return 1 + (tableLineCount() + m_rowsPerPage - 1) / m_rowsPerPage;
 }
 
 QRectF PdfReport::chartRect() const
@@ -212,7 +223,10 @@ QVector<PdfReport::Line> PdfReport::resultLines() const
               << Line{tr("Interest"), money(loan->totalInterest())};
         lines << Line{tr("Payoff date"), month(m_calc.lastPaymentDate())};
     }
-    const double saved = readDouble(m_calc, "interestSaved");
+    // The difference of the two totals as shown, to the cent.
+    const double interest = readDouble(m_calc, "totalInterest");
+    const double saved = (std::llround((readDouble(m_calc, "interestSaved") + interest) * 100)
+                          - std::llround(interest * 100)) / 100.0;
     if (saved > 0)
         lines << Line{tr("Interest saved by extras"), money(saved)};
     return lines;
@@ -237,10 +251,10 @@ bool PdfReport::write(QIODevice *device)
     drawFirstPage(painter);
     drawFooter(painter, 1);
     int page = 1;
-    for (int first = 0; first < m_table.rowCount(); first += m_rowsPerPage) {
+    for (int first = 0; first < tableLineCount(); first += m_rowsPerPage) {
         writer.newPage();
         ++page;
-        drawTablePage(painter, first, qMin(m_rowsPerPage, m_table.rowCount() - first));
+        drawTablePage(painter, first, qMin(m_rowsPerPage, tableLineCount() - first));
         drawFooter(painter, page);
     }
     painter.end();
@@ -383,8 +397,8 @@ void PdfReport::drawChart(QPainter &p) const
 void PdfReport::drawTablePage(QPainter &p, int firstRow, int rowCount) const
 {
     const bool isMortgage = qobject_cast<const MortgageCalc *>(&m_calc) != nullptr;
-    const QStringList header = m_table.header();
-    const int columns = header.size();
+    const QVector<ScheduleTable::Column> &columnIds = m_table.columns();
+    const int columns = columnIds.size();
     const double columnWidth = m_content.width() / columns;
     const double padding = 6;
     QFont font(m_fontFamily);
@@ -409,24 +423,38 @@ void PdfReport::drawTablePage(QPainter &p, int firstRow, int rowCount) const
         const QRectF cell(m_content.left() + c * columnWidth, y, columnWidth, kHeaderHeight - 3);
         p.setPen(kText);
         p.drawText(cell.adjusted(padding, 0, -padding, 0),
-                   (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, header.at(c));
-        p.fillRect(QRectF(cell.left(), cell.bottom(), columnWidth, 3), columnColor(header.at(c), header));
+                   (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                   ScheduleTable::columnName(columnIds.at(c)));
+        p.fillRect(QRectF(cell.left(), cell.bottom(), columnWidth, 3), columnColor(columnIds.at(c)));
     }
     y += kHeaderHeight;
 
     font.setBold(false);
     p.setFont(font);
     for (int i = 0; i < rowCount; ++i) {
-        const PaymentRow &row = m_table.row(firstRow + i);
-        if (i % 2 == 1)
+        const int index = firstRow + i;
+        // The line after the last row: each column's total, the balance left at the end.
+        const bool totals = index == m_table.rowCount();
+        if (totals) {
+            p.setPen(QPen(kLine, 0.5));
+            p.drawLine(QPointF(m_content.left(), y), QPointF(m_content.right(), y));
+            font.setBold(true);
+            p.setFont(font);
+        } else if (i % 2 == 1) {
             p.fillRect(QRectF(m_content.left(), y, m_content.width(), kRowHeight), kRowShade);
-        QStringList cells{row.date.isValid()
-                              ? (m_table.isMonthly() ? month(row.date) : QString::number(row.date.year()))
-                              : QString(),
-                          money(row.principal), money(row.interest)};
-        if (m_table.hasTaxes())
-            cells << money(row.taxes);
-        cells << money(row.balance);
+        }
+        QStringList cells;
+        for (const ScheduleTable::Column column : columnIds) {
+            if (column == ScheduleTable::Date) {
+                const QDate date = totals ? QDate() : m_table.row(index).date;
+                cells << (totals ? tr("Total")
+                                 : date.isValid() ? (m_table.isMonthly() ? month(date) : QString::number(date.year()))
+                                                  : QString());
+            } else {
+                const qint64 cents = totals ? m_table.totalCents(column) : m_table.cents(index, column);
+                cells << money(cents / 100.0);
+            }
+        }
         p.setPen(kText);
         for (int c = 0; c < columns; ++c) {
             const QRectF cell(m_content.left() + c * columnWidth + padding, y, columnWidth - 2 * padding,

@@ -14,7 +14,8 @@ class QPainter;
 
 /// A printable report of one calculation: page 1 with the title, the date of export,
 /// the inputs, the results and the payoff chart drawn by the chart's own layers,
-/// then the whole schedule with its header on every page, all pages numbered.
+/// then the whole schedule with its header on every page and its totals at the end,
+/// all pages numbered. Amounts are rounded by running totals (see ScheduleTable).
 /// Coordinates are points from the paper's top left corner.
 class PdfReport
 {
@@ -42,6 +43,7 @@ private:
     };
 
     void layOut();
+    int tableLineCount() const;
     QVector<Line> inputLines() const;
     QVector<Line> resultLines() const;
     QString money(double value, bool fractional = true) const;
