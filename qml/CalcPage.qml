@@ -23,12 +23,19 @@ Item {
 
     /// Shows an offer in the mortgage tab: the home price, the down payment as a percent
     /// of it, the rate in percent and the term in years; the other inputs stay.
+    /// The extra payments set in the calculator stay, and a notice says so.
     function showOffer(price, percentDown, ratePercent, termYears) {
         priceField.value = price
         downPaymentField.value = percentDown
         mortgageRateField.value = ratePercent
         mortgageTermField.value = termYears
         pageControl.selectedPage = 0
+        if (mortgageCalc.extraMonthly > 0 || mortgageCalc.extraYearly > 0 || mortgageCalc.extraOnce > 0) {
+            // The extra payments' header line is at the top of the details.
+            mortgageDetails.jumpToTop()
+            if (Utils.messagePopup)
+                Utils.messagePopup.showInfo(qsTr("Your extra payments are included"))
+        }
     }
 
     function __addToFavorites() {
@@ -67,14 +74,78 @@ Item {
         mode: loanDateMode.selectedMode
     }
 
+    // The inputs of the form (not the extra payments, which are edited inside the
+    // details) that `calc` was last seen with.
+    function __formInputs(calc) {
+        return [calc.rate, calc.term, calc.startDate, calc.price, calc.downPayment, calc.tax,
+                calc.insurance, calc.pmi, calc.principal].join("|")
+    }
+
+    // A schedule whose length a form input changed starts at the top; one changed
+    // by an edit of the extra payments keeps the details where the user is.
+    QtObject {
+        id: __topKeeper
+
+        property string mortgageInputs: root.__formInputs(mortgageCalc)
+        property string loanInputs: root.__formInputs(loanCalc)
+        property string mortgageSeen: ""
+        property string loanSeen: ""
+
+        Component.onCompleted: {
+            mortgageSeen = mortgageInputs
+            loanSeen = loanInputs
+        }
+    }
+
+    // An edit of the extra payments: kept like the form's inputs, and the details
+    // stay where they are.
+    function __extrasEdited(calc) {
+        if (calc === mortgageCalc) {
+            __topKeeper.mortgageSeen = __topKeeper.mortgageInputs
+            calc.saveExtras("mortgageForm")
+        } else {
+            __topKeeper.loanSeen = __topKeeper.loanInputs
+            calc.saveExtras("loanForm")
+        }
+    }
+
+    Component.onCompleted: {
+        mortgageCalc.loadExtras("mortgageForm")
+        loanCalc.loadExtras("loanForm")
+    }
+
+    Connections {
+        target: mortgageCalc
+        function onExtraMonthlyChanged() { root.__extrasEdited(mortgageCalc) }
+        function onExtraYearlyChanged() { root.__extrasEdited(mortgageCalc) }
+        function onExtraOnceChanged() { root.__extrasEdited(mortgageCalc) }
+        function onExtraOnceDateChanged() { root.__extrasEdited(mortgageCalc) }
+    }
+
+    Connections {
+        target: loanCalc
+        function onExtraMonthlyChanged() { root.__extrasEdited(loanCalc) }
+        function onExtraYearlyChanged() { root.__extrasEdited(loanCalc) }
+        function onExtraOnceChanged() { root.__extrasEdited(loanCalc) }
+        function onExtraOnceDateChanged() { root.__extrasEdited(loanCalc) }
+    }
+
     Connections {
         target: mortgageCalc.monthlyModel
-        function onRowCountChanged() { mortgageDetails.moveToTop() }
+        function onRowCountChanged() {
+            if (__topKeeper.mortgageInputs !== __topKeeper.mortgageSeen)
+                mortgageDetails.moveToTop()
+            __topKeeper.mortgageSeen = __topKeeper.mortgageInputs
+        }
     }
 
     Connections {
         target: loanCalc.monthlyModel
-        function onRowCountChanged() { loanDetails.moveToTop() }
+        function onRowCountChanged() {
+            if (__topKeeper.loanInputs !== __topKeeper.loanSeen)
+                loanDetails.moveToTop()
+            __topKeeper.loanSeen = __topKeeper.loanInputs
+        }
     }
 
     CurrencyFormatter {

@@ -469,6 +469,75 @@ Item {
             verify(H.shows(child("mortgageDateMode"), "Show by year"))
         }
 
+        function test_extrasAreStoredAndRestored_data() {
+            return [
+                { tag: "mortgage", calc: "mortgageCalc", group: "mortgageForm" },
+                { tag: "loan", calc: "loanCalc", group: "loanForm" }
+            ]
+        }
+
+        // Extras return after a restart like the form's inputs; a store has a key only
+        // for an amount that is set.
+        function test_extrasAreStoredAndRestored(data) {
+            compare(store(data.group).value("extraYearly", "absent"), "absent")
+            createPage()
+            var calc = child(data.calc)
+            calc.extraMonthly = 150.25
+            calc.extraOnceDate = new Date(2031, 7, 15)
+            calc.extraOnce = 9000
+            destroyPage()
+
+            createPage()
+            calc = child(data.calc)
+            compare(calc.extraMonthly, 150.25)
+            compare(calc.extraYearly, 0)
+            compare(calc.extraOnce, 9000)
+            compare(calc.extraOnceDate.getFullYear(), 2031)
+            compare(calc.extraOnceDate.getMonth(), 7)
+            compare(store(data.group).value("extraYearly", "absent"), "absent")
+            tryVerify(function() { return calc.paymentsSaved > 0 }, 3000)
+
+            calc.extraMonthly = 0
+            calc.extraOnce = 0
+            destroyPage()
+            for (var key in { extraMonthly: 0, extraYearly: 0, extraOnce: 0, extraOnceDate: 0 })
+                compare(store(data.group).value(key, "absent"), "absent", key)
+            createPage()
+            calc = child(data.calc)
+            compare(calc.extraMonthly, 0)
+            compare(calc.extraOnce, 0)
+            tryCompare(calc, "paymentsSaved", 0, 3000)
+        }
+
+        // Edits inside the details keep their place; a form input that changes the
+        // schedule's length shows the details from the top.
+        function test_detailsKeepTheirPlaceAfterExtraEdits() {
+            createPage()
+            var calc = child("mortgageCalc")
+            var flick = findChild(child("detailsSelector"), "flickable")
+            tryVerify(function() { return flick.contentHeight > flick.height + 300 })
+            flick.contentY = 300
+            var rows = calc.monthlyModel.rowCount
+            var edits = [
+                function() { calc.extraMonthly = 400 },
+                function() { calc.extraOnceDate = new Date(2030, 5, 15); calc.extraOnce = 20000 },
+                function() { calc.extraOnceDate = new Date(2029, 5, 15) },
+                function() { calc.extraMonthly = 800 }
+            ]
+            for (var i = 0; i < edits.length; ++i) {
+                edits[i]()
+                tryVerify(function() { return calc.monthlyModel.rowCount !== rows }, 3000, "edit " + i)
+                rows = calc.monthlyModel.rowCount
+                wait(700)
+                compare(flick.contentY, 300, "edit " + i)
+            }
+            mouseClick(findChild(child("mortgageTermField"), "minusButton"))
+            tryVerify(function() { return calc.monthlyModel.rowCount !== rows }, 3000)
+            tryCompare(flick, "contentY", 0, 3000)
+            calc.extraMonthly = 0
+            calc.extraOnce = 0
+        }
+
         function test_storedModeAndDateSelectTheirItems_data() {
             return [
                 { tag: "by year", mode: BaseCalc.Annual, text: "Show by year" },

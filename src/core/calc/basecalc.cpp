@@ -3,7 +3,10 @@
 #include "monthcursor.h"
 #include "valuelists.h"
 
+#include <QSettings>
 #include <QTimerEvent>
+
+#include <vector>
 
 namespace {
 
@@ -141,6 +144,52 @@ void BaseCalc::saveToMap(QVariantMap &map) const
 {
     CalcMapKeys::write(this, map, CalcMapKeys::common);
     CalcMapKeys::write(this, map, m_ownKeys.keys, m_ownKeys.count);
+}
+
+namespace {
+
+// The optional keys of every calculation: its extra payments.
+const std::vector<CalcMapKey> &extraKeys()
+{
+    static const std::vector<CalcMapKey> keys = [] {
+        std::vector<CalcMapKey> optional;
+        for (const CalcMapKey &key : CalcMapKeys::common) {
+            if (key.writtenWhile)
+                optional.push_back(key);
+        }
+        return optional;
+    }();
+    return keys;
+}
+
+} // namespace
+
+void BaseCalc::saveExtras(const QString &group) const
+{
+    QVariantMap map;
+    CalcMapKeys::write(this, map, extraKeys().data(), extraKeys().size());
+    QSettings settings;
+    settings.beginGroup(group);
+    for (const CalcMapKey &key : extraKeys()) {
+        const QString name = QString::fromLatin1(key.name);
+        if (map.contains(name))
+            settings.setValue(name, map.value(name));
+        else
+            settings.remove(name);
+    }
+}
+
+void BaseCalc::loadExtras(const QString &group)
+{
+    QVariantMap map;
+    QSettings settings;
+    settings.beginGroup(group);
+    for (const CalcMapKey &key : extraKeys()) {
+        const QString name = QString::fromLatin1(key.name);
+        if (settings.contains(name))
+            map.insert(name, settings.value(name));
+    }
+    CalcMapKeys::read(this, map, extraKeys().data(), extraKeys().size());
 }
 
 bool BaseCalc::event(QEvent *e)

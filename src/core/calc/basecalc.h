@@ -169,6 +169,11 @@ public:
     Q_INVOKABLE void loadFromMap(const QVariantMap &map);
     /// Writes the inputs into a calculation map, leaving its other keys alone.
     void saveToMap(QVariantMap &map) const;
+    /// Keeps the extra payments in group `group` of the stored settings, as a calculation
+    /// map keeps them: a key only while its amount is not 0 (the others are removed).
+    Q_INVOKABLE void saveExtras(const QString &group) const;
+    /// Takes the extra payments from group `group` of the stored settings; a missing key sets 0.
+    Q_INVOKABLE void loadExtras(const QString &group);
     /// Computes every result from the inputs now (the debounce timer calls it).
     virtual void recalculate() = 0;
 
