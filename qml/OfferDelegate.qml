@@ -220,8 +220,9 @@ ListViewItem {
                 color: row.grayColor
                 text: qsTr("Cost %1: ").arg(row.costPeriod)
                       + (row.item.cost === undefined ? "\u2014"
+                         // Rounded to the whole unit before its fraction is dropped.
                          : row.emphasis(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale,
-                                                                     row.item.cost, false), true))
+                                                                     Math.round(row.item.cost), false), true))
                       + (row.item.cheaperThan
                          ? "&nbsp;&nbsp;\u00b7&nbsp;&nbsp;<font color=\"" + (row.current ? "white" : Consts.colorAccent) + "\">"
                            + qsTr("cheaper than %1 until year %2")

@@ -61,7 +61,8 @@ Item {
             return;
         }
         GAnalytics.sendEvent("Rates", "Offer to calculator");
-        calculateOffer(ratesModel.resultHomePrice, ratesModel.resultPercentDown, rate,
+        // The calculator gets the price as typed; the costs keep the one the offers were priced on.
+        calculateOffer(ratesModel.resultTypedHomePrice, ratesModel.resultPercentDown, rate,
                        ratesModel.resultTermYears);
     }
 
