@@ -19,6 +19,27 @@ SidePanel {
 
     signal accepted(int newFavIndex)
 
+    /// Proposes a title of its own for `calc`'s kind ("Mortgage 2", "Loan 3": one
+    /// more than the favorites of that kind, skipping titles in use) with that
+    /// kind's icon, whatever the panel showed last time.
+    function propose() {
+        var mortgage = !!calc && calc.price !== undefined
+        var kind = mortgage ? "mortgage" : "loan"
+        var titles = []
+        var count = 0
+        for (var i = 0; i < FavoritesModel.rowCount; ++i) {
+            var item = FavoritesModel.getItem(i)
+            titles.push(String(item.title))
+            if (item.type === kind)
+                ++count
+        }
+        var number = count + 1
+        var pattern = mortgage ? qsTr("Mortgage %1") : qsTr("Loan %1")
+        while (titles.indexOf(pattern.arg(number)) >= 0)
+            ++number
+        editor.load(pattern.arg(number), Consts.favIconPath + (mortgage ? "home.png" : "misc.png"))
+    }
+
     function __add() {
         close()
         if (!calc) {

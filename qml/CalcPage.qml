@@ -42,6 +42,7 @@ Item {
         addToFavLoader.active = true
         var popup = addToFavLoader.item
         popup.calc = pageControl.selectedPage === 0 ? mortgageCalc : loanCalc
+        popup.propose()
         popup.popup()
     }
 

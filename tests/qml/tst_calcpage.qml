@@ -3,7 +3,9 @@ import QtTest 1.1
 import Qt.labs.settings 1.0 as Labs
 import Ondrix 1.0
 import "qrc:/qml"
+import "qrc:/qml/controls"
 import "qrc:/qml/common/Constants.js" as Consts
+import "qrc:/qml/common/Utils.js" as Utils
 import "../common/TestHelpers.js" as H
 
 Item {
@@ -27,6 +29,10 @@ Item {
         id: storeComponent
 
         Labs.Settings {}
+    }
+
+    MessagePopup {
+        id: notice
     }
 
     SignalSpy {
@@ -417,6 +423,12 @@ Item {
             var popup = child("addToFavPopup")
             compare(popup.calc, child("loanCalc"))
             tryCompare(popup, "visible", true)
+            // A title and icon of the loan's own, numbered after the loans stored.
+            var loans = 0
+            for (var i = 0; i < rowsBefore; ++i)
+                loans += FavoritesModel.getItem(i).type === "loan" ? 1 : 0
+            compare(findChild(popup, "titleEdit").text, "Loan " + (loans + 1))
+            compare(popup.selectedIcon, Consts.favIconPath + "misc.png")
             var add = findChild(popup, "addButton")
             H.waitForPanel(testCase, popup, add)
             mouseClick(add)
@@ -425,14 +437,29 @@ Item {
             compare(FavoritesModel.rowCount, rowsBefore + 1)
             var favorite = FavoritesModel.getItem(rowsBefore)
             compare(favorite.type, "loan")
+            compare(favorite.title, "Loan " + (loans + 1))
             compare(Number(favorite.price), 150000)
-            FavoritesModel.deleteItem(rowsBefore)
             tryCompare(popup, "visible", false)
 
+            // The mortgage gets no title of the loan's, and the next loan the next number.
             selectTab(0)
             compare(child("headerSelector").selectedPage, 0)
             mouseClick(child("addToFavButton"))
             compare(popup.calc, child("mortgageCalc"))
+            tryCompare(popup, "visible", true)
+            verify(findChild(popup, "titleEdit").text.indexOf("Mortgage ") === 0, findChild(popup, "titleEdit").text)
+            compare(popup.selectedIcon, Consts.favIconPath + "home.png")
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+            selectTab(1)
+            mouseClick(child("addToFavButton"))
+            tryCompare(popup, "visible", true)
+            compare(findChild(popup, "titleEdit").text, "Loan " + (loans + 2))
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+            FavoritesModel.deleteItem(rowsBefore)
+            selectTab(0)
+            mouseClick(child("addToFavButton"))
             tryCompare(popup, "visible", true)
             keyClick(Qt.Key_Escape)
             tryCompare(popup, "visible", false)
@@ -536,6 +563,26 @@ Item {
             tryCompare(flick, "contentY", 0, 3000)
             calc.extraMonthly = 0
             calc.extraOnce = 0
+        }
+
+        // An offer keeps the calculator's extra payments, and then says so.
+        function test_offerWithExtrasSaysSo() {
+            Utils.messagePopup = notice
+            createPage()
+            var calc = child("mortgageCalc")
+            page.showOffer(412000, 15, 6.125, 30)
+            compare(calc.price, 412000)
+            wait(100)
+            verify(!notice.visible, "no extras, no notice")
+            calc.extraMonthly = 250
+            page.showOffer(398000.5, 10, 6.25, 15)
+            compare(calc.price, 398000.5)
+            compare(calc.extraMonthly, 250)
+            tryVerify(function() { return notice.visible })
+            compare(findChild(notice, "messagePopupText").text, "Your extra payments are included")
+            notice.close()
+            calc.extraMonthly = 0
+            Utils.messagePopup = null
         }
 
         function test_storedModeAndDateSelectTheirItems_data() {
