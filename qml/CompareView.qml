@@ -75,7 +75,7 @@ Item {
         case "percent":
             return Utils.percentToStr(Number(value) * 100)
         case "years":
-            return qsTr("%1 years").arg(value)
+            return qsTr("%n year(s)", "", Number(value))
         case "month":
             return value instanceof Date && !isNaN(value.getTime()) ? Utils.monthToStr(value) : "\u2014"
         default:

@@ -26,9 +26,9 @@ CollapsingPanel {
         var rest = months % 12;
         var parts = [];
         if (years > 0)
-            parts.push(years === 1 ? qsTr("1 year") : qsTr("%1 years").arg(years));
+            parts.push(qsTr("%n year(s)", "", years));
         if (rest > 0)
-            parts.push(rest === 1 ? qsTr("1 month") : qsTr("%1 months").arg(rest));
+            parts.push(qsTr("%n month(s)", "", rest));
         return parts.join(" ");
     }
 

@@ -171,7 +171,9 @@ Item {
             return [
                 // Everything paid with the first payment.
                 { tag: "paid at once", once: 100000000, date: new Date(2024, 0, 1),
-                  text: "Paid off Jan 2024 — 29 years 11 months sooner" },
+                  text: "Paid off Jan 2024 — 29 years 11 months sooner", total: "Total of 1 payment" },
+                { tag: "one year one month sooner", once: 2500, date: new Date(2024, 0, 1),
+                  text: "Paid off Nov 2052 — 1 year 1 month sooner", total: "Total of 347 payments" },
                 { tag: "years and months sooner", once: 14300, date: new Date(2024, 0, 1),
                   text: "Paid off Apr 2048 — 5 years 8 months sooner" },
                 { tag: "outside the schedule", once: 5000, date: new Date(2060, 0, 1),
@@ -194,6 +196,8 @@ Item {
             if (calc.paymentsSaved > 0)
                 compare(header(panel, "subTitle"),
                         data.text + ", " + money(shownSaving(calc)) + " less interest");
+            if (data.total)
+                compare(header(findChild(holder.page, "totalsPanel"), "title"), data.total);
         }
 
         function test_loadedCalculationFillsTheFields() {

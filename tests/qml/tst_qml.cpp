@@ -57,6 +57,7 @@ public slots:
         if (qEnvironmentVariableIsEmpty("QUARVEL_SERVICE_URL"))
             qputenv("QUARVEL_SERVICE_URL", "http://127.0.0.1:9");
         setApplicationIdentity();
+        installEnglishPlurals();
         registerValueListInterpolator();
         setRenderingDefaults();
         registerOndrixTypes();

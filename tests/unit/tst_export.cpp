@@ -150,6 +150,7 @@ private slots:
     void pdf();
     void pdfChart();
     void pdfListsExtras();
+    void pdfCountsInWords();
     void unwritableTarget_data();
     void unwritableTarget();
     void failedSaveKeepsOldFile();
@@ -587,6 +588,30 @@ void TstExport::pdfListsExtras()
     QVERIFY(text.contains(QLocale().toString(calc->lastPaymentDate(), QStringLiteral("MMM, yyyy"))));
 }
 
+// One payment and one year read in the singular.
+void TstExport::pdfCountsInWords()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+    LoanCalc calc;
+    calc.setStartDate(QDate(2026, 1, 1));
+    calc.setPrincipal(20000);
+    calc.setRate(0.06);
+    calc.setTerm(1);
+    calc.setExtraOnce(50000);
+    calc.setExtraOnceDate(QDate(2026, 1, 1));
+    calc.recalculate();
+    QCOMPARE(calc.totalPayments(), 1);
+    Exporter exporter;
+    exporter.setCalc(&calc);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(exporter.savePdf(QUrl::fromLocalFile(path)));
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY2(QRegularExpression(QStringLiteral("Total of 1 payment\\s")).match(text).hasMatch(), qPrintable(text));
+    QVERIFY2(QRegularExpression(QStringLiteral("Term\\s+1 year\\s")).match(text).hasMatch(), qPrintable(text));
+}
+
 void TstExport::unwritableTarget_data()
 {
     QTest::addColumn<QString>("kind");
@@ -696,6 +721,7 @@ int main(int argc, char **argv)
     useOffscreenWithoutDisplay();
     QGuiApplication app(argc, argv);
     setApplicationIdentity();
+    installEnglishPlurals();
     TstExport test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -46,9 +46,9 @@ const QColor kAccent(QStringLiteral("#3a7fee"));
 const QColor kLine(QStringLiteral("#ccc"));
 const QColor kRowShade(QStringLiteral("#f1f1f1"));
 
-QString tr(const char *text)
+QString tr(const char *text, int n = -1)
 {
-    return QCoreApplication::translate("PdfReport", text);
+    return QCoreApplication::translate("PdfReport", text, nullptr, n);
 }
 
 // The interface's font, also where the window has not loaded it (tests, benchmarks).
@@ -164,7 +164,7 @@ QVector<PdfReport::Line> PdfReport::inputLines() const
               << Line{tr("Down payment"),
                       QStringLiteral("%1 (%2)").arg(money(mortgage->downPayment(), false), percent(down))};
         lines << Line{tr("Rate"), percent(m_calc.rate())};
-        lines << Line{tr("Term"), tr("%1 years").arg(m_calc.term())};
+        lines << Line{tr("Term"), tr("%n year(s)", m_calc.term())};
         lines << Line{tr("Start"), month(m_calc.startDate())};
         lines << Line{tr("Property tax"), tr("%1 a year").arg(money(mortgage->tax() * price))}
               << Line{tr("Insurance"), tr("%1 a year").arg(money(mortgage->insurance()))}
@@ -172,7 +172,7 @@ QVector<PdfReport::Line> PdfReport::inputLines() const
     } else if (auto loan = qobject_cast<const LoanCalc *>(&m_calc)) {
         lines << Line{tr("Loan amount"), money(loan->principal(), false)};
         lines << Line{tr("Rate"), percent(m_calc.rate())};
-        lines << Line{tr("Term"), tr("%1 years").arg(m_calc.term())};
+        lines << Line{tr("Term"), tr("%n year(s)", m_calc.term())};
         lines << Line{tr("Start"), month(m_calc.startDate())};
     }
 
@@ -205,7 +205,7 @@ QVector<PdfReport::Line> PdfReport::resultLines() const
         } else {
             lines << Line{tr("Monthly payment"), money(mortgage->paymentPerMonthWithoutPmi())};
         }
-        lines << Line{tr("Total of %1 payments").arg(payments), money(mortgage->totalPayment())}
+        lines << Line{tr("Total of %n payment(s)", payments), money(mortgage->totalPayment())}
               << Line{tr("Principal"), money(mortgage->totalPrincipal())}
               << Line{tr("Interest"), money(mortgage->totalInterest())}
               << Line{tr("Property tax"), money(mortgage->totalTaxes())}
@@ -217,7 +217,7 @@ QVector<PdfReport::Line> PdfReport::resultLines() const
                                                            : tr("After %1").arg(pmiMonth)};
     } else if (auto loan = qobject_cast<const LoanCalc *>(&m_calc)) {
         lines << Line{tr("Monthly payment"), money(loan->monthlyPaymentWithPmi())}
-              << Line{tr("Total of %1 payments").arg(loan->totalPayments()),
+              << Line{tr("Total of %n payment(s)", loan->totalPayments()),
                       money(loan->totalInterest() + loan->totalPrincipal())}
               << Line{tr("Principal"), money(loan->totalPrincipal())}
               << Line{tr("Interest"), money(loan->totalInterest())};
