@@ -18,7 +18,8 @@ Item {
     }
 
     function __yearsText(text) {
-        return qsTr("%1 years").arg(text)
+        var years = Number(text)
+        return isNaN(years) ? text : qsTr("%n year(s)", "", years)
     }
 
     /// Shows an offer in the mortgage tab: the home price, the down payment as a percent
@@ -75,78 +76,16 @@ Item {
         mode: loanDateMode.selectedMode
     }
 
-    // The inputs of the form (not the extra payments, which are edited inside the
-    // details) that `calc` was last seen with.
-    function __formInputs(calc) {
-        return [calc.rate, calc.term, calc.startDate, calc.price, calc.downPayment, calc.tax,
-                calc.insurance, calc.pmi, calc.principal].join("|")
+    CalcExtrasKeeper {
+        calc: mortgageCalc
+        details: mortgageDetails
+        group: "mortgageForm"
     }
 
-    // A schedule whose length a form input changed starts at the top; one changed
-    // by an edit of the extra payments keeps the details where the user is.
-    QtObject {
-        id: __topKeeper
-
-        property string mortgageInputs: root.__formInputs(mortgageCalc)
-        property string loanInputs: root.__formInputs(loanCalc)
-        property string mortgageSeen: ""
-        property string loanSeen: ""
-
-        Component.onCompleted: {
-            mortgageSeen = mortgageInputs
-            loanSeen = loanInputs
-        }
-    }
-
-    // An edit of the extra payments: kept like the form's inputs, and the details
-    // stay where they are.
-    function __extrasEdited(calc) {
-        if (calc === mortgageCalc) {
-            __topKeeper.mortgageSeen = __topKeeper.mortgageInputs
-            calc.saveExtras("mortgageForm")
-        } else {
-            __topKeeper.loanSeen = __topKeeper.loanInputs
-            calc.saveExtras("loanForm")
-        }
-    }
-
-    Component.onCompleted: {
-        mortgageCalc.loadExtras("mortgageForm")
-        loanCalc.loadExtras("loanForm")
-    }
-
-    Connections {
-        target: mortgageCalc
-        function onExtraMonthlyChanged() { root.__extrasEdited(mortgageCalc) }
-        function onExtraYearlyChanged() { root.__extrasEdited(mortgageCalc) }
-        function onExtraOnceChanged() { root.__extrasEdited(mortgageCalc) }
-        function onExtraOnceDateChanged() { root.__extrasEdited(mortgageCalc) }
-    }
-
-    Connections {
-        target: loanCalc
-        function onExtraMonthlyChanged() { root.__extrasEdited(loanCalc) }
-        function onExtraYearlyChanged() { root.__extrasEdited(loanCalc) }
-        function onExtraOnceChanged() { root.__extrasEdited(loanCalc) }
-        function onExtraOnceDateChanged() { root.__extrasEdited(loanCalc) }
-    }
-
-    Connections {
-        target: mortgageCalc.monthlyModel
-        function onRowCountChanged() {
-            if (__topKeeper.mortgageInputs !== __topKeeper.mortgageSeen)
-                mortgageDetails.moveToTop()
-            __topKeeper.mortgageSeen = __topKeeper.mortgageInputs
-        }
-    }
-
-    Connections {
-        target: loanCalc.monthlyModel
-        function onRowCountChanged() {
-            if (__topKeeper.loanInputs !== __topKeeper.loanSeen)
-                loanDetails.moveToTop()
-            __topKeeper.loanSeen = __topKeeper.loanInputs
-        }
+    CalcExtrasKeeper {
+        calc: loanCalc
+        details: loanDetails
+        group: "loanForm"
     }
 
     CurrencyFormatter {
