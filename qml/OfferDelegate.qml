@@ -203,7 +203,8 @@ ListViewItem {
             }
 
             // What the offer costs over the years kept, and where another overtakes it:
-            // one line under the row's figures, which makes the row that much taller.
+            // under the row's figures, which makes the row that much taller; a narrow
+            // row gets a second line rather than a cut figure.
             TextCtl {
                 id: costLine
 
@@ -214,7 +215,7 @@ ListViewItem {
                 anchors.leftMargin: 20
                 anchors.rightMargin: 20
                 anchors.bottomMargin: 8
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
                 textFormat: Text.StyledText
                 font.pixelSize: Consts.smallFontPixelSize + 1
                 color: row.grayColor

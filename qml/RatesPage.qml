@@ -235,23 +235,56 @@ Item {
                 }
             }
 
-            TextCtl {
-                id: notice
-
-                objectName: "providerNotice"
+            // The provider's notice, folded to its first line so that the offers get the
+            // room; its whole text is one press away.
+            RowLayout {
                 Layout.fillWidth: true
-                text: root.__noticeText()
-                textFormat: Text.StyledText
-                wrapMode: Text.WordWrap
-                color: Consts.colorDarkGrayText
-                linkColor: Qt.darker(Consts.colorDarkGrayText)
-                font.pixelSize: Consts.baseFontPointSize * 0.8
-                onLinkActivated: Links.openLink(link)
+                spacing: 8
 
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    cursorShape: notice.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+                TextCtl {
+                    id: notice
+
+                    property bool unfolded: false
+
+                    objectName: "providerNotice"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    text: root.__noticeText()
+                    textFormat: Text.StyledText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: unfolded ? 1000 : 1
+                    elide: unfolded ? Text.ElideNone : Text.ElideRight
+                    color: Consts.colorDarkGrayText
+                    linkColor: Qt.darker(Consts.colorDarkGrayText)
+                    font.pixelSize: Consts.baseFontPointSize * 0.8
+                    onLinkActivated: Links.openLink(link)
+
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.NoButton
+                        cursorShape: notice.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    }
+                }
+
+                TextCtl {
+                    objectName: "providerNoticeMore"
+                    Layout.alignment: Qt.AlignTop
+                    text: notice.unfolded ? qsTr("Less") : qsTr("More")
+                    color: Consts.colorAccent
+                    font.pixelSize: notice.font.pixelSize
+                    font.underline: true
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: notice.unfolded ? qsTr("Show less of the notice") : qsTr("Show the whole notice")
+                    Accessible.onPressAction: notice.unfolded = !notice.unfolded
+                    Keys.onSpacePressed: notice.unfolded = !notice.unfolded
+                    Keys.onReturnPressed: notice.unfolded = !notice.unfolded
+
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: notice.unfolded = !notice.unfolded
+                    }
                 }
             }
 

@@ -203,7 +203,8 @@ Item {
                                                               "ComboBox Credit score", "ComboBox Product type",
                                                               "EditableText ZIP code", "Button Search Mortgage Rates",
                                                               "ComboBox Keep the loan for", "RadioButton Sort by APR",
-                                                              "RadioButton Sort by Cost over 7 years"]) }
+                                                              "RadioButton Sort by Cost over 7 years",
+                                                              "Button Show the whole notice"]) }
             ]
         }
 
