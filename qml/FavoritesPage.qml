@@ -5,6 +5,7 @@ import Ondrix 1.0
 import "controls"
 import "styles"
 import "common/Constants.js" as Consts
+import "common/Utils.js" as Utils
 
 // The saved calculations: the list on the left, the details of the selected
 // one on the right, with renaming by double click and removal after a question.
@@ -20,6 +21,9 @@ Item {
     property bool __comparing: false
     // Indexes of the chosen favorites, in list order.
     property var __chosen: []
+    // The colour of each chosen favorite (an index into the comparison's colours),
+    // kept while it stays chosen, so that ticking others does not repaint it.
+    property var __colorOf: ({})
     readonly property int __maxCompared: 4
     property int __savedIndex: 0
     // Room the export and remove buttons take over the right end of a details title.
@@ -93,12 +97,27 @@ Item {
 
     function __toggleChosen(index) {
         var chosen = __chosen.slice()
+        var colors = {}
+        for (var i = 0; i < chosen.length; ++i)
+            colors[chosen[i]] = __colorOf[chosen[i]]
         var at = chosen.indexOf(index)
-        if (at >= 0)
+        if (at >= 0) {
             chosen.splice(at, 1)
-        else if (chosen.length < __maxCompared)
+            delete colors[index]
+        } else if (chosen.length < __maxCompared) {
             chosen.push(index)
+            // The first colour no chosen favorite has.
+            var color = 0
+            while (chosen.some(function (other) { return colors[other] === color }))
+                ++color
+            colors[index] = color
+        } else {
+            if (Utils.messagePopup)
+                Utils.messagePopup.showInfo(qsTr("Compare up to four"))
+            return
+        }
         chosen.sort(function (a, b) { return a - b })
+        __colorOf = colors
         __chosen = chosen
     }
 
@@ -381,10 +400,18 @@ Item {
                         Layout.fillHeight: true
 
                         CompareView {
+                            id: compareView
+
                             objectName: "compareView"
                             anchors.fill: parent
                             visible: root.__chosen.length >= 2
                             favorites: visible ? root.__chosenFavorites() : []
+                            // Undefined for a moment while the choice and the colours change one after the other.
+                            columnColors: root.__chosen.map(function (index) {
+                                var color = root.__colorOf[index]
+                                return color === undefined ? undefined
+                                                           : compareView.curveColors[color % compareView.curveColors.length]
+                            })
                         }
 
                         Rectangle {
