@@ -149,6 +149,7 @@ private slots:
     void pdf_data();
     void pdf();
     void pdfChart();
+    void pdfChartHasAScale();
     void pdfListsExtras();
     void pdfCountsInWords();
     void unwritableTarget_data();
@@ -544,6 +545,49 @@ void TstExport::pdfChart()
     // White above the bar and between bars.
     QCOMPARE(page.pixelColor(int(x), int(top - 4 * pixel)), QColor(Qt::white));
     QVERIFY(near(page.pixelColor(int(x + barWidth / 2 + 2 * pixel), int(bottom - 2)), Qt::white, 8));
+}
+
+// The chart reads like a lender's: the years along the bottom, amounts up the side.
+void TstExport::pdfChartHasAScale()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+    const auto calc = makeCalc(QStringLiteral("mortgage"), BaseCalc::Monthly);
+    Exporter exporter;
+    exporter.setCalc(calc.get());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(exporter.savePdf(QUrl::fromLocalFile(path)));
+    const QRectF chart = PdfReport(*calc, QString(), QStringLiteral("en-US"), QDate::currentDate()).chartRect();
+    // The text in a strip of page 1, in points.
+    const auto textIn = [&path](const QRectF &strip) {
+        return run(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                    QStringLiteral("-x"), QString::number(int(strip.x())), QStringLiteral("-y"),
+                    QString::number(int(strip.y())), QStringLiteral("-W"), QString::number(int(strip.width())),
+                    QStringLiteral("-H"), QString::number(int(strip.height())), path, QStringLiteral("-")});
+    };
+
+    // Years under the bars: the first year of the schedule, then later ones in order,
+    // none past the last.
+    const QString bottom = textIn(QRectF(chart.left(), chart.bottom() - 16, chart.width(), 16));
+    QStringList years = bottom.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QVERIFY2(years.size() >= 5, qPrintable(bottom));
+    QCOMPARE(years.first(), QStringLiteral("2026"));
+    for (int i = 1; i < years.size(); ++i)
+        QVERIFY2(years.at(i).toInt() > years.at(i - 1).toInt(), qPrintable(bottom));
+    QVERIFY(years.last().toInt() <= calc->lastPaymentDate().year());
+
+    // Amounts beside the chart: money from $0 up to no more than the chart's top.
+    const QString side = textIn(QRectF(chart.left() - 60, chart.top(), 60, chart.height()));
+    const QRegularExpression amount(QStringLiteral("\\$([0-9,]+)"));
+    QVector<double> amounts;
+    for (auto it = amount.globalMatch(side); it.hasNext();)
+        amounts << it.next().captured(1).remove(QLatin1Char(',')).toDouble();
+    QVERIFY2(amounts.size() >= 3, qPrintable(side));
+    QVERIFY(amounts.contains(0.0));
+    for (const double a : amounts)
+        QVERIFY2(a <= calc->graphicMaximum() + 0.5, qPrintable(side));
 }
 
 void TstExport::pdfListsExtras()

@@ -39,6 +39,24 @@ constexpr double kChartHeight = 200;
 // markers keep their proportions.
 constexpr double kPixel = 0.75;
 constexpr double kChartBorder = 20;
+// Left of the chart, the amounts of its scale.
+constexpr double kAxisWidth = 56;
+// The bars' gap, as the bar layer draws them (in the chart's pixels).
+constexpr double kBarGap = 4;
+
+// A round step that cuts `span` into about `parts` parts: 1, 2 or 5 times a power of ten.
+double roundStep(double span, int parts)
+{
+    const double raw = span / parts;
+    if (!(raw > 0) || !std::isfinite(raw))
+        return 0;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= raw)
+            return factor * power;
+    }
+    return 10 * power;
+}
 
 const QColor kText(QStringLiteral("#222"));
 const QColor kGrayText(QStringLiteral("#888"));
@@ -118,7 +136,7 @@ void PdfReport::layOut()
     const int lines = qMax(inputLines().size(), resultLines().size()) + 1;
     const double top = m_content.top() + kTitleBlockHeight + lines * kLineHeight + kChartGap + kLineHeight
                        + kChartHeadingGap;
-    m_chart = QRectF(m_content.left(), top, m_content.width(), kChartHeight);
+    m_chart = QRectF(m_content.left() + kAxisWidth, top, m_content.width() - kAxisWidth, kChartHeight);
 }
 
 int PdfReport::tableLineCount() const
@@ -338,7 +356,7 @@ void PdfReport::drawChart(QPainter &p) const
     font.setBold(true);
     p.setFont(font);
     p.setPen(kAccent);
-    const QRectF heading(m_chart.left(), m_chart.top() - kLineHeight - kChartHeadingGap, m_chart.width(),
+    const QRectF heading(m_content.left(), m_chart.top() - kLineHeight - kChartHeadingGap, m_content.width(),
                          kLineHeight);
     p.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, tr("Payoff date"));
     font.setBold(false);
@@ -360,6 +378,8 @@ void PdfReport::drawChart(QPainter &p) const
     GraphicPainter chart;
     chart.addItem(bars);
     chart.addItem(curve);
+
+    drawAxes(p, bars->values().size());
 
     p.save();
     p.translate(m_chart.topLeft());
@@ -391,6 +411,50 @@ void PdfReport::drawChart(QPainter &p) const
         p.setPen(kGrayText);
         p.drawText(QRectF(x + 14, y, 200, 14), Qt::AlignLeft | Qt::AlignVCenter, key.text);
         x += 14 + metrics.horizontalAdvance(key.text) + 16;
+    }
+}
+
+void PdfReport::drawAxes(QPainter &p, int years) const
+{
+    // Where the layers draw: the chart's rectangle less its border above and below.
+    const double top = m_chart.top() + kChartBorder * kPixel;
+    const double bottom = m_chart.bottom() - kChartBorder * kPixel;
+    const double maximum = m_calc.graphicMaximum();
+    QFont font(m_fontFamily);
+    font.setPointSizeF(7);
+    p.setFont(font);
+
+    // Amounts up the side, at round steps, with faint lines across.
+    const double step = roundStep(maximum, 4);
+    if (step > 0) {
+        for (double amount = 0; amount <= maximum * (1 + 1e-9); amount += step) {
+            const double y = bottom - (bottom - top) * amount / maximum;
+            p.setPen(QPen(kLine, 0.4));
+            p.drawLine(QPointF(m_chart.left(), y), QPointF(m_chart.right(), y));
+            p.setPen(kGrayText);
+            p.drawText(QRectF(m_content.left(), y - 6, kAxisWidth - 4, 12), Qt::AlignRight | Qt::AlignVCenter,
+                       money(amount, false));
+        }
+    }
+
+    // Years along the bottom, under their bars, as many as fit side by side.
+    const PaymentRows &rows = m_calc.annualRows();
+    years = qMin(years, rows.size());
+    if (years <= 0)
+        return;
+    const double gap = kBarGap * kPixel;
+    const double barWidth = (m_chart.width() - gap * (years - 1)) / years;
+    const QFontMetricsF metrics(font, p.device());
+    const double labelWidth = metrics.horizontalAdvance(QStringLiteral("0000")) + 6;
+    const int every = qMax(1, int(std::ceil(labelWidth / (barWidth + gap))));
+    p.setPen(kGrayText);
+    for (int i = 0; i < years; i += every) {
+        const QDate date = rows.at(i).date;
+        if (!date.isValid())
+            continue;
+        const double centre = m_chart.left() + i * (barWidth + gap) + barWidth / 2;
+        p.drawText(QRectF(centre - labelWidth / 2, bottom + 2, labelWidth, 10), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::number(date.year()));
     }
 }
 

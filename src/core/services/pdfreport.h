@@ -52,6 +52,8 @@ private:
     void drawFirstPage(QPainter &p) const;
     void drawLines(QPainter &p, const QRectF &rect, const QString &heading, const QVector<Line> &lines) const;
     void drawChart(QPainter &p) const;
+    /// The chart's scale: amounts up the side, the years of `years` bars along the bottom.
+    void drawAxes(QPainter &p, int years) const;
     void drawTablePage(QPainter &p, int firstRow, int rowCount) const;
     void drawFooter(QPainter &p, int page) const;
 
