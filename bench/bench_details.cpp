@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mortgage details page with a 100-year schedule shown by month (1,200 rows):
 // how long the page takes to build and show, how long one frame takes while the
 // page scrolls, and how many table rows exist meanwhile. Frames are rendered

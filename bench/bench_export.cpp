@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exports of a 100-year mortgage shown by month (1,200 rows): the whole PDF report
 // (page 1 with the chart, then about 30 table pages) written to a file, and the
 // CSV for comparison. Runs without a display (Qt's offscreen platform).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick 2.5
 import QtQuick.Layouts 1.1
 import Qt.labs.settings 1.0

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import Qt.labs.settings 1.0
 
 // The interface's preferences, stored in the group "main". Created once by

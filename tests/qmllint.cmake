@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Velmora LLC
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs qmllint on every document and script of the program and of its tests; any
 # message it prints, or a failed run, fails the test.
 #   cmake -DQMLLINT=... -DSOURCE_DIR=... -P qmllint.cmake

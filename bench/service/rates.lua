@@ -1,3 +1,6 @@
+-- SPDX-FileCopyrightText: 2026 Velmora LLC
+-- SPDX-License-Identifier: GPL-3.0-or-later
+
 -- wrk script: the program's rates search, with the example form body.
 wrk.method = "POST"
 wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmora LLC
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Benchmarks quarvel-service on loopback with wrk: the rates search (POST /mortgage-rates/ with
 # the program's example body) and the version file (a trivial endpoint of the same server), at
 # 2, 32, 128 and 1,000 connections. Prints requests per second, latency percentiles, errors and

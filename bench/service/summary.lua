@@ -1,3 +1,6 @@
+-- SPDX-FileCopyrightText: 2026 Velmora LLC
+-- SPDX-License-Identifier: GPL-3.0-or-later
+
 -- Loaded by the wrk scripts: one summary line per run, easy to read back.
 done = function(summary, latency, requests)
   io.write(string.format("RESULT requests=%d errors=%d timeouts=%d rps=%.0f p50_ms=%.3f p99_ms=%.3f max_ms=%.3f\n",

@@ -1,3 +1,6 @@
+-- SPDX-FileCopyrightText: 2026 Velmora LLC
+-- SPDX-License-Identifier: GPL-3.0-or-later
+
 -- wrk script: the version file, the service's cheapest endpoint, for comparison.
 wrk.method = "GET"
 

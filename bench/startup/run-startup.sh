@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmora LLC
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up time and peak memory of the program beside a bare Qt Quick window of the
 # same size, in one private X server, with the basic render loop.
 #   bench/startup/run-startup.sh [BUILD_DIR] [RUNS] [MAIN_QML]  (defaults: ./build, 5, the program's)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts either the program's window exactly as the program does, or the floor (a
 // bare Qt Quick window of the same size), and reports when frames reach the screen
 // and how much memory the process held at its peak.

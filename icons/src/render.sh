@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmora LLC
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders every icons/src/**/*.svg to the PNG of the same name under icons/, at the
 # pixel size the SVG declares (rsvg-convert keeps the alpha channel). The texts of
 # the splash and the provider logo use Open Sans (Debian's fonts-open-sans).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick 2.2
 import Ondrix 1.0
 import "../common/Constants.js" as Consts

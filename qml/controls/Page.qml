@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick 2.2
 
 // One page of a PageControl: its tab's title and icon and the page's body.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick 2.2
 
 // A busy indicator: five dots that rush in, crawl through the middle and rush out,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick 2.2
 
 // A thin scroll indicator for a Flickable, shown while the Flickable moves in its

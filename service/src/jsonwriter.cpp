@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "jsonwriter.h"
 
 void JsonWriter::appendString(std::string &out, std::string_view text)

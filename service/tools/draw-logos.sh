@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velmora LLC
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Draws the lenders' logos of service/data/logos (160 x 48 PNG, white background) with
 # ImageMagick. The lenders are invented; run again after changing the list.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 .pragma library
 
 // Helpers of the document tests. `test` is the calling TestCase, whose findChild,

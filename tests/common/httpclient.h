@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A small blocking HTTP/1.1 client for tests of the service: sends exactly the path it is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A loopback HTTP/1.1 server for tests: it records every request byte for byte and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -39,6 +42,9 @@ QStringList programFiles()
         QStringLiteral("share/applications/%1.desktop").arg(appId),
         QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId),
         QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(appId),
+        QStringLiteral("share/man/man1/pellimore.1.gz"),
+        QStringLiteral("share/doc/pellimore/copyright"),
+        QStringLiteral("share/doc/pellimore/changelog.gz"),
     };
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId);
@@ -49,7 +55,10 @@ QStringList programFiles()
 QStringList serviceFiles()
 {
     QStringList files = {QStringLiteral("bin/quarvel-service"),
-                         QStringLiteral("lib/systemd/system/quarvel-service.service")};
+                         QStringLiteral("lib/systemd/system/quarvel-service.service"),
+                         QStringLiteral("share/man/man8/quarvel-service.8.gz"),
+                         QStringLiteral("share/doc/quarvel-service/copyright"),
+                         QStringLiteral("share/doc/quarvel-service/changelog.gz")};
     const QDir data(env("QUARVEL_SOURCE_DIR") + QStringLiteral("/service/data"));
     QDirIterator it(data.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -118,6 +127,52 @@ QString desktopValue(const QString &file, const QString &key)
     return QString();
 }
 
+/// The options a --help text lists: the leading "-x, --name" of each indented line.
+QStringList helpOptions(const QString &help)
+{
+    QStringList options;
+    const QRegularExpression line(QStringLiteral("^\\s+(-[^\\s,]+(?:,\\s*-[^\\s,]+)*)"),
+                                  QRegularExpression::MultilineOption);
+    QRegularExpressionMatchIterator it = line.globalMatch(help);
+    while (it.hasNext()) {
+        for (const QString &option : it.next().captured(1).split(QLatin1Char(',')))
+            options << option.trimmed().section(QLatin1Char('='), 0, 0);
+    }
+    options.removeDuplicates();
+    return options;
+}
+
+/// The options a manual page describes: those on the tag line of each .TP paragraph of its
+/// OPTIONS section.
+QStringList pageOptions(const QString &troff)
+{
+    QStringList options;
+    bool inOptions = false;
+    bool tagLine = false;
+    const QRegularExpression option(QStringLiteral("(?<![\\w-])(--?[A-Za-z][\\w-]*)"));
+    for (QString line : troff.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String(".SH"))) {
+            inOptions = line.contains(QLatin1String("OPTIONS"));
+            continue;
+        }
+        if (!inOptions)
+            continue;
+        if (line.startsWith(QLatin1String(".TP"))) {
+            tagLine = true;
+            continue;
+        }
+        if (tagLine) {
+            line.replace(QLatin1String("\\-"), QLatin1String("-"));
+            QRegularExpressionMatchIterator it = option.globalMatch(line);
+            while (it.hasNext())
+                options << it.next().captured(1);
+            tagLine = false;
+        }
+    }
+    options.removeDuplicates();
+    return options;
+}
+
 bool waitForFile(const QString &path, QProcess &process, int timeoutMs)
 {
     QElapsedTimer timer;
@@ -144,6 +199,8 @@ private slots:
     void commandLine();
     void validators_data();
     void validators();
+    void manualPages_data();
+    void manualPages();
     void serviceDefaults();
     void window();
 
@@ -283,11 +340,70 @@ void TestInstall::validators()
         copy.write(text.toUtf8());
     }
 
-    const Run result = run(tool, arguments << path);
+    // The unit's Documentation= page is looked up with man: the installed one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MANPATH"), installed(QStringLiteral("share/man")));
+    const Run result = run(tool, arguments << path, environment);
     const QString output = result.out + result.err;
     QVERIFY2(result.finished, qPrintable(tool + QStringLiteral(" did not finish")));
     QVERIFY2(result.exitCode == 0, qPrintable(output));
     QVERIFY2(!output.contains(QRegularExpression(fault)), qPrintable(output));
+}
+
+void TestInstall::manualPages_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("pellimore(1)") << "pellimore" << "share/man/man1/pellimore.1.gz"
+                                  << "dist/man/pellimore.1.in";
+    QTest::newRow("quarvel-service(8)") << "quarvel-service" << "share/man/man8/quarvel-service.8.gz"
+                                        << "dist/man/quarvel-service.8.in";
+}
+
+void TestInstall::manualPages()
+{
+    // The installed page describes exactly the options the installed program's --help lists,
+    // and man formats it without a warning.
+    QFETCH(QString, program);
+    QFETCH(QString, page);
+    QFETCH(QString, source);
+
+    QProcessEnvironment headless = QProcessEnvironment::systemEnvironment();
+    headless.remove(QStringLiteral("DISPLAY"));
+    headless.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const Run help = run(installed(QStringLiteral("bin/") + program), {QStringLiteral("--help")}, headless);
+    QVERIFY2(help.exitCode == 0, qPrintable(help.out + help.err));
+    const Run troff = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), installed(page)});
+    QVERIFY2(troff.exitCode == 0, qPrintable(troff.err));
+
+    const QStringList listed = helpOptions(help.out);
+    const QStringList described = pageOptions(troff.out);
+    QVERIFY2(listed.size() >= 2, qPrintable(help.out));
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    QStringList problems;
+    for (const QString &option : listed) {
+        if (!described.contains(option))
+            problems << QStringLiteral("%1 lacks %2, which `%3 --help` lists: describe it in a .TP "
+                                       "paragraph under OPTIONS in %4")
+                            .arg(name, option, program, source);
+    }
+    for (const QString &option : described) {
+        if (!listed.contains(option))
+            problems << QStringLiteral("%1 describes %2, which `%3 --help` does not list: remove it "
+                                       "from %4, or list it in --help")
+                            .arg(name, option, program, source);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+    QProcessEnvironment utf8 = QProcessEnvironment::systemEnvironment();
+    utf8.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    const Run man = run(QStringLiteral("man"),
+                        {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                         QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), installed(page)},
+                        utf8);
+    QVERIFY2(man.exitCode == 0 && man.err.isEmpty(), qPrintable(man.err));
 }
 
 void TestInstall::serviceDefaults()
@@ -419,6 +535,7 @@ void TestInstall::debianPackages()
           "qml-module-qt-labs-settings"}},
         {QStringLiteral("quarvel-service"), serviceFiles(), {"libsqlite3-0", "libc6", "libstdc++6"}},
     };
+    QStringList debs;
     for (const Package &package : packages) {
         const QString deb = QStringLiteral("%1/%2_%3_%4.deb").arg(out.path(), package.name, version, arch);
         QVERIFY2(QFile::exists(deb),
@@ -457,7 +574,30 @@ void TestInstall::debianPackages()
         const Run unpack = run(QStringLiteral("dpkg"), {QStringLiteral("-x"), deb, root.path()});
         QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.err));
         QCOMPARE(filesUnder(root.path()), expected);
+
+        // The changelog names this package and version; the copyright is Debian's format.
+        const QString doc = root.filePath(QStringLiteral("usr/share/doc/") + package.name);
+        const Run changelog = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), doc + QStringLiteral("/changelog.gz")});
+        QVERIFY2(changelog.out.startsWith(QStringLiteral("%1 (%2) ").arg(package.name, version)),
+                 qPrintable(changelog.out + changelog.err));
+        QFile copyright(doc + QStringLiteral("/copyright"));
+        QVERIFY(copyright.open(QIODevice::ReadOnly));
+        QVERIFY(copyright.readLine().startsWith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+        debs << deb;
     }
+
+    // Debian's checker finds no error and no warning in either package (informational tags may
+    // stay). Not for a sanitizer build, whose executables are not the ones a package ships.
+    if (!qEnvironmentVariableIsEmpty("QUARVEL_SANITIZED"))
+        QSKIP("lintian checks the packages of the plain build");
+    const Run lintian = run(QStringLiteral("lintian"), QStringList{QStringLiteral("--fail-on"), QStringLiteral("error,warning")} + debs,
+                            QProcessEnvironment::systemEnvironment(), 600000);
+    QVERIFY2(lintian.finished, "lintian did not finish");
+    const QString findings = lintian.out + lintian.err;
+    QVERIFY2(lintian.exitCode == 0
+                 && !findings.contains(QRegularExpression(QStringLiteral("(^|\\n)[EW]: "))),
+             qPrintable(findings));
 
     // The unpacked program runs from where it landed.
     QTemporaryDir root;

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Velmora LLC
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """quarvel-service against hostile clients on loopback: slow sockets, oversized headers,
 smuggled requests, framing tricks, floods of hits, a broken hit store, a stalled log reader
 and a bounded fuzz run. Each check starts from a known state and is bounded in time.

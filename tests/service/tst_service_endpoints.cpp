@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quarvel-service over real HTTP on loopback: each endpoint, its errors and its limits.
 #include "httpclient.h"
 #include "serviceprocess.h"

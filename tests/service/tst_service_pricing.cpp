@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The service's form parser, APR arithmetic and pricing entry point, driven directly: worked
 // cases, then random forms (a property test) that must never crash and always get a
 // well-formed reply.

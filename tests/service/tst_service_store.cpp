@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The guards of the hit collection, driven directly: the hit store's retention and its first
 // layout, and the per-client rate limit with its bounded table.
 #include "form.h"

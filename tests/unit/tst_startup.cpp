@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Velmora LLC
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/loanapplication.h"
 #include "calc/basecalc.h"
 #include "calc/valuelists.h"

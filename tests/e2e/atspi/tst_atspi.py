@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Velmora LLC
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The program as a screen reader sees it: started against the real service, walked
 through the accessibility bus of a private D-Bus session (run under dbus-run-session)."""
 import os
