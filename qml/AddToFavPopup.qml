@@ -5,6 +5,7 @@ import QtQuick 2.2
 import Ondrix 1.0
 import "controls"
 import "common/Constants.js" as Consts
+import "common/Kinds.js" as Kinds
 
 // Side panel that stores the calculator's current calculation as a favorite
 // under a category icon and a title.
@@ -21,6 +22,26 @@ SidePanel {
     property alias selectedIcon: editor.icon
 
     signal accepted(int newFavIndex)
+
+    /// Proposes a title of its own for `calc`'s kind ("Mortgage 2", "Loan 3": one
+    /// more than the favorites of that kind, skipping titles in use) with that
+    /// kind's icon, whatever the panel showed last time.
+    function propose() {
+        var kind = calc ? calc.kind : Kinds.list[0].name
+        var titles = []
+        var count = 0
+        for (var i = 0; i < FavoritesModel.rowCount; ++i) {
+            var item = FavoritesModel.getItem(i)
+            titles.push(String(item.title))
+            if (item.type === kind)
+                ++count
+        }
+        var number = count + 1
+        var pattern = qsTr("%1 %2").arg(Kinds.title(kind))
+        while (titles.indexOf(pattern.arg(number)) >= 0)
+            ++number
+        editor.load(pattern.arg(number), Consts.favIconPath + Kinds.icon(kind))
+    }
 
     function __add() {
         close()

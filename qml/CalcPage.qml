@@ -26,17 +26,25 @@ Item {
     }
 
     function __yearsText(text) {
-        return qsTr("%1 years").arg(text)
+        var years = Number(text)
+        return isNaN(years) ? text : qsTr("%n year(s)", "", years)
     }
 
     /// Shows an offer in the mortgage tab: the home price, the down payment as a percent
     /// of it, the rate in percent and the term in years; the other inputs stay.
+    /// The extra payments set in the calculator stay, and a notice says so.
     function showOffer(price, percentDown, ratePercent, termYears) {
         priceField.value = price
         downPaymentField.value = percentDown
         mortgageRateField.value = ratePercent
         mortgageTermField.value = termYears
         pageControl.selectedPage = Kinds.indexOf(mortgageCalc.kind)
+        if (mortgageCalc.extraMonthly > 0 || mortgageCalc.extraYearly > 0 || mortgageCalc.extraOnce > 0) {
+            // The extra payments' header line is at the top of the details.
+            mortgageDetails.jumpToTop()
+            if (Utils.messagePopup)
+                Utils.messagePopup.showInfo(qsTr("Your extra payments are included"))
+        }
     }
 
     /// Gives the keyboard focus to the mortgage form's first field, without opening it;
@@ -51,6 +59,7 @@ Item {
         addToFavLoader.active = true
         var popup = addToFavLoader.item
         popup.calc = root.__currentCalc
+        popup.propose()
         popup.popup()
     }
 
@@ -92,14 +101,16 @@ Item {
         mode: loanDateMode.selectedMode
     }
 
-    Connections {
-        target: mortgageCalc.monthlyModel
-        function onRowCountChanged() { mortgageDetails.moveToTop() }
+    CalcExtrasKeeper {
+        calc: mortgageCalc
+        details: mortgageDetails
+        group: "mortgageForm"
     }
 
-    Connections {
-        target: loanCalc.monthlyModel
-        function onRowCountChanged() { loanDetails.moveToTop() }
+    CalcExtrasKeeper {
+        calc: loanCalc
+        details: loanDetails
+        group: "loanForm"
     }
 
     CurrencyFormatter {

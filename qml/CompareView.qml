@@ -17,8 +17,24 @@ Item {
 
     /// The favorites to compare, as FavoritesModel.getItem gives them; default none.
     property var favorites: []
-    /// The colour of each favorite's curve and legend entry, in column order.
+    /// The colours of the favorites' curves and legend entries.
     readonly property var curveColors: ["#3a7fee", "#f0901e", "#27a85f", "#c2408f"]
+    /// The colour of each favorite, in column order; default curveColors by position.
+    property var columnColors: []
+
+    // The colour of column `index`.
+    function columnColor(index) {
+        var color = index < columnColors.length ? columnColors[index] : undefined
+        return color !== undefined ? color : curveColors[index % curveColors.length]
+    }
+
+    // Every column's colour, in column order, for the chart.
+    readonly property var __columnColors: {
+        var colors = []
+        for (var i = 0; i < comparison.columns.length; ++i)
+            colors.push(columnColor(i))
+        return colors
+    }
 
     // Whether any favorite makes extra payments; their rows show only then.
     readonly property bool __hasExtras: {
@@ -79,7 +95,7 @@ Item {
         case "percent":
             return Utils.percentToStr(Number(value) * 100)
         case "years":
-            return qsTr("%1 years").arg(value)
+            return qsTr("%n year(s)", "", Number(value))
         case "month":
             return value instanceof Date && !isNaN(value.getTime()) ? Utils.monthToStr(value) : "\u2014"
         default:
@@ -163,15 +179,14 @@ Item {
                                 height: 28
                                 sourceSize: Qt.size(28, 28)
                                 source: modelData.icon
-                                color: root.curveColors[index % root.curveColors.length]
+                                color: root.columnColor(index)
                             }
                             TextCtl {
+                                objectName: "columnTitle"
                                 width: parent.width - 4
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 horizontalAlignment: Text.AlignHCenter
                                 wrapMode: Text.Wrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
                                 textFormat: Text.PlainText
                                 font.pixelSize: Consts.tableFontPointSize + 1
                                 font.weight: Font.DemiBold
@@ -191,7 +206,8 @@ Item {
 
                         objectName: "row_" + modelData.key
                         Layout.fillWidth: true
-                        implicitHeight: content.rowHeight
+                        // Texts wrap and the row grows with them; nothing is cut.
+                        implicitHeight: Math.max(content.rowHeight, rowLabel.implicitHeight + 6, cells.implicitHeight + 6)
                         color: index % 2 === 0 ? Consts.colorHeader : "transparent"
                         radius: 4
                         // One named row for screen readers in place of its loose cells.
@@ -199,10 +215,12 @@ Item {
                         Accessible.name: root.rowName(tableRow.row)
 
                         TextCtl {
+                            id: rowLabel
+
                             x: 6
                             width: content.labelWidth - 6
                             anchors.verticalCenter: parent.verticalCenter
-                            elide: Text.ElideRight
+                            wrapMode: Text.Wrap
                             font.pixelSize: Consts.tableFontPointSize + 1
                             color: Consts.colorDarkGrayText
                             text: tableRow.row.title
@@ -210,6 +228,8 @@ Item {
                         }
 
                         Row {
+                            id: cells
+
                             x: content.labelWidth
                             anchors.verticalCenter: parent.verticalCenter
 
@@ -218,11 +238,17 @@ Item {
 
                                 TextCtl {
                                     readonly property bool best: root.isBest(modelData, tableRow.row)
+                                    // Figures stay on one line in a smaller type where
+                                    // needed; words wrap.
+                                    readonly property bool figure: ["money", "percent", "month", "count"]
+                                                                   .indexOf(tableRow.row.format) >= 0
 
                                     objectName: "cell"
                                     width: content.cellWidth
                                     horizontalAlignment: Text.AlignHCenter
-                                    elide: Text.ElideRight
+                                    wrapMode: figure ? Text.NoWrap : Text.Wrap
+                                    fontSizeMode: figure ? Text.HorizontalFit : Text.FixedSize
+                                    minimumPixelSize: 8
                                     textFormat: Text.PlainText
                                     font.pixelSize: Consts.tableFontPointSize + 1
                                     font.weight: best ? Font.Bold : Font.Normal
@@ -272,7 +298,7 @@ Item {
                         anchors.rightMargin: 4
                         border: 4
                         curves: comparison.curves
-                        curveColors: root.curveColors
+                        curveColors: root.__columnColors
                         maximum: comparison.curveMaximum
                         Accessible.role: Accessible.Graphic
                         Accessible.name: qsTr("Balance chart")
@@ -322,6 +348,7 @@ Item {
                         model: comparison.columns
 
                         Row {
+                            objectName: "legendEntry"
                             spacing: 6
 
                             Rectangle {
@@ -329,9 +356,12 @@ Item {
                                 width: 18
                                 height: 4
                                 radius: 2
-                                color: root.curveColors[index % root.curveColors.length]
+                                color: root.columnColor(index)
                             }
+                            // A long title wraps within the view.
                             TextCtl {
+                                width: Math.min(implicitWidth, Math.max(0, legend.width - 24))
+                                wrapMode: Text.Wrap
                                 font.pixelSize: Consts.smallFontPixelSize
                                 textFormat: Text.PlainText
                                 text: modelData.title

@@ -39,12 +39,13 @@ Item {
         if (!root.calc || isNaN(root.calc.firstPaymentDate.getTime()) || isNaN(root.calc.lastPaymentDate.getTime()))
             return "";
         var money = function(v) { return Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, v, false); };
-        var pattern = root.showTaxes ? qsTr("Yearly principal, interest and taxes, balance from %1 to %2 over %3 years")
-                                     : qsTr("Yearly principal and interest, balance from %1 to %2 over %3 years");
         var first = root.calc.firstPaymentDate;
         var last = root.calc.lastPaymentDate;
         var months = (last.getFullYear() - first.getFullYear()) * 12 + last.getMonth() - first.getMonth() + 1;
-        return pattern.arg(money(root.calc.totalPrincipal)).arg(money(0)).arg(Math.ceil(months / 12));
+        var years = Math.ceil(months / 12);
+        var pattern = root.showTaxes ? qsTr("Yearly principal, interest and taxes, balance from %1 to %2 over %n year(s)", "", years)
+                                     : qsTr("Yearly principal and interest, balance from %1 to %2 over %n year(s)", "", years);
+        return pattern.arg(money(root.calc.totalPrincipal)).arg(money(0));
     }
 
     function __month(date) {

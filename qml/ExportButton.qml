@@ -37,7 +37,8 @@ Item {
     /// is missing, a question before an existing file is replaced (the platform's
     /// dialogs ask themselves, Qt Quick's does not), then saveTo().
     function saveChosen(format, file) {
-        var target = __exporter.completeFileUrl(file, format)
+        // A bare name belongs in the folder the dialog shows, not the program's working folder.
+        var target = __exporter.completeFileUrl(file, format, __dialog ? __dialog.folder : "")
         var ownDialog = __fileDialog().contentItem ? true : false
         if (__exporter.fileExists(target) && (ownDialog || String(target) !== String(file))) {
             __pendingFormat = format
@@ -56,6 +57,12 @@ Item {
         var target = __exporter.completeFileUrl(file, format)
         var done = format === "pdf" ? __exporter.savePdf(target) : __exporter.saveCsv(target)
         if (done) {
+            if (Utils.messagePopup) {
+                var folder = __folderName(target)
+                Utils.messagePopup.showInfo(qsTr("Saved %1 in %2")
+                        .arg(Links.escapeHtml(__fileName(target)))
+                        .arg(Links.escapeHtml(folder.substring(folder.lastIndexOf("/") + 1) || "/")))
+            }
             exported(format, target)
             return true
         }
@@ -106,22 +113,14 @@ Item {
     }
 
     // Qt Quick's own dialog has no property for a file name: where it is the one
-    // shown, its path field gets the suggested name whenever the dialog sets it to
-    // a bare folder (on opening, after a change of folder). The platform's dialogs
+    // shown, its path field gets the suggested name when the dialog shows a bare
+    // folder in it (on opening, after a change of folder). The platform's dialogs
     // start with an empty name.
     function __prefillName() {
-        if (!__pathField) {
+        if (!__pathField)
             __pathField = __findField(__dialog.contentItem, __path(__dialog.folder).replace(/\/$/, ""))
-            if (!__pathField)
-                return
-            __pathField.textChanged.connect(__applyName)
-        }
-        __applyName()
-    }
-
-    function __applyName() {
         var folder = __path(__dialog.folder).replace(/\/$/, "")
-        if (__dialog.visible && String(__pathField.text).replace(/\/$/, "") === folder)
+        if (__pathField && __dialog.visible && String(__pathField.text).replace(/\/$/, "") === folder)
             __pathField.text = folder + "/" + __exporter.suggestedFileName(__format)
     }
 
@@ -197,7 +196,9 @@ Item {
             nameFilters: root.__format === "pdf" ? [qsTr("PDF documents (*.pdf)")] : [qsTr("CSV files (*.csv)")]
             defaultSuffix: root.__format
 
-            // After the dialog's own update of its path field.
+            // The dialog sets its path field to the folder on opening (on the first one
+            // only once its folder list is built) and on a change of folder; typing in
+            // the field changes no folder, so the name never lands in what is typed.
             onFolderChanged: {
                 if (visible)
                     Qt.callLater(root.__prefillName)

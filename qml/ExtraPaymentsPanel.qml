@@ -29,9 +29,9 @@ CollapsingPanel {
         var rest = months % 12;
         var parts = [];
         if (years > 0)
-            parts.push(years === 1 ? qsTr("1 year") : qsTr("%1 years").arg(years));
+            parts.push(qsTr("%n year(s)", "", years));
         if (rest > 0)
-            parts.push(rest === 1 ? qsTr("1 month") : qsTr("%1 months").arg(rest));
+            parts.push(qsTr("%n month(s)", "", rest));
         return parts.join(" ");
     }
 
@@ -41,14 +41,21 @@ CollapsingPanel {
         var end = calc.lastPaymentDate;
         var paidOff = qsTr("Paid off %1").arg(end && !isNaN(end.getTime())
                                               ? end.toLocaleDateString(Qt.locale(), "MMM yyyy") : "");
+        // A month before the first payment is not in the schedule: the amount has no effect.
+        var once = calc.extraOnceDate;
+        var first = calc.firstPaymentDate;
+        var onceBefore = calc.extraOnce > 0 && once && !isNaN(once.getTime()) && first && !isNaN(first.getTime())
+                && once.getFullYear() * 12 + once.getMonth() < first.getFullYear() * 12 + first.getMonth();
+        var beforeText = qsTr("The one-time payment is before the first payment");
         var savings = [];
         if (calc.paymentsSaved > 0)
             savings.push(qsTr("%1 sooner").arg(__span(calc.paymentsSaved)));
-        if (calc.interestSaved >= 0.005)
+        if (__interestSaved.value >= 0.005)
             savings.push(qsTr("%1 less interest").arg(__interestSaved.text));
         if (savings.length === 0)
-            return qsTr("%1 — no saving").arg(paidOff);
-        return qsTr("%1 — %2").arg(paidOff).arg(savings.join(", "));
+            return onceBefore ? beforeText : qsTr("%1 — no saving").arg(paidOff);
+        var effect = qsTr("%1 — %2").arg(paidOff).arg(savings.join(", "));
+        return onceBefore ? qsTr("%1. %2").arg(effect).arg(beforeText) : effect;
     }
 
     // A month in the middle of the chosen one: the day survives a conversion to
@@ -79,7 +86,9 @@ CollapsingPanel {
     CurrencyFormatter {
         id: __interestSaved
 
-        value: root.calc ? root.calc.interestSaved : 0
+        // The difference of the two totals as shown, to the cent.
+        value: root.calc ? (Math.round((root.calc.interestSaved + root.calc.totalInterest) * 100)
+                            - Math.round(root.calc.totalInterest * 100)) / 100 : 0
     }
 
     // Edits go to the calculation; what the calculation gets from elsewhere (a favorite

@@ -8,6 +8,7 @@ import Ondrix 1.0
 import "controls"
 import "styles"
 import "common/Constants.js" as Consts
+import "common/Utils.js" as Utils
 
 // The list of favorites with its heading, and the choice of favorites to compare: with
 // "Compare" the rows show check boxes and 2 to 4 chosen favorites are compared.
@@ -20,10 +21,14 @@ ColumnLayout {
     readonly property bool comparing: __comparing
     /// Indexes of the chosen favorites, in list order.
     readonly property var chosen: __chosen
+    /// The colour of each chosen favorite (an index into the comparison's colours), kept
+    /// while it stays chosen, so that ticking others does not repaint it.
+    readonly property var colorOf: __colorOf
     readonly property int maxCompared: 4
 
     property bool __comparing: false
     property var __chosen: []
+    property var __colorOf: ({})
     property int __savedIndex: 0
 
     /// The selected row changed (also when comparing starts and ends).
@@ -83,12 +88,27 @@ ColumnLayout {
 
     function __toggleChosen(index) {
         var chosen = __chosen.slice()
+        var colors = {}
+        for (var i = 0; i < chosen.length; ++i)
+            colors[chosen[i]] = __colorOf[chosen[i]]
         var at = chosen.indexOf(index)
-        if (at >= 0)
+        if (at >= 0) {
             chosen.splice(at, 1)
-        else if (chosen.length < maxCompared)
+            delete colors[index]
+        } else if (chosen.length < maxCompared) {
             chosen.push(index)
+            // The first colour no chosen favorite has.
+            var color = 0
+            while (chosen.some(function (other) { return colors[other] === color }))
+                ++color
+            colors[index] = color
+        } else {
+            if (Utils.messagePopup)
+                Utils.messagePopup.showInfo(qsTr("Compare up to four"))
+            return
+        }
         chosen.sort(function (a, b) { return a - b })
+        __colorOf = colors
         __chosen = chosen
     }
 

@@ -216,10 +216,18 @@ Item {
                         Layout.fillHeight: true
 
                         CompareView {
+                            id: compareView
+
                             objectName: "compareView"
                             anchors.fill: parent
                             visible: favoritesList.chosen.length >= 2
                             favorites: visible ? favoritesList.chosenFavorites() : []
+                            // Undefined for a moment while the choice and the colours change one after the other.
+                            columnColors: favoritesList.chosen.map(function (index) {
+                                var color = favoritesList.colorOf[index]
+                                return color === undefined ? undefined
+                                                           : compareView.curveColors[color % compareView.curveColors.length]
+                            })
                         }
 
                         Rectangle {

@@ -32,7 +32,7 @@ DetailsView {
         SimpleInfoPanel {
             objectName: "totalsPanel"
             Layout.fillWidth: true
-            title: qsTr("Total of %1 payments").arg(root.calc ? root.calc.totalPayments : 0)
+            title: qsTr("Total of %n payment(s)", "", root.calc ? root.calc.totalPayments : 0)
             rightText: __totalPayment.text
         }
     ]

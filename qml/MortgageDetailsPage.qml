@@ -78,8 +78,8 @@ DetailsView {
             objectName: "totalsPanel"
             Layout.fillWidth: true
             collapsed: true
-            title: qsTr("Total of %1 payments").arg(root.calc && root.calc.monthlyModel
-                                                    ? root.calc.monthlyModel.rowCount : 0)
+            title: qsTr("Total of %n payment(s)", "", root.calc && root.calc.monthlyModel
+                                                      ? root.calc.monthlyModel.rowCount : 0)
             rightText: __totalPayment.text
 
             content: ValueRows {

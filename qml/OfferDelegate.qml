@@ -217,7 +217,8 @@ ListViewItem {
             }
 
             // What the offer costs over the years kept, and where another overtakes it:
-            // one line under the row's figures, which makes the row that much taller.
+            // under the row's figures, which makes the row that much taller; a narrow
+            // row gets a second line rather than a cut figure.
             TextCtl {
                 id: costLine
 
@@ -228,14 +229,15 @@ ListViewItem {
                 anchors.leftMargin: 20
                 anchors.rightMargin: 20
                 anchors.bottomMargin: 8
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
                 textFormat: Text.StyledText
                 font.pixelSize: Consts.smallFontPixelSize + 1
                 color: row.grayColor
                 text: qsTr("Cost %1: ").arg(row.costPeriod)
                       + (row.item.cost === undefined ? "\u2014"
+                         // Rounded to the whole unit before its fraction is dropped.
                          : row.emphasis(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale,
-                                                                     row.item.cost, false), true))
+                                                                     Math.round(row.item.cost), false), true))
                       + (row.item.cheaperThan
                          ? "&nbsp;&nbsp;\u00b7&nbsp;&nbsp;<font color=\"" + (row.current ? "white" : Consts.colorAccent) + "\">"
                            + qsTr("cheaper than %1 until year %2")

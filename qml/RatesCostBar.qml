@@ -36,75 +36,96 @@ Item {
         yearsCombo.currentIndex = index >= 0 ? index : 2
     }
 
-    implicitWidth: layout.implicitWidth
+    // As narrow as the two lines it folds into, so that a page is never pushed wider.
+    implicitWidth: Math.max(keepRow.implicitWidth, sortRow.implicitWidth)
     implicitHeight: layout.implicitHeight
 
     onKeepYearsChanged: __select(keepYears)
     Component.onCompleted: __select(keepYears)
 
-    RowLayout {
+    // The years on the left and the order on the right; where the two do not fit
+    // side by side, the order goes under the years.
+    GridLayout {
         id: layout
 
         anchors.fill: parent
-        spacing: 8
+        columns: root.width >= keepRow.implicitWidth + sortRow.implicitWidth + 2 * columnSpacing ? 3 : 1
+        columnSpacing: 8
+        rowSpacing: 8
 
-        TextCtl {
-            text: qsTr("Keep the loan for")
-        }
+        RowLayout {
+            id: keepRow
 
-        ComboBox {
-            id: yearsCombo
-
-            objectName: "keepYearsCombo"
-            accessibleName: qsTr("Keep the loan for")
-            items: root.__yearItems
-            onCurrentItemChanged: if (currentItem) root.keepYears = currentItem.value
-        }
-
-        Item { Layout.fillWidth: true }
-
-        TextCtl {
-            text: qsTr("Sort by:")
-        }
-
-        Repeater {
-            model: [
-                { text: qsTr("APR"), byCost: false, name: "sortByApr" },
-                { text: qsTr("Cost %1").arg(root.overText()), byCost: true, name: "sortByCost" }
-            ]
+            spacing: 8
 
             TextCtl {
-                readonly property bool chosen: root.sortByCost === modelData.byCost
+                text: qsTr("Keep the loan for")
+            }
 
-                objectName: modelData.name
-                text: (index > 0 ? "<span style=\"color:" + Consts.colorDelimiterLine + "\">|</span>&nbsp;&nbsp;" : "")
-                      + modelData.text
-                textFormat: Text.StyledText
-                color: chosen ? Consts.colorAccent : Consts.colorDarkGrayText
-                font.weight: chosen ? Font.DemiBold : Font.Normal
-                font.underline: activeFocus
-                activeFocusOnTab: true
+            ComboBox {
+                id: yearsCombo
 
-                FocusMark {
-                    anchors.margins: -3
-                    radius: 2
-                    visible: parent.activeFocus
-                }
-                Accessible.role: Accessible.RadioButton
-                Accessible.name: qsTr("Sort by %1").arg(modelData.text)
-                Accessible.checkable: true
-                Accessible.checked: chosen
-                Accessible.onPressAction: {
-                    if (enabled)
-                        root.sortByCost = modelData.byCost
-                }
-                Keys.onSpacePressed: root.sortByCost = modelData.byCost
-                Keys.onReturnPressed: root.sortByCost = modelData.byCost
+                objectName: "keepYearsCombo"
+                accessibleName: qsTr("Keep the loan for")
+                items: root.__yearItems
+                onCurrentItemChanged: if (currentItem) root.keepYears = currentItem.value
+            }
+        }
 
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.sortByCost = modelData.byCost
+        Item {
+            Layout.fillWidth: true
+            visible: layout.columns > 1
+        }
+
+        RowLayout {
+            id: sortRow
+
+            objectName: "sortRow"
+            spacing: 8
+
+            TextCtl {
+                text: qsTr("Sort by:")
+            }
+
+            Repeater {
+                model: [
+                    { text: qsTr("APR"), byCost: false, name: "sortByApr" },
+                    { text: qsTr("Cost %1").arg(root.overText()), byCost: true, name: "sortByCost" }
+                ]
+
+                TextCtl {
+                    readonly property bool chosen: root.sortByCost === modelData.byCost
+
+                    objectName: modelData.name
+                    text: (index > 0 ? "<span style=\"color:" + Consts.colorDelimiterLine + "\">|</span>&nbsp;&nbsp;" : "")
+                          + modelData.text
+                    textFormat: Text.StyledText
+                    color: chosen ? Consts.colorAccent : Consts.colorDarkGrayText
+                    font.weight: chosen ? Font.DemiBold : Font.Normal
+                    font.underline: activeFocus
+                    activeFocusOnTab: true
+
+                    FocusMark {
+                        anchors.margins: -3
+                        radius: 2
+                        visible: parent.activeFocus
+                    }
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: qsTr("Sort by %1").arg(modelData.text)
+                    Accessible.checkable: true
+                    Accessible.checked: chosen
+                    Accessible.onPressAction: {
+                        if (enabled)
+                            root.sortByCost = modelData.byCost
+                    }
+                    Keys.onSpacePressed: root.sortByCost = modelData.byCost
+                    Keys.onReturnPressed: root.sortByCost = modelData.byCost
+
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.sortByCost = modelData.byCost
+                    }
                 }
             }
         }

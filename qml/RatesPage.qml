@@ -73,7 +73,8 @@ Item {
             return;
         }
         GAnalytics.sendEvent("Rates", "Offer to calculator");
-        calculateOffer(ratesModel.resultHomePrice, ratesModel.resultPercentDown, rate,
+        // The calculator gets the price as typed; the costs keep the one the offers were priced on.
+        calculateOffer(ratesModel.resultTypedHomePrice, ratesModel.resultPercentDown, rate,
                        ratesModel.resultTermYears);
     }
 
@@ -255,49 +256,86 @@ Item {
                 }
             }
 
-            TextCtl {
-                id: notice
-
-                objectName: "providerNotice"
+            // The provider's notice, folded to its first line so that the offers get the
+            // room; its whole text is one press away.
+            RowLayout {
                 Layout.fillWidth: true
-                text: root.__noticeText()
-                textFormat: Text.StyledText
-                wrapMode: Text.WordWrap
-                color: Consts.colorDarkGrayText
-                linkColor: Qt.darker(Consts.colorDarkGrayText)
-                font.pixelSize: Consts.baseFontPointSize * 0.8
-                onLinkActivated: Links.openLink(link)
+                spacing: 8
 
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    cursorShape: notice.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+                TextCtl {
+                    id: notice
+
+                    property bool unfolded: false
+
+                    objectName: "providerNotice"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    text: root.__noticeText()
+                    textFormat: Text.StyledText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: unfolded ? 1000 : 1
+                    elide: unfolded ? Text.ElideNone : Text.ElideRight
+                    color: Consts.colorDarkGrayText
+                    linkColor: Qt.darker(Consts.colorDarkGrayText)
+                    font.pixelSize: Consts.baseFontPointSize * 0.8
+                    onLinkActivated: Links.openLink(link)
+
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.NoButton
+                        cursorShape: notice.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    }
+
+                    // The links of the text, one Tab stop each: the notice unfolds and is
+                    // framed while one of them has the focus, and Return or Space opens it.
+                    Repeater {
+                        model: root.__noticeLinks()
+
+                        Item {
+                            objectName: "noticeLink" + index
+                            anchors.fill: parent
+                            activeFocusOnTab: true
+                            Accessible.role: Accessible.Link
+                            Accessible.name: modelData.name
+                            Accessible.focusable: true
+                            Accessible.focused: activeFocus
+                            Accessible.onPressAction: {
+                                if (enabled)
+                                    Links.openLink(modelData.url)
+                            }
+                            Keys.onReturnPressed: Links.openLink(modelData.url)
+                            Keys.onSpacePressed: Links.openLink(modelData.url)
+                            onActiveFocusChanged: if (activeFocus) notice.unfolded = true
+
+                            FocusMark {
+                                anchors.margins: -3
+                                visible: parent.activeFocus
+                            }
+                        }
+                    }
                 }
 
-                // The links of the text, one Tab stop each: the notice is framed while
-                // one of them has the focus, and Return or Space opens it.
-                Repeater {
-                    model: root.__noticeLinks()
+                TextCtl {
+                    objectName: "providerNoticeMore"
+                    Layout.alignment: Qt.AlignTop
+                    text: notice.unfolded ? qsTr("Less") : qsTr("More")
+                    color: Consts.colorAccent
+                    font.pixelSize: notice.font.pixelSize
+                    font.underline: true
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: notice.unfolded ? qsTr("Show less of the notice") : qsTr("Show the whole notice")
+                    Accessible.onPressAction: {
+                        if (enabled)
+                            notice.unfolded = !notice.unfolded
+                    }
+                    Keys.onSpacePressed: notice.unfolded = !notice.unfolded
+                    Keys.onReturnPressed: notice.unfolded = !notice.unfolded
 
-                    Item {
-                        objectName: "noticeLink" + index
+                    MouseArea {
                         anchors.fill: parent
-                        activeFocusOnTab: true
-                        Accessible.role: Accessible.Link
-                        Accessible.name: modelData.name
-                        Accessible.focusable: true
-                        Accessible.focused: activeFocus
-                        Accessible.onPressAction: {
-                            if (enabled)
-                                Links.openLink(modelData.url)
-                        }
-                        Keys.onReturnPressed: Links.openLink(modelData.url)
-                        Keys.onSpacePressed: Links.openLink(modelData.url)
-
-                        FocusMark {
-                            anchors.margins: -3
-                            visible: parent.activeFocus
-                        }
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: notice.unfolded = !notice.unfolded
                     }
                 }
             }

@@ -4,11 +4,11 @@
 .pragma library
 
 // Every kind of calculation, in the calculator's order: the name a favorite stores it
-// under (a calculation's `kind`) and its title. Pages that hold one page or one
+// under (a calculation's `kind`), its title and the favorite icon it is proposed with. Pages that hold one page or one
 // calculation per kind keep them in this order and find them by indexOf.
 var list = [
-    { name: "mortgage", title: qsTr("Mortgage") },
-    { name: "loan", title: qsTr("Loan") }
+    { name: "mortgage", title: qsTr("Mortgage"), icon: "home.png" },
+    { name: "loan", title: qsTr("Loan"), icon: "misc.png" }
 ];
 
 // Where the kind stands in the list; -1 for a kind this build does not know.
@@ -24,4 +24,11 @@ function indexOf(name) {
 function title(name) {
     var i = indexOf(name);
     return i < 0 ? "" : list[i].title;
+}
+
+// The file name of the kind's usual favorite icon; the first kind's for one this build
+// does not know.
+function icon(name) {
+    var i = indexOf(name);
+    return list[Math.max(0, i)].icon;
 }

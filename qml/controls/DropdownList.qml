@@ -40,6 +40,9 @@ Popup {
 
     function popupList(targetControl, targetX, targetY) {
         __target = targetControl
+        // Placed where it will be drawn: a list whose page was put into the window
+        // after it was built moves over the window only now.
+        __moveToTop()
         var pos = targetControl.mapToItem(root, targetX - __border, targetY - __border)
         __targetTop = pos.y
         __targetHeight = targetControl.height

@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
 
     LoanApplication app(argc, argv);
     setApplicationIdentity();
+    installEnglishPlurals();
     if (const int code = CommandLine::refuseUnknown(app); code >= 0)
         return code;
     // The installed theme icon when there is one, so window and menu entry look alike.

@@ -11,6 +11,11 @@ void dumpQDir(const QString &path, const QString &indent);
 /// Application name, version and organization that scope the stored settings.
 void setApplicationIdentity();
 
+/// Texts with a count, written "%n payment(s)", read "1 payment" and "2 payments":
+/// the program's texts are English, and English has these two forms. Once the
+/// application object exists.
+void installEnglishPlurals();
+
 /// Scene-graph settings that keep the window's textures small; before the first window.
 /// Text is drawn from the font rasteriser's glyph cache rather than distance fields,
 /// and the texture atlas is sized for the program's icons (the environment's

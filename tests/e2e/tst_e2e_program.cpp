@@ -300,6 +300,9 @@ void TestProgram::firstStart()
     for (const QString &key : keys)
         QVERIFY2(stored.contains(key), qPrintable(QStringLiteral("missing key ") + key));
     QVERIFY(!stored.childGroups().contains(QStringLiteral("Favorites")));
+    // Extra payments are stored only once an amount is set: none on a first start.
+    for (const QString &key : stored.allKeys())
+        QVERIFY2(!key.contains(QLatin1String("/extra")), qPrintable(key));
 
     const QVector<QPair<QString, QString>> initial = {{"width", "1024"},
                                                       {"height", "600"},

@@ -131,6 +131,7 @@ public slots:
             qputenv(name, m_url.toUtf8());
         // The identity reads the hosts (the organization domain), so it comes after them.
         setApplicationIdentity();
+        installEnglishPlurals();
 
         for (const char *scheme : {"http", "https", "mailto", "file", "ftp", "javascript", "data"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_urls, "open");

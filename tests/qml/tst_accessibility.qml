@@ -215,6 +215,7 @@ Item {
                                                               + " about a quote or a lender",
                                                               "Link Read the criteria of the survey by "
                                                               + Endpoints.providerSite,
+                                                              "Button Show less of the notice",
                                                               "Link " + Endpoints.providerSite + " logo"]) }
             ]
         }

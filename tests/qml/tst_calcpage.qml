@@ -6,7 +6,9 @@ import QtTest 1.1
 import Qt.labs.settings 1.0 as Labs
 import Ondrix 1.0
 import "qrc:/qml"
+import "qrc:/qml/controls"
 import "qrc:/qml/common/Constants.js" as Consts
+import "qrc:/qml/common/Utils.js" as Utils
 import "../common/TestHelpers.js" as H
 
 Item {
@@ -30,6 +32,10 @@ Item {
         id: storeComponent
 
         Labs.Settings {}
+    }
+
+    MessagePopup {
+        id: notice
     }
 
     SignalSpy {
@@ -420,6 +426,12 @@ Item {
             var popup = child("addToFavPopup")
             compare(popup.calc, child("loanCalc"))
             tryCompare(popup, "visible", true)
+            // A title and icon of the loan's own, numbered after the loans stored.
+            var loans = 0
+            for (var i = 0; i < rowsBefore; ++i)
+                loans += FavoritesModel.getItem(i).type === "loan" ? 1 : 0
+            compare(findChild(popup, "titleEdit").text, "Loan " + (loans + 1))
+            compare(popup.selectedIcon, Consts.favIconPath + "misc.png")
             var add = findChild(popup, "addButton")
             H.waitForPanel(testCase, popup, add)
             mouseClick(add)
@@ -428,14 +440,29 @@ Item {
             compare(FavoritesModel.rowCount, rowsBefore + 1)
             var favorite = FavoritesModel.getItem(rowsBefore)
             compare(favorite.type, "loan")
+            compare(favorite.title, "Loan " + (loans + 1))
             compare(Number(favorite.price), 150000)
-            FavoritesModel.deleteItem(rowsBefore)
             tryCompare(popup, "visible", false)
 
+            // The mortgage gets no title of the loan's, and the next loan the next number.
             selectTab(0)
             compare(child("headerSelector").selectedPage, 0)
             mouseClick(child("addToFavButton"))
             compare(popup.calc, child("mortgageCalc"))
+            tryCompare(popup, "visible", true)
+            verify(findChild(popup, "titleEdit").text.indexOf("Mortgage ") === 0, findChild(popup, "titleEdit").text)
+            compare(popup.selectedIcon, Consts.favIconPath + "home.png")
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+            selectTab(1)
+            mouseClick(child("addToFavButton"))
+            tryCompare(popup, "visible", true)
+            compare(findChild(popup, "titleEdit").text, "Loan " + (loans + 2))
+            keyClick(Qt.Key_Escape)
+            tryCompare(popup, "visible", false)
+            FavoritesModel.deleteItem(rowsBefore)
+            selectTab(0)
+            mouseClick(child("addToFavButton"))
             tryCompare(popup, "visible", true)
             keyClick(Qt.Key_Escape)
             tryCompare(popup, "visible", false)
@@ -470,6 +497,95 @@ Item {
             compare(child("mortgageCalc").mode, BaseCalc.Annual)
             compare(child("mortgageCalc").term, 31)
             verify(H.shows(child("mortgageDateMode"), "Show by year"))
+        }
+
+        function test_extrasAreStoredAndRestored_data() {
+            return [
+                { tag: "mortgage", calc: "mortgageCalc", group: "mortgageForm" },
+                { tag: "loan", calc: "loanCalc", group: "loanForm" }
+            ]
+        }
+
+        // Extras return after a restart like the form's inputs; a store has a key only
+        // for an amount that is set.
+        function test_extrasAreStoredAndRestored(data) {
+            compare(store(data.group).value("extraYearly", "absent"), "absent")
+            createPage()
+            var calc = child(data.calc)
+            calc.extraMonthly = 150.25
+            calc.extraOnceDate = new Date(2031, 7, 15)
+            calc.extraOnce = 9000
+            destroyPage()
+
+            createPage()
+            calc = child(data.calc)
+            compare(calc.extraMonthly, 150.25)
+            compare(calc.extraYearly, 0)
+            compare(calc.extraOnce, 9000)
+            compare(calc.extraOnceDate.getFullYear(), 2031)
+            compare(calc.extraOnceDate.getMonth(), 7)
+            compare(store(data.group).value("extraYearly", "absent"), "absent")
+            tryVerify(function() { return calc.paymentsSaved > 0 }, 3000)
+
+            calc.extraMonthly = 0
+            calc.extraOnce = 0
+            destroyPage()
+            for (var key in { extraMonthly: 0, extraYearly: 0, extraOnce: 0, extraOnceDate: 0 })
+                compare(store(data.group).value(key, "absent"), "absent", key)
+            createPage()
+            calc = child(data.calc)
+            compare(calc.extraMonthly, 0)
+            compare(calc.extraOnce, 0)
+            tryCompare(calc, "paymentsSaved", 0, 3000)
+        }
+
+        // Edits inside the details keep their place; a form input that changes the
+        // schedule's length shows the details from the top.
+        function test_detailsKeepTheirPlaceAfterExtraEdits() {
+            createPage()
+            var calc = child("mortgageCalc")
+            var flick = findChild(child("detailsSelector"), "flickable")
+            tryVerify(function() { return flick.contentHeight > flick.height + 300 })
+            flick.contentY = 300
+            var rows = calc.monthlyModel.rowCount
+            var edits = [
+                function() { calc.extraMonthly = 400 },
+                function() { calc.extraOnceDate = new Date(2030, 5, 15); calc.extraOnce = 20000 },
+                function() { calc.extraOnceDate = new Date(2029, 5, 15) },
+                function() { calc.extraMonthly = 800 }
+            ]
+            for (var i = 0; i < edits.length; ++i) {
+                edits[i]()
+                tryVerify(function() { return calc.monthlyModel.rowCount !== rows }, 3000, "edit " + i)
+                rows = calc.monthlyModel.rowCount
+                wait(700)
+                compare(flick.contentY, 300, "edit " + i)
+            }
+            mouseClick(findChild(child("mortgageTermField"), "minusButton"))
+            tryVerify(function() { return calc.monthlyModel.rowCount !== rows }, 3000)
+            tryCompare(flick, "contentY", 0, 3000)
+            calc.extraMonthly = 0
+            calc.extraOnce = 0
+        }
+
+        // An offer keeps the calculator's extra payments, and then says so.
+        function test_offerWithExtrasSaysSo() {
+            Utils.messagePopup = notice
+            createPage()
+            var calc = child("mortgageCalc")
+            page.showOffer(412000, 15, 6.125, 30)
+            compare(calc.price, 412000)
+            wait(100)
+            verify(!notice.visible, "no extras, no notice")
+            calc.extraMonthly = 250
+            page.showOffer(398000.5, 10, 6.25, 15)
+            compare(calc.price, 398000.5)
+            compare(calc.extraMonthly, 250)
+            tryVerify(function() { return notice.visible })
+            compare(findChild(notice, "messagePopupText").text, "Your extra payments are included")
+            notice.close()
+            calc.extraMonthly = 0
+            Utils.messagePopup = null
         }
 
         function test_storedModeAndDateSelectTheirItems_data() {

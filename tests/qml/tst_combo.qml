@@ -251,6 +251,40 @@ Item {
             verify(label.x + label.width <= combo.width)
         }
 
+        // A page built apart from the window and put in later (as the page slots do):
+        // the first opening lies over the box like every later one.
+        function test_firstOpeningOfALaterPageLiesOverTheBox() {
+            var page = comboInPage.createObject(null)
+            page.parent = root
+            page.x = 300
+            page.y = 400
+            var combo = page.combo
+            tryVerify(function() { return combo.dropdownWidth > 100 })
+            for (var opening = 1; opening <= 2; ++opening) {
+                var list = null
+                var places = [root.parent, root, page]
+                for (var p = 0; p < places.length && !list; ++p) {
+                    for (var i = 0; i < places[p].children.length; ++i) {
+                        var child = places[p].children[i]
+                        if (child.popupList !== undefined && child.model === combo.items)
+                            list = child
+                    }
+                }
+                mouseClick(combo)
+                tryVerify(function() { return list.visible })
+                var box = findChild(list, "dropdownBox")
+                var view = findChild(list, "dropdownListView")
+                tryVerify(function() { return Math.abs(box.height - (view.height + 4)) < 0.5 }, 5000)
+                var rowPos = row(list, 0).mapToItem(root, 0, 0)
+                var boxPos = combo.mapToItem(root, 0, 0)
+                compare(Math.round(rowPos.x), Math.round(boxPos.x + combo.border.width), "opening " + opening)
+                compare(Math.round(rowPos.y), Math.round(boxPos.y + combo.border.width), "opening " + opening)
+                keyClick(Qt.Key_Escape)
+                closeList(list)
+            }
+            page.destroy()
+        }
+
         // The wheels of dateCombo, built on its first drop-down; the picker is left open.
         function dateWheels() {
             mouseClick(dateCombo)

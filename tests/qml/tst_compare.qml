@@ -5,7 +5,9 @@ import QtQuick 2.2
 import QtTest 1.1
 import Ondrix 1.0
 import "qrc:/qml"
+import "qrc:/qml/controls"
 import "qrc:/qml/common/Constants.js" as Consts
+import "qrc:/qml/common/Utils.js" as Utils
 import "../common/TestHelpers.js" as H
 
 // Compare mode of the favorites page, driven by clicks: the check boxes, the 2 to 4
@@ -34,6 +36,23 @@ Item {
         rate: 0.06
         term: 5
         startDate: new Date(2021, 2, 1)
+    }
+
+    // A costly home with every kind of extra payment: the widest figures and texts.
+    MortgageCalc {
+        id: bigCalc
+        price: 1500000
+        downPayment: 150000
+        rate: 0.0725
+        term: 30
+        tax: 0.012
+        insurance: 4200
+        pmi: 0.005
+        startDate: new Date(2026, 0, 1)
+    }
+
+    MessagePopup {
+        id: notice
     }
 
     Component {
@@ -87,6 +106,13 @@ Item {
             for (var i = 0; i < columns.length; ++i)
                 titles.push(columns[i].title)
             return titles
+        }
+
+        function collectNamed(item, name, out) {
+            if (item.objectName === name)
+                out.push(item)
+            for (var k = 0; k < item.children.length; ++k)
+                collectNamed(item.children[k], name, out)
         }
 
         function addFavorites(count) {
@@ -153,14 +179,31 @@ Item {
             verify(compareView().visible)
             compare(columnTitles(), ["Favorite 0", "Favorite 3"])
 
-            // Up to four; a fifth click is refused.
+            // A favorite keeps its colour while others are ticked and unticked.
+            var colorOf3 = compareView().columnColor(1)
+            var colorOf0 = compareView().columnColor(0)
+            verify(colorOf3 !== colorOf0)
+
+            // Up to four; a fifth click is refused, and says so.
+            Utils.messagePopup = notice
             clickRow(1)
             clickRow(4)
             compare(columnTitles(), ["Favorite 0", "Favorite 1", "Favorite 3", "Favorite 4"])
+            compare(compareView().columnColor(2), colorOf3)
             verify(!H.child(test, rowItem(2), "favCheck").enabled)
             clickRow(2)
             verify(!checked(2))
             compare(columnTitles().length, 4)
+            tryVerify(function () { return notice.visible })
+            compare(findChild(notice, "messagePopupText").text, "Compare up to four")
+            notice.close()
+            Utils.messagePopup = null
+            clickRow(0)
+            compare(columnTitles(), ["Favorite 1", "Favorite 3", "Favorite 4"])
+            compare(compareView().columnColor(1), colorOf3)
+            clickRow(0)
+            compare(compareView().columnColor(0), colorOf0)
+            compare(compareView().columnColor(2), colorOf3)
             var chart = H.child(test, compareView(), "compareChart")
             compare(chart.curves.length, 4)
             compare(chart.curves[0].length, 31) // 30 years and the start
@@ -252,6 +295,62 @@ Item {
             collect(H.child(test, view, "row_interestSaved"))
             compare(texts[1], "\u2014")
             verify(texts[0].indexOf("$") === 0)
+        }
+
+        // Four costly favorites with every extra at 1024 x 600: every figure and text
+        // of the table shows whole, and the legend stays within the view.
+        function test_fourColumnsShowWholeFigures() {
+            bigCalc.extraMonthly = 150
+            bigCalc.extraYearly = 2000
+            bigCalc.extraOnceDate = new Date(2031, 5, 15)
+            bigCalc.extraOnce = 10000
+            tryVerify(function () { return bigCalc.interestSaved > 0 }, 5000)
+            for (var i = 0; i < 4; ++i)
+                FavoritesModel.addCalc("Lakeside house with a long title number " + i,
+                                       Consts.favIconPath + "home.png", bigCalc)
+            bigCalc.extraMonthly = 0
+            bigCalc.extraYearly = 0
+            bigCalc.extraOnce = 0
+            createPage()
+            mouseClick(H.child(test, page, "compareButton"))
+            for (i = 0; i < 4; ++i)
+                clickRow(i)
+            var view = compareView()
+            tryVerify(function () { return view.visible })
+            waitForRendering(view)
+            var cells = []
+            function collect(item) {
+                if (item.objectName === "cell")
+                    cells.push(item)
+                for (var k = 0; k < item.children.length; ++k)
+                    collect(item.children[k])
+            }
+            collect(view)
+            verify(cells.length >= 4 * 12, cells.length)
+            var sawMillions = false
+            for (i = 0; i < cells.length; ++i) {
+                var cell = cells[i]
+                sawMillions = sawMillions || /^\$1,\d{3},\d{3}\.\d{2}$/.test(cell.text)
+                verify(!cell.truncated, cell.text)
+                verify(cell.contentWidth <= cell.width + 0.5, cell.text + ": " + cell.contentWidth + " > " + cell.width)
+                var row = cell.parent.parent
+                verify(cell.contentHeight <= row.height + 0.5, cell.text + " within its row")
+            }
+            verify(sawMillions, "the totals run to millions")
+            var titles = []
+            collectNamed(view, "columnTitle", titles)
+            compare(titles.length, 4)
+            for (i = 0; i < titles.length; ++i)
+                verify(!titles[i].truncated && titles[i].contentWidth <= titles[i].width + 0.5, titles[i].text)
+            var legend = H.child(test, view, "legend")
+            var entries = []
+            for (i = 0; i < legend.children.length; ++i) {
+                if (legend.children[i].objectName === "legendEntry")
+                    entries.push(legend.children[i])
+            }
+            compare(entries.length, 4)
+            for (i = 0; i < entries.length; ++i)
+                verify(entries[i].x + entries[i].width <= legend.width + 0.5, "legend entry " + i)
         }
 
         function test_leavingThePageLeavesTheSelection() {

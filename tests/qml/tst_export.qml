@@ -5,7 +5,9 @@ import QtQuick 2.2
 import QtTest 1.1
 import Ondrix 1.0
 import "qrc:/qml"
+import "qrc:/qml/controls"
 import "../common/TestHelpers.js" as H
+import "qrc:/qml/common/Utils.js" as Utils
 
 Item {
     id: root
@@ -44,6 +46,10 @@ Item {
         rate: 0.06
         term: 5
         startDate: new Date(2026, 2, 1)
+    }
+
+    MessagePopup {
+        id: notice
     }
 
     Component {
@@ -192,6 +198,58 @@ Item {
             tryVerify(function() { return dialog.visible })
             compare(dialog.title, "Save as CSV")
             dialog.close()
+        }
+
+        // The path field as a user types into it: one character after another, then Return.
+        function test_typedPath_data() {
+            return [
+                // On its way the text passes through the folder's own path.
+                { tag: "full path", typed: testWritableDir + "/typed.pdf", name: "typed.pdf" },
+                { tag: "bare name", typed: "bare.pdf", name: "bare.pdf" },
+                { tag: "bare name without suffix", typed: "plain", name: "plain.pdf" }
+            ]
+        }
+
+        function test_typedPath(data) {
+            Utils.messagePopup = notice
+            chooseRow(1)
+            var dialog = H.child(this, exportButton, "exportDialog")
+            tryVerify(function() { return dialog.visible })
+            dialog.folder = "file://" + testWritableDir
+            var field = null
+            tryVerify(function() {
+                field = findField(dialog.contentItem, testWritableDir)
+                return field !== null
+            })
+            field.text = ""
+            for (var i = 1; i <= data.typed.length; ++i) {
+                field.text = data.typed.substring(0, i)
+                wait(0)
+            }
+            compare(field.text, data.typed)
+            field.accepted()
+            tryCompare(exportedSpy, "count", 1)
+            compare(String(exportedSpy.signalArguments[0][1]), "file://" + testWritableDir + "/" + data.name)
+            verify(!failure.visible)
+            var folder = testWritableDir.substring(testWritableDir.lastIndexOf("/") + 1)
+            tryVerify(function() { return notice.visible })
+            compare(findChild(notice, "messagePopupText").text, "Saved " + data.name + " in " + folder)
+            notice.close()
+            Utils.messagePopup = null
+        }
+
+        function findField(item, prefix) {
+            if (!item)
+                return null
+            if (item.text !== undefined && item.selectByMouse !== undefined
+                    && String(item.text).indexOf(prefix) === 0)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = findField(item.children[i], prefix)
+                if (found)
+                    return found
+            }
+            return null
         }
 
         function test_replaceAsks() {

@@ -76,6 +76,13 @@ Item {
         name: "ExtraPayments"
         when: windowShown
 
+        // What the header says is saved: the total interest without extras and the
+        // total with them, each rounded to the cent as shown, then subtracted.
+        function shownSaving(calc) {
+            var without = Math.round((calc.totalInterest + calc.interestSaved) * 100);
+            return (without - Math.round(calc.totalInterest * 100)) / 100;
+        }
+
         function money(value) {
             return Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, value, true);
         }
@@ -148,7 +155,7 @@ Item {
             verify(pattern.test(text), text);
             var parts = pattern.exec(text);
             compare(parts[1], end.toLocaleDateString(Qt.locale(), "MMM yyyy"));
-            compare(parts[4], money(calc.interestSaved));
+            compare(parts[4], money(shownSaving(calc)));
             compare(calc.monthlyModel.rowCount, 360 - saved);
             compare(header(findChild(page, "totalsPanel"), "title"),
                     "Total of " + (360 - saved) + " payments");
@@ -167,11 +174,15 @@ Item {
             return [
                 // Everything paid with the first payment.
                 { tag: "paid at once", once: 100000000, date: new Date(2024, 0, 1),
-                  text: "Paid off Jan 2024 — 29 years 11 months sooner" },
+                  text: "Paid off Jan 2024 — 29 years 11 months sooner", total: "Total of 1 payment" },
+                { tag: "one year one month sooner", once: 2500, date: new Date(2024, 0, 1),
+                  text: "Paid off Nov 2052 — 1 year 1 month sooner", total: "Total of 347 payments" },
                 { tag: "years and months sooner", once: 14300, date: new Date(2024, 0, 1),
                   text: "Paid off Apr 2048 — 5 years 8 months sooner" },
                 { tag: "outside the schedule", once: 5000, date: new Date(2060, 0, 1),
-                  text: "Paid off Dec 2053 — no saving" }
+                  text: "Paid off Dec 2053 — no saving" },
+                { tag: "before the first payment", once: 5000, date: new Date(2023, 11, 1),
+                  text: "The one-time payment is before the first payment" }
             ];
         }
 
@@ -187,7 +198,9 @@ Item {
                       header(panel, "subTitle"));
             if (calc.paymentsSaved > 0)
                 compare(header(panel, "subTitle"),
-                        data.text + ", " + money(calc.interestSaved) + " less interest");
+                        data.text + ", " + money(shownSaving(calc)) + " less interest");
+            if (data.total)
+                compare(header(findChild(holder.page, "totalsPanel"), "title"), data.total);
         }
 
         function test_loadedCalculationFillsTheFields() {

@@ -60,6 +60,7 @@ public slots:
         if (qEnvironmentVariableIsEmpty("QUARVEL_SERVICE_URL"))
             qputenv("QUARVEL_SERVICE_URL", "http://127.0.0.1:9");
         setApplicationIdentity();
+        installEnglishPlurals();
         registerValueListInterpolator();
         setRenderingDefaults();
         registerOndrixTypes();
@@ -71,6 +72,8 @@ public slots:
     {
         engine->rootContext()->setContextProperty(QStringLiteral("testSourceDir"),
                                                   QStringLiteral(QUICK_TEST_SOURCE_DIR));
+        // A folder the documents may write files into.
+        engine->rootContext()->setContextProperty(QStringLiteral("testWritableDir"), m_files.path());
         engine->rootContext()->setContextProperty(QStringLiteral("accessibility"), &m_accessibility);
         engine->rootContext()->setContextProperty(QStringLiteral("analytics"), &m_analytics);
         connect(engine, &QQmlEngine::warnings, this, &Setup::failOnWarnings);
@@ -99,6 +102,7 @@ public:
 
 private:
     QTemporaryDir m_config;
+    QTemporaryDir m_files;
     AccessibilityProbe m_accessibility;
     AnalyticsRecorder m_analytics;
 };

@@ -6,6 +6,7 @@ import QtQuick.Window 2.2
 import QtTest 1.0
 import Qt.labs.settings 1.0 as Labs
 import Ondrix 1.0
+import "qrc:/qml"
 import "qrc:/qml/common/Constants.js" as Consts
 import "qrc:/qml/common/Utils.js" as Utils
 import "../common/TestHelpers.js" as H
@@ -43,6 +44,44 @@ Item {
             property string zipCode: "unset"
 
             category: "purchaseAndRefinanceForm"
+        }
+    }
+
+    // An offer row as wide as the page's list at 1024 x 600 (its page 864 wide).
+    Component {
+        id: offerList
+
+        ListView {
+            width: 524
+            height: 400
+            model: [{ advertiser: "Marrowgate Funding", nmls: "1462208", paymentPerMonth: "791.41",
+                      arp: "6.142", rate: "6.000", fees: "1,495", points: "0.375", lock: "30 days",
+                      date: "12/15/2026", link: "", cost: 130256.68,
+                      cheaperThan: "Orvane Savings Bank", cheaperUntil: 12 }]
+            delegate: OfferDelegate {
+                costPeriod: "over the full term"
+            }
+        }
+    }
+
+    TestCase {
+        name: "OfferRow"
+        when: windowShown
+
+        // The cost line is whole: the cost rounded (not cut) to the whole unit, and
+        // the year another offer overtakes it on a line of its own where needed.
+        function test_costLineIsWhole() {
+            Consts.settings.currencyLocale = "en-US";
+            var list = createTemporaryObject(offerList, root);
+            tryVerify(function() { return list.count === 1 && list.itemAtIndex(0) !== null });
+            var row = list.itemAtIndex(0);
+            var cost = findChild(row, "costText");
+            verify(cost.text.indexOf("$130,257") >= 0, cost.text);
+            verify(cost.text.indexOf("cheaper than Orvane Savings Bank until year 12") >= 0, cost.text);
+            verify(!cost.truncated, "the cost line is not cut");
+            verify(cost.lineCount >= 1);
+            // The row grows with the line.
+            verify(row.height >= cost.y + cost.height, row.height + " " + (cost.y + cost.height));
         }
     }
 
@@ -129,6 +168,30 @@ Item {
             verify(child("emptyText").visible);
             compare(child("emptyText").text, "Click Search Mortgage Rates button");
             verify(!child("busyBar").visible);
+        }
+
+        // At 1024 x 600: the sort line stays within the page, the notice is folded to
+        // its first line (its whole text one press away) and the offers get the room.
+        function test_layoutAt1024x600() {
+            createPage();
+            child("costBar").keepYears = 0;
+            var sort = child("sortRow");
+            tryVerify(function() { return sort.mapToItem(page, sort.width, 0).x <= page.width + 0.5 }, 2000,
+                      "sort line ends at " + sort.mapToItem(page, sort.width, 0).x);
+            verify(child("sortByCost").text.indexOf("Cost over the full term") >= 0);
+            var notice = child("providerNotice");
+            compare(notice.lineCount, 1);
+            verify(notice.truncated);
+            var more = child("providerNoticeMore");
+            compare(more.text, "More");
+            mouseClick(more);
+            tryVerify(function() { return notice.lineCount > 3 && !notice.truncated });
+            compare(more.text, "Less");
+            mouseClick(more);
+            tryCompare(notice, "lineCount", 1);
+            var list = child("resultsList");
+            // An offer row with a one-line cost is 108 px high.
+            verify(list.height >= 3 * 108, "room for three offers: " + list.height);
         }
 
         function test_storedCriteria() {

@@ -138,13 +138,17 @@ class TstExport : public QObject
 private slots:
     void csvReadBack_data();
     void csvReadBack();
+    void columnsAddUp_data();
+    void columnsAddUp();
     void fieldsOfOddValues_data();
     void fieldsOfOddValues();
     void clipboard();
     void pdf_data();
     void pdf();
     void pdfChart();
+    void pdfChartHasAScale();
     void pdfListsExtras();
+    void pdfCountsInWords();
     void unwritableTarget_data();
     void unwritableTarget();
     void failedSaveKeepsOldFile();
@@ -161,14 +165,14 @@ void TstExport::csvReadBack_data()
     QTest::addColumn<QString>("firstDate");
 
     QTest::newRow("mortgage by month")
-        << "mortgage" << int(BaseCalc::Monthly) << "" << 360 << "Date,Principal,Interest,Taxes,Balance"
+        << "mortgage" << int(BaseCalc::Monthly) << "" << 360 << "Date,Principal,Interest,Tax,Insurance,PMI,Balance"
         << "2026-01";
     QTest::newRow("mortgage by year")
-        << "mortgage" << int(BaseCalc::Annual) << "" << 30 << "Date,Principal,Interest,Taxes,Balance"
+        << "mortgage" << int(BaseCalc::Annual) << "" << 30 << "Date,Principal,Interest,Tax,Insurance,PMI,Balance"
         << "2026";
     QTest::newRow("favorite with comma and quote")
         << "mortgage" << int(BaseCalc::Monthly) << "Home, \"big\" one" << 360
-        << "Date,Principal,Interest,Taxes,Balance"
+        << "Date,Principal,Interest,Tax,Insurance,PMI,Balance"
         << "2026-01";
     QTest::newRow("loan has no taxes")
         << "loan" << int(BaseCalc::Monthly) << "" << 360 << "Date,Principal,Interest,Balance"
@@ -208,25 +212,140 @@ void TstExport::csvReadBack()
 
     const PaymentRows &model = calc->currentModel()->rows();
     QCOMPARE(model.size(), rows);
-    const bool taxes = header.contains(QLatin1String("Taxes"));
+    const bool taxes = header.contains(QLatin1String("Tax"));
     const QRegularExpression plainNumber(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
     for (int i = 0; i < rows; ++i) {
         const QStringList &r = records.at(i + 1);
-        QCOMPARE(r.size(), taxes ? 5 : 4);
+        QCOMPARE(r.size(), taxes ? 7 : 4);
         const PaymentRow &m = model.at(i);
         QCOMPARE(r.at(0), m.date.toString(mode == BaseCalc::Monthly ? "yyyy-MM" : "yyyy"));
-        QVector<double> expected{m.principal, m.interest};
-        if (taxes)
-            expected << m.taxes;
-        expected << m.balance;
-        for (int c = 1; c < r.size(); ++c) {
+        for (int c = 1; c < r.size(); ++c)
             QVERIFY2(plainNumber.match(r.at(c)).hasMatch(), qPrintable(r.at(c)));
-            QVERIFY2(std::abs(r.at(c).toDouble() - expected.at(c - 1)) <= 0.005 + 1e-9,
-                     qPrintable(QStringLiteral("row %1 column %2: %3").arg(i).arg(c).arg(r.at(c))));
+        // Rounded by running totals, a cell is at most a cent from the row's own amount.
+        QVector<double> expected{m.principal, m.interest};
+        double charges = 0;
+        if (taxes) {
+            for (int c = 3; c < 6; ++c)
+                charges += r.at(c).toDouble();
+            expected << m.taxes;
+        }
+        expected << m.balance;
+        const QVector<double> seen = taxes ? QVector<double>{r.at(1).toDouble(), r.at(2).toDouble(), charges,
+                                                             r.at(6).toDouble()}
+                                           : QVector<double>{r.at(1).toDouble(), r.at(2).toDouble(),
+                                                             r.at(3).toDouble()};
+        for (int c = 0; c < seen.size(); ++c) {
+            QVERIFY2(std::abs(seen.at(c) - expected.at(c)) <= 0.03 + 1e-9,
+                     qPrintable(QStringLiteral("row %1 column %2: %3").arg(i).arg(c).arg(seen.at(c))));
         }
     }
     // The last balance is a rest of billionths at most: never "-0.00".
     QCOMPARE(records.last().last(), QStringLiteral("0.00"));
+}
+
+void TstExport::columnsAddUp_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<double>("down");
+    QTest::addColumn<double>("tax");
+    QTest::addColumn<double>("insurance");
+    QTest::addColumn<double>("extraMonthly");
+    QTest::addColumn<QString>("header");
+
+    const QString all = QStringLiteral("Date,Principal,Interest,Tax,Insurance,PMI,Balance");
+    QTest::newRow("mortgage by month") << "mortgage" << int(BaseCalc::Monthly) << 400000.0 << 40000.0
+                                       << 0.0125 << 1437.0 << 0.0 << all;
+    QTest::newRow("mortgage by year") << "mortgage" << int(BaseCalc::Annual) << 400000.0 << 40000.0
+                                      << 0.0125 << 1437.0 << 0.0 << all;
+    QTest::newRow("mortgage with extras") << "mortgage" << int(BaseCalc::Monthly) << 400000.0 << 40000.0
+                                          << 0.0125 << 1437.0 << 333.33 << all;
+    QTest::newRow("no PMI, no insurance")
+        << "mortgage" << int(BaseCalc::Monthly) << 412345.67 << 100000.0 << 0.011 << 0.0 << 0.0
+        << "Date,Principal,Interest,Tax,Balance";
+    QTest::newRow("no charges") << "mortgage" << int(BaseCalc::Annual) << 412345.67 << 100000.0 << 0.0
+                                << 0.0 << 0.0 << "Date,Principal,Interest,Balance";
+    QTest::newRow("loan by month") << "loan" << int(BaseCalc::Monthly) << 360000.0 << 0.0 << 0.0 << 0.0
+                                   << 0.0 << "Date,Principal,Interest,Balance";
+    QTest::newRow("loan by year with extras") << "loan" << int(BaseCalc::Annual) << 123456.78 << 0.0 << 0.0
+                                              << 0.0 << 250.0 << "Date,Principal,Interest,Balance";
+}
+
+// Every money column sums to the total shown on screen rounded to the cent, and every
+// balance is the one before less the principal, to the cent.
+void TstExport::columnsAddUp()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, mode);
+    QFETCH(double, price);
+    QFETCH(double, down);
+    QFETCH(double, tax);
+    QFETCH(double, insurance);
+    QFETCH(double, extraMonthly);
+    QFETCH(QString, header);
+
+    std::unique_ptr<BaseCalc> calc;
+    QMap<QString, double> shown;
+    const auto cents = [](double amount) { return std::llround(amount * 100); };
+    if (kind == QLatin1String("mortgage")) {
+        auto mortgage = std::make_unique<MortgageCalc>();
+        mortgage->setStartDate(QDate(2026, 4, 1));
+        mortgage->setPrice(price);
+        mortgage->setDownPayment(down);
+        mortgage->setRate(0.0637);
+        mortgage->setTerm(30);
+        mortgage->setTax(tax);
+        mortgage->setInsurance(insurance);
+        mortgage->setPmi(0.0061);
+        calc = std::move(mortgage);
+    } else {
+        auto loan = std::make_unique<LoanCalc>();
+        loan->setStartDate(QDate(2026, 4, 1));
+        loan->setPrincipal(price);
+        loan->setRate(0.0637);
+        loan->setTerm(30);
+        calc = std::move(loan);
+    }
+    calc->setProperty("extraMonthly", extraMonthly);
+    calc->setMode(BaseCalc::Mode(mode));
+    calc->recalculate();
+    for (const char *name : {"totalPrincipal", "totalInterest", "totalTaxes", "totalInsurance", "totalPmi"}) {
+        const QVariant value = calc->property(name);
+        if (value.isValid())
+            shown.insert(QString::fromLatin1(name), value.toDouble());
+    }
+
+    bool ok = false;
+    const QVector<QStringList> records = parseCsv(ScheduleTable(*calc).toCsv(), &ok);
+    QVERIFY(ok);
+    QCOMPARE(records.first().join(QLatin1Char(',')), header);
+    const QStringList columns = records.first();
+    QMap<QString, qint64> sums;
+    qint64 balance = cents(kind == QLatin1String("mortgage") ? price - down : price);
+    for (int i = 1; i < records.size(); ++i) {
+        const QStringList &r = records.at(i);
+        for (int c = 1; c < columns.size(); ++c) {
+            const QString &field = r.at(c);
+            const int dot = field.indexOf(QLatin1Char('.'));
+            QCOMPARE(dot, field.size() - 3);
+            sums[columns.at(c)] += field.left(dot).toLongLong() * 100 + field.mid(dot + 1).toLongLong();
+        }
+        balance -= cents(r.at(columns.indexOf(QStringLiteral("Principal"))).toDouble());
+        QCOMPARE(cents(r.last().toDouble()), balance);
+    }
+    QCOMPARE(balance, qint64(0));
+    const QMap<QString, QString> totalOf{{QStringLiteral("Principal"), QStringLiteral("totalPrincipal")},
+                                         {QStringLiteral("Interest"), QStringLiteral("totalInterest")},
+                                         {QStringLiteral("Tax"), QStringLiteral("totalTaxes")},
+                                         {QStringLiteral("Insurance"), QStringLiteral("totalInsurance")},
+                                         {QStringLiteral("PMI"), QStringLiteral("totalPmi")}};
+    for (auto it = totalOf.cbegin(); it != totalOf.cend(); ++it) {
+        if (columns.contains(it.key()))
+            QCOMPARE(sums.value(it.key()), cents(shown.value(it.value())));
+        else if (shown.contains(it.value()))
+            QCOMPARE(cents(shown.value(it.value())), qint64(0));
+    }
 }
 
 void TstExport::fieldsOfOddValues_data()
@@ -269,7 +388,7 @@ void TstExport::clipboard()
     text.chop(1);
     const QStringList lines = text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 361);
-    QCOMPARE(lines.first(), QStringLiteral("Date\tPrincipal\tInterest\tTaxes\tBalance"));
+    QCOMPARE(lines.first(), QStringLiteral("Date\tPrincipal\tInterest\tTax\tInsurance\tPMI\tBalance"));
     // The same fields as the file.
     const QStringList csv = ScheduleTable(*calc).toCsv().split(QStringLiteral("\r\n"));
     for (int i = 0; i < lines.size(); ++i)
@@ -340,7 +459,7 @@ void TstExport::pdf()
     const QRegularExpression rowStart(QStringLiteral("^\\s*[A-Z][a-z]{2}, \\d{4}\\s+\\S"),
                                       QRegularExpression::MultilineOption);
     for (int p = 1; p < pageCount; ++p) {
-        QVERIFY2(QRegularExpression(QStringLiteral("Date\\s+Principal\\s+Interest\\s+Taxes\\s+Balance"))
+        QVERIFY2(QRegularExpression(QStringLiteral("Date\\s+Principal\\s+Interest\\s+Tax\\s+Insurance\\s+PMI\\s+Balance"))
                      .match(pagesText.at(p))
                      .hasMatch(),
                  qPrintable(QStringLiteral("page %1").arg(p + 1)));
@@ -351,6 +470,12 @@ void TstExport::pdf()
         }
     }
     QCOMPARE(rows, 1200);
+    // Under the last row, the totals as the results give them.
+    const QRegularExpression totals(
+        QStringLiteral("Total\\s+%1\\s+%2\\s")
+            .arg(QRegularExpression::escape(plain(Tools::currencyText(locale, mortgage->totalPrincipal()))),
+                 QRegularExpression::escape(plain(Tools::currencyText(locale, mortgage->totalInterest())))));
+    QVERIFY2(totals.match(plain(pagesText.last())).hasMatch(), qPrintable(pagesText.last().right(600)));
 }
 
 void TstExport::pdfChart()
@@ -419,6 +544,49 @@ void TstExport::pdfChart()
     QVERIFY(near(page.pixelColor(int(x + barWidth / 2 + 2 * pixel), int(bottom - 2)), Qt::white, 8));
 }
 
+// The chart reads like a lender's: the years along the bottom, amounts up the side.
+void TstExport::pdfChartHasAScale()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+    const auto calc = makeCalc(QStringLiteral("mortgage"), BaseCalc::Monthly);
+    Exporter exporter;
+    exporter.setCalc(calc.get());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(exporter.savePdf(QUrl::fromLocalFile(path)));
+    const QRectF chart = PdfReport(*calc, QString(), QStringLiteral("en-US"), QDate::currentDate()).chartRect();
+    // The text in a strip of page 1, in points.
+    const auto textIn = [&path](const QRectF &strip) {
+        return run(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                    QStringLiteral("-x"), QString::number(int(strip.x())), QStringLiteral("-y"),
+                    QString::number(int(strip.y())), QStringLiteral("-W"), QString::number(int(strip.width())),
+                    QStringLiteral("-H"), QString::number(int(strip.height())), path, QStringLiteral("-")});
+    };
+
+    // Years under the bars: the first year of the schedule, then later ones in order,
+    // none past the last.
+    const QString bottom = textIn(QRectF(chart.left(), chart.bottom() - 16, chart.width(), 16));
+    QStringList years = bottom.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    QVERIFY2(years.size() >= 5, qPrintable(bottom));
+    QCOMPARE(years.first(), QStringLiteral("2026"));
+    for (int i = 1; i < years.size(); ++i)
+        QVERIFY2(years.at(i).toInt() > years.at(i - 1).toInt(), qPrintable(bottom));
+    QVERIFY(years.last().toInt() <= calc->lastPaymentDate().year());
+
+    // Amounts beside the chart: money from $0 up to no more than the chart's top.
+    const QString side = textIn(QRectF(chart.left() - 60, chart.top(), 60, chart.height()));
+    const QRegularExpression amount(QStringLiteral("\\$([0-9,]+)"));
+    QVector<double> amounts;
+    for (auto it = amount.globalMatch(side); it.hasNext();)
+        amounts << it.next().captured(1).remove(QLatin1Char(',')).toDouble();
+    QVERIFY2(amounts.size() >= 3, qPrintable(side));
+    QVERIFY(amounts.contains(0.0));
+    for (const double a : amounts)
+        QVERIFY2(a <= calc->graphicMaximum() + 0.5, qPrintable(side));
+}
+
 void TstExport::pdfListsExtras()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -452,9 +620,37 @@ void TstExport::pdfListsExtras()
         QStringLiteral("%1 in Mar, 2030").arg(Tools::currencyText(QStringLiteral("en-US"), 5000))));
     QVERIFY(!text.contains(QStringLiteral("Extra every year")));
     QVERIFY(text.contains(QStringLiteral("Interest saved by extras")));
-    QVERIFY(text.contains(
-        Tools::currencyText(QStringLiteral("en-US"), calc->property("interestSaved").toDouble())));
+    // The difference of the two totals as shown, not the saving rounded on its own.
+    const qint64 withExtras = std::llround(calc->property("totalInterest").toDouble() * 100);
+    MortgageCalc plainCalc;
+    setMortgage(plainCalc, 30, BaseCalc::Monthly);
+    const qint64 without = std::llround(plainCalc.totalInterest() * 100);
+    QVERIFY(text.contains(Tools::currencyText(QStringLiteral("en-US"), (without - withExtras) / 100.0)));
     QVERIFY(text.contains(QLocale().toString(calc->lastPaymentDate(), QStringLiteral("MMM, yyyy"))));
+}
+
+// One payment and one year read in the singular.
+void TstExport::pdfCountsInWords()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+    LoanCalc calc;
+    calc.setStartDate(QDate(2026, 1, 1));
+    calc.setPrincipal(20000);
+    calc.setRate(0.06);
+    calc.setTerm(1);
+    calc.setExtraOnce(50000);
+    calc.setExtraOnceDate(QDate(2026, 1, 1));
+    calc.recalculate();
+    QCOMPARE(calc.totalPayments(), 1);
+    Exporter exporter;
+    exporter.setCalc(&calc);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QVERIFY(exporter.savePdf(QUrl::fromLocalFile(path)));
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY2(QRegularExpression(QStringLiteral("Total of 1 payment\\s")).match(text).hasMatch(), qPrintable(text));
+    QVERIFY2(QRegularExpression(QStringLiteral("Term\\s+1 year\\s")).match(text).hasMatch(), qPrintable(text));
 }
 
 void TstExport::unwritableTarget_data()
@@ -566,6 +762,7 @@ int main(int argc, char **argv)
     useOffscreenWithoutDisplay();
     QGuiApplication app(argc, argv);
     setApplicationIdentity();
+    installEnglishPlurals();
     TstExport test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

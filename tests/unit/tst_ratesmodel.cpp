@@ -58,6 +58,8 @@ private slots:
     void failures();
     void repliesFinishingInReverseOrder();
     void costRanking();
+    void typedPriceKept_data();
+    void typedPriceKept();
     void withoutTools();
     void fromDocument();
     void liveService_data();
@@ -469,6 +471,32 @@ void TstRatesModel::fromDocument()
                         "&creditScore=680&product=6&zipCode=94105"));
     QVERIFY(model->isArmMode());
     QCOMPARE(model->property("rowCount").toInt(), 0);
+}
+
+void TstRatesModel::typedPriceKept_data()
+{
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<double>("sent");
+
+    QTest::newRow("seven digits") << 1234567.0 << 1234570.0;
+    QTest::newRow("cents") << 165000.75 << 165001.0;
+    QTest::newRow("round") << 300000.0 << 300000.0;
+}
+
+// The offers are priced on the price the service read; the calculator gets the typed one.
+void TstRatesModel::typedPriceKept()
+{
+    QFETCH(double, typed);
+    QFETCH(double, sent);
+    RatesModel model;
+    model.setLoanAmount(typed);
+    model.setPercentDown(20);
+    model.setProductType(RatesModel::Year30);
+    m_server.enqueue(ScriptedReply::json(
+        R"([{"advertiser": "A", "rate": "6.500", "fees": "0", "originationpoints": "0"}])"));
+    QVERIFY(searchAndWait(model));
+    QCOMPARE(model.resultHomePrice(), sent);
+    QCOMPARE(model.resultTypedHomePrice(), typed);
 }
 
 void TstRatesModel::liveService_data()

@@ -6,7 +6,10 @@
 #include "monthcursor.h"
 #include "valuelists.h"
 
+#include <QSettings>
 #include <QTimerEvent>
+
+#include <vector>
 
 namespace {
 
@@ -146,6 +149,52 @@ void BaseCalc::saveToMap(QVariantMap &map) const
     CalcMapKeys::write(this, map, m_ownKeys.keys, m_ownKeys.count);
 }
 
+namespace {
+
+// The optional keys of every calculation: its extra payments.
+const std::vector<CalcMapKey> &extraKeys()
+{
+    static const std::vector<CalcMapKey> keys = [] {
+        std::vector<CalcMapKey> optional;
+        for (const CalcMapKey &key : CalcMapKeys::common) {
+            if (key.writtenWhile)
+                optional.push_back(key);
+        }
+        return optional;
+    }();
+    return keys;
+}
+
+} // namespace
+
+void BaseCalc::saveExtras(const QString &group) const
+{
+    QVariantMap map;
+    CalcMapKeys::write(this, map, extraKeys().data(), extraKeys().size());
+    QSettings settings;
+    settings.beginGroup(group);
+    for (const CalcMapKey &key : extraKeys()) {
+        const QString name = QString::fromLatin1(key.name);
+        if (map.contains(name))
+            settings.setValue(name, map.value(name));
+        else
+            settings.remove(name);
+    }
+}
+
+void BaseCalc::loadExtras(const QString &group)
+{
+    QVariantMap map;
+    QSettings settings;
+    settings.beginGroup(group);
+    for (const CalcMapKey &key : extraKeys()) {
+        const QString name = QString::fromLatin1(key.name);
+        if (settings.contains(name))
+            map.insert(name, settings.value(name));
+    }
+    CalcMapKeys::read(this, map, extraKeys().data(), extraKeys().size());
+}
+
 bool BaseCalc::event(QEvent *e)
 {
     if (e->type() == QEvent::Timer && m_timerId != 0
@@ -193,7 +242,7 @@ void BaseCalc::finishRecalculation(const ExtraPlan &extras, double loan, double 
 QVector<SummaryLine> BaseCalc::termSummary(const SummaryFormat &format) const
 {
     return {{tr("Rate"), format.percent(m_rate)},
-            {tr("Term"), tr("%1 years").arg(m_term)},
+            {tr("Term"), tr("%n year(s)", nullptr, m_term)},
             {tr("Start"), format.month(m_startDate)}};
 }
 

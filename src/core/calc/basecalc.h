@@ -205,6 +205,10 @@ public:
     virtual double headlinePayment() const = 0;
     /// Whether the schedule's rows carry the taxes column (tax, insurance and PMI).
     virtual bool hasTaxes() const { return false; }
+    /// The parts of a row's taxes column that are the same every month (tax and
+    /// insurance); the rest of the column is PMI.
+    virtual double taxPerMonth() const { return 0; }
+    virtual double insurancePerMonth() const { return 0; }
     /// The inputs and the results as a report lists them, the kind's own lines only
     /// (the extra payments and their saving are the report's).
     virtual QVector<SummaryLine> inputSummary(const SummaryFormat &format) const = 0;
@@ -218,6 +222,11 @@ public:
     Q_INVOKABLE void loadFromMap(const QVariantMap &map);
     /// Writes the inputs into a calculation map, leaving its other keys alone.
     void saveToMap(QVariantMap &map) const;
+    /// Keeps the extra payments in group `group` of the stored settings, as a calculation
+    /// map keeps them: a key only while its amount is not 0 (the others are removed).
+    Q_INVOKABLE void saveExtras(const QString &group) const;
+    /// Takes the extra payments from group `group` of the stored settings; a missing key sets 0.
+    Q_INVOKABLE void loadExtras(const QString &group);
     /// Computes every result from the inputs now (the debounce timer calls it).
     virtual void recalculate() = 0;
 

@@ -66,7 +66,7 @@ QVector<SummaryLine> LoanCalc::inputSummary(const SummaryFormat &format) const
 QVector<SummaryLine> LoanCalc::resultSummary(const SummaryFormat &format) const
 {
     return {{tr("Monthly payment"), format.money(m_monthlyPaymentWithPmi)},
-            {tr("Total of %1 payments").arg(m_totalPayments), format.money(totalPaid())},
+            {tr("Total of %n payment(s)", nullptr, m_totalPayments), format.money(totalPaid())},
             {tr("Principal"), format.money(m_totalPrincipal)},
             {tr("Interest"), format.money(m_totalInterest)},
             {tr("Payoff date"), format.month(lastPaymentDate())}};

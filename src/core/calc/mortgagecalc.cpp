@@ -154,7 +154,7 @@ QVector<SummaryLine> MortgageCalc::resultSummary(const SummaryFormat &format) co
     } else {
         lines << SummaryLine{tr("Monthly payment"), format.money(m_paymentPerMonthWithoutPmi)};
     }
-    lines << SummaryLine{tr("Total of %1 payments").arg(monthlyModel()->rowCount()),
+    lines << SummaryLine{tr("Total of %n payment(s)", nullptr, monthlyModel()->rowCount()),
                          format.money(m_totalPayment)}
           << SummaryLine{tr("Principal"), format.money(m_totalPrincipal)}
           << SummaryLine{tr("Interest"), format.money(m_totalInterest)}

@@ -82,9 +82,9 @@ public:
     double totalTaxes() const { return m_totalTaxes; }
     double totalPmi() const { return m_totalPmi; }
     bool hasPmi() const { return m_hasPmi; }
-    double taxPerMonth() const { return m_taxPerMonth; }
+    double taxPerMonth() const override { return m_taxPerMonth; }
     double pmiPerMonth() const { return m_pmiPerMonth; }
-    double insurancePerMonth() const { return m_insurancePerMonth; }
+    double insurancePerMonth() const override { return m_insurancePerMonth; }
     double paymentPerMonth() const { return m_paymentPerMonth; }
     double paymentPerMonthWithoutPmi() const { return m_paymentPerMonthWithoutPmi; }
     QDate pmiValidBefore() const { return m_pmiValidBefore; }

@@ -98,16 +98,19 @@ QUrl Exporter::startFolder() const
     return QUrl::fromLocalFile(QDir::homePath());
 }
 
-QUrl Exporter::completeFileUrl(const QUrl &file, const QString &suffix) const
+QUrl Exporter::completeFileUrl(const QUrl &file, const QString &suffix, const QUrl &folder) const
 {
     if (!file.isLocalFile())
         return file;
-    const QFileInfo info(file.toLocalFile());
+    QString path = file.toLocalFile();
+    if (QFileInfo(path).isRelative() && folder.isLocalFile())
+        path = QDir(folder.toLocalFile()).filePath(path);
+    const QFileInfo info(path);
     if (info.isDir())
         return QUrl::fromLocalFile(QDir(info.filePath()).filePath(suggestedFileName(suffix)));
     if (info.suffix().isEmpty())
         return QUrl::fromLocalFile(info.filePath() + QLatin1Char('.') + suffix);
-    return file;
+    return path == file.toLocalFile() ? file : QUrl::fromLocalFile(path);
 }
 
 bool Exporter::fileExists(const QUrl &file) const

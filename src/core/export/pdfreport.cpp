@@ -40,6 +40,24 @@ constexpr double kChartHeight = 200;
 // markers keep their proportions.
 constexpr double kPixel = 0.75;
 constexpr double kChartBorder = 20;
+// Left of the chart, the amounts of its scale.
+constexpr double kAxisWidth = 56;
+// The bars' gap, as the bar layer draws them (in the chart's pixels).
+constexpr double kBarGap = 4;
+
+// A round step that cuts `span` into about `parts` parts: 1, 2 or 5 times a power of ten.
+double roundStep(double span, int parts)
+{
+    const double raw = span / parts;
+    if (!(raw > 0) || !std::isfinite(raw))
+        return 0;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= raw)
+            return factor * power;
+    }
+    return 10 * power;
+}
 
 const QColor kText(QStringLiteral("#222"));
 const QColor kGrayText(QStringLiteral("#888"));
@@ -47,9 +65,9 @@ const QColor kAccent(QStringLiteral("#3a7fee"));
 const QColor kLine(QStringLiteral("#ccc"));
 const QColor kRowShade(QStringLiteral("#f1f1f1"));
 
-QString tr(const char *text)
+QString tr(const char *text, int n = -1)
 {
-    return QCoreApplication::translate("PdfReport", text);
+    return QCoreApplication::translate("PdfReport", text, nullptr, n);
 }
 
 // The interface's font, also where the window has not loaded it (tests, benchmarks).
@@ -63,16 +81,21 @@ QString reportFontFamily()
     return family;
 }
 
-// The colours of the screen table's column bars.
-QColor columnColor(const QString &column, const QStringList &header)
+// The colours of the screen table's column bars; the charges share its taxes colour.
+QColor columnColor(ScheduleTable::Column column)
 {
-    static const QColor colors[] = {QColor(QStringLiteral("#ACACAC")), QColor(QStringLiteral("#AFE262")),
-                                    QColor(QStringLiteral("#FCD859")), QColor(QStringLiteral("#A2ADF9")),
-                                    QColor(QStringLiteral("#F08078"))};
-    const int i = header.indexOf(column);
-    if (i == header.size() - 1)
-        return colors[4];
-    return colors[qBound(0, i, 3)];
+    switch (column) {
+    case ScheduleTable::Date:
+        return QColor(QStringLiteral("#ACACAC"));
+    case ScheduleTable::Principal:
+        return QColor(QStringLiteral("#AFE262"));
+    case ScheduleTable::Interest:
+        return QColor(QStringLiteral("#FCD859"));
+    case ScheduleTable::Balance:
+        return QColor(QStringLiteral("#F08078"));
+    default:
+        return QColor(QStringLiteral("#A2ADF9"));
+    }
 }
 
 double readDouble(const QObject &object, const char *name, bool *present = nullptr)
@@ -114,12 +137,18 @@ void PdfReport::layOut()
     const int lines = qMax(inputLines().size(), resultLines().size()) + 1;
     const double top = m_content.top() + kTitleBlockHeight + lines * kLineHeight + kChartGap + kLineHeight
                        + kChartHeadingGap;
-    m_chart = QRectF(m_content.left(), top, m_content.width(), kChartHeight);
+    m_chart = QRectF(m_content.left() + kAxisWidth, top, m_content.width() - kAxisWidth, kChartHeight);
+}
+
+int PdfReport::tableLineCount() const
+{
+    // The schedule's rows and the totals under them.
+    return m_table.rowCount() > 0 ? m_table.rowCount() + 1 : 0;
 }
 
 int PdfReport::pageCount() const
 {
-    return 1 + (m_table.rowCount() + m_rowsPerPage - 1) / m_rowsPerPage;
+    return 1 + (tableLineCount() + m_rowsPerPage - 1) / m_rowsPerPage;
 }
 
 QRectF PdfReport::chartRect() const
@@ -168,7 +197,10 @@ QVector<PdfReport::Line> PdfReport::inputLines() const
 QVector<PdfReport::Line> PdfReport::resultLines() const
 {
     QVector<Line> lines = m_calc.resultSummary(*this);
-    const double saved = readDouble(m_calc, "interestSaved");
+    // The difference of the two totals as shown, to the cent.
+    const double interest = readDouble(m_calc, "totalInterest");
+    const double saved = (std::llround((readDouble(m_calc, "interestSaved") + interest) * 100)
+                          - std::llround(interest * 100)) / 100.0;
     if (saved > 0)
         lines << Line{tr("Interest saved by extras"), money(saved)};
     return lines;
@@ -191,10 +223,10 @@ bool PdfReport::write(QIODevice *device)
     drawFirstPage(painter);
     drawFooter(painter, 1);
     int page = 1;
-    for (int first = 0; first < m_table.rowCount(); first += m_rowsPerPage) {
+    for (int first = 0; first < tableLineCount(); first += m_rowsPerPage) {
         writer.newPage();
         ++page;
-        drawTablePage(painter, first, qMin(m_rowsPerPage, m_table.rowCount() - first));
+        drawTablePage(painter, first, qMin(m_rowsPerPage, tableLineCount() - first));
         drawFooter(painter, page);
     }
     painter.end();
@@ -277,7 +309,7 @@ void PdfReport::drawChart(QPainter &p) const
     font.setBold(true);
     p.setFont(font);
     p.setPen(kAccent);
-    const QRectF heading(m_chart.left(), m_chart.top() - kLineHeight - kChartHeadingGap, m_chart.width(),
+    const QRectF heading(m_content.left(), m_chart.top() - kLineHeight - kChartHeadingGap, m_content.width(),
                          kLineHeight);
     p.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, tr("Payoff date"));
     font.setBold(false);
@@ -299,6 +331,8 @@ void PdfReport::drawChart(QPainter &p) const
     GraphicPainter chart;
     chart.addItem(bars);
     chart.addItem(curve);
+
+    drawAxes(p, bars->values().size());
 
     p.save();
     p.translate(m_chart.topLeft());
@@ -333,10 +367,54 @@ void PdfReport::drawChart(QPainter &p) const
     }
 }
 
+void PdfReport::drawAxes(QPainter &p, int years) const
+{
+    // Where the layers draw: the chart's rectangle less its border above and below.
+    const double top = m_chart.top() + kChartBorder * kPixel;
+    const double bottom = m_chart.bottom() - kChartBorder * kPixel;
+    const double maximum = m_calc.graphicMaximum();
+    QFont font(m_fontFamily);
+    font.setPointSizeF(7);
+    p.setFont(font);
+
+    // Amounts up the side, at round steps, with faint lines across.
+    const double step = roundStep(maximum, 4);
+    if (step > 0) {
+        for (double amount = 0; amount <= maximum * (1 + 1e-9); amount += step) {
+            const double y = bottom - (bottom - top) * amount / maximum;
+            p.setPen(QPen(kLine, 0.4));
+            p.drawLine(QPointF(m_chart.left(), y), QPointF(m_chart.right(), y));
+            p.setPen(kGrayText);
+            p.drawText(QRectF(m_content.left(), y - 6, kAxisWidth - 4, 12), Qt::AlignRight | Qt::AlignVCenter,
+                       money(amount, false));
+        }
+    }
+
+    // Years along the bottom, under their bars, as many as fit side by side.
+    const PaymentRows &rows = m_calc.annualRows();
+    years = qMin(years, rows.size());
+    if (years <= 0)
+        return;
+    const double gap = kBarGap * kPixel;
+    const double barWidth = (m_chart.width() - gap * (years - 1)) / years;
+    const QFontMetricsF metrics(font, p.device());
+    const double labelWidth = metrics.horizontalAdvance(QStringLiteral("0000")) + 6;
+    const int every = qMax(1, int(std::ceil(labelWidth / (barWidth + gap))));
+    p.setPen(kGrayText);
+    for (int i = 0; i < years; i += every) {
+        const QDate date = rows.at(i).date;
+        if (!date.isValid())
+            continue;
+        const double centre = m_chart.left() + i * (barWidth + gap) + barWidth / 2;
+        p.drawText(QRectF(centre - labelWidth / 2, bottom + 2, labelWidth, 10), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::number(date.year()));
+    }
+}
+
 void PdfReport::drawTablePage(QPainter &p, int firstRow, int rowCount) const
 {
-    const QStringList header = m_table.header();
-    const int columns = header.size();
+    const QVector<ScheduleTable::Column> &columnIds = m_table.columns();
+    const int columns = columnIds.size();
     const double columnWidth = m_content.width() / columns;
     const double padding = 6;
     QFont font(m_fontFamily);
@@ -359,24 +437,38 @@ void PdfReport::drawTablePage(QPainter &p, int firstRow, int rowCount) const
         const QRectF cell(m_content.left() + c * columnWidth, y, columnWidth, kHeaderHeight - 3);
         p.setPen(kText);
         p.drawText(cell.adjusted(padding, 0, -padding, 0),
-                   (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, header.at(c));
-        p.fillRect(QRectF(cell.left(), cell.bottom(), columnWidth, 3), columnColor(header.at(c), header));
+                   (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                   ScheduleTable::columnName(columnIds.at(c)));
+        p.fillRect(QRectF(cell.left(), cell.bottom(), columnWidth, 3), columnColor(columnIds.at(c)));
     }
     y += kHeaderHeight;
 
     font.setBold(false);
     p.setFont(font);
     for (int i = 0; i < rowCount; ++i) {
-        const PaymentRow &row = m_table.row(firstRow + i);
-        if (i % 2 == 1)
+        const int index = firstRow + i;
+        // The line after the last row: each column's total, the balance left at the end.
+        const bool totals = index == m_table.rowCount();
+        if (totals) {
+            p.setPen(QPen(kLine, 0.5));
+            p.drawLine(QPointF(m_content.left(), y), QPointF(m_content.right(), y));
+            font.setBold(true);
+            p.setFont(font);
+        } else if (i % 2 == 1) {
             p.fillRect(QRectF(m_content.left(), y, m_content.width(), kRowHeight), kRowShade);
-        QStringList cells{row.date.isValid()
-                              ? (m_table.isMonthly() ? month(row.date) : QString::number(row.date.year()))
-                              : QString(),
-                          money(row.principal), money(row.interest)};
-        if (m_table.hasTaxes())
-            cells << money(row.taxes);
-        cells << money(row.balance);
+        }
+        QStringList cells;
+        for (const ScheduleTable::Column column : columnIds) {
+            if (column == ScheduleTable::Date) {
+                const QDate date = totals ? QDate() : m_table.row(index).date;
+                cells << (totals ? tr("Total")
+                                 : date.isValid() ? (m_table.isMonthly() ? month(date) : QString::number(date.year()))
+                                                  : QString());
+            } else {
+                const qint64 cents = totals ? m_table.totalCents(column) : m_table.cents(index, column);
+                cells << money(cents / 100.0);
+            }
+        }
         p.setPen(kText);
         for (int c = 0; c < columns; ++c) {
             const QRectF cell(m_content.left() + c * columnWidth + padding, y, columnWidth - 2 * padding,

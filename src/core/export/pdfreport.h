@@ -17,7 +17,8 @@ class QPainter;
 
 /// A printable report of one calculation: page 1 with the title, the date of export,
 /// the inputs, the results and the payoff chart drawn by the chart's own layers,
-/// then the whole schedule with its header on every page, all pages numbered.
+/// then the whole schedule with its header on every page and its totals at the end,
+/// all pages numbered. Amounts are rounded by running totals (see ScheduleTable).
 /// Coordinates are points from the paper's top left corner.
 class PdfReport : private SummaryFormat
 {
@@ -41,6 +42,7 @@ private:
     using Line = SummaryLine;
 
     void layOut();
+    int tableLineCount() const;
     /// The calculation's own lines, then the extra payments where it makes them.
     QVector<Line> inputLines() const;
     QVector<Line> resultLines() const;
@@ -51,6 +53,8 @@ private:
     void drawFirstPage(QPainter &p) const;
     void drawLines(QPainter &p, const QRectF &rect, const QString &heading, const QVector<Line> &lines) const;
     void drawChart(QPainter &p) const;
+    /// The chart's scale: amounts up the side, the years of `years` bars along the bottom.
+    void drawAxes(QPainter &p, int years) const;
     void drawTablePage(QPainter &p, int firstRow, int rowCount) const;
     void drawFooter(QPainter &p, int page) const;
 

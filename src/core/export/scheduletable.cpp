@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 ScheduleTable::ScheduleTable(const BaseCalc &calc)
@@ -21,26 +22,119 @@ ScheduleTable::ScheduleTable(const BaseCalc &calc)
         m_monthly = false;
     else
         m_monthly = calc.mode() == BaseCalc::Monthly;
+    roundByRunningTotals(calc);
+
+    m_columns = {Date, Principal, Interest};
+    for (const Column charge : {Tax, Insurance, Pmi}) {
+        const QVector<qint64> &running = m_running.at(charge);
+        if (std::any_of(running.cbegin(), running.cend(), [](qint64 total) { return total != 0; }))
+            m_columns << charge;
+    }
+    m_columns << Balance;
+}
+
+void ScheduleTable::roundByRunningTotals(const BaseCalc &calc)
+{
+    const int count = m_rows.size();
+    for (QVector<qint64> &running : m_running)
+        running.resize(count);
+    if (count == 0)
+        return;
+
+    // A mortgage's taxes column holds tax, insurance and PMI; the first two are the
+    // same every month, PMI is the rest.
+    const bool charges = calc.hasTaxes();
+    const double taxMonthly = calc.taxPerMonth();
+    const double insuranceMonthly = calc.insurancePerMonth();
+
+    // Years are summed from the months, so that the charges can be told apart.
+    const PaymentRows &source = m_monthly ? m_rows : calc.monthlyRows();
+    const bool byMonth = m_monthly || source.isEmpty();
+    const PaymentRows &months = byMonth ? m_rows : source;
+    m_openingCents = std::llround((months.first().balance + months.first().principal) * 100);
+
+    std::array<double, Balance + 1> sums{};
+    int row = 0;
+    const auto close = [&](int i) {
+        for (const Column c : {Principal, Interest, Tax, Insurance, Pmi})
+            m_running[c][i] = std::llround(sums[c] * 100);
+    };
+    for (int m = 0; m < months.size() && row < count; ++m) {
+        const PaymentRow &r = months.at(m);
+        if (!byMonth && m > 0 && r.date.year() != months.at(m - 1).date.year())
+            close(row++);
+        if (row >= count)
+            break;
+        sums[Principal] += r.principal;
+        sums[Interest] += r.interest;
+        if (charges) {
+            // A year row stands for as many months as it holds.
+            sums[Tax] += taxMonthly;
+            sums[Insurance] += insuranceMonthly;
+            sums[Pmi] += r.taxes - taxMonthly - insuranceMonthly;
+        }
+        if (byMonth)
+            close(row++);
+    }
+    if (!byMonth && row < count)
+        close(row++);
+    // Rows the months did not reach keep the last totals.
+    for (; row < count; ++row) {
+        for (const Column c : {Principal, Interest, Tax, Insurance, Pmi})
+            m_running[c][row] = row > 0 ? m_running[c][row - 1] : 0;
+    }
+    for (int i = 0; i < count; ++i)
+        m_running[Balance][i] = m_openingCents - m_running[Principal][i];
+}
+
+qint64 ScheduleTable::cents(int i, Column column) const
+{
+    const QVector<qint64> &running = m_running.at(column);
+    if (column == Balance)
+        return running.at(i);
+    return running.at(i) - (i > 0 ? running.at(i - 1) : 0);
+}
+
+qint64 ScheduleTable::totalCents(Column column) const
+{
+    const QVector<qint64> &running = m_running.at(column);
+    return running.isEmpty() ? 0 : running.last();
+}
+
+QString ScheduleTable::columnName(Column column)
+{
+    switch (column) {
+    case Date:
+        return QCoreApplication::translate("ScheduleTable", "Date");
+    case Principal:
+        return QCoreApplication::translate("ScheduleTable", "Principal");
+    case Interest:
+        return QCoreApplication::translate("ScheduleTable", "Interest");
+    case Tax:
+        return QCoreApplication::translate("ScheduleTable", "Tax");
+    case Insurance:
+        return QCoreApplication::translate("ScheduleTable", "Insurance");
+    case Pmi:
+        return QCoreApplication::translate("ScheduleTable", "PMI");
+    case Balance:
+        return QCoreApplication::translate("ScheduleTable", "Balance");
+    }
+    return QString();
 }
 
 QStringList ScheduleTable::header() const
 {
-    QStringList names{QCoreApplication::translate("ScheduleTable", "Date"),
-                      QCoreApplication::translate("ScheduleTable", "Principal"),
-                      QCoreApplication::translate("ScheduleTable", "Interest")};
-    if (m_taxes)
-        names << QCoreApplication::translate("ScheduleTable", "Taxes");
-    names << QCoreApplication::translate("ScheduleTable", "Balance");
+    QStringList names;
+    for (const Column c : m_columns)
+        names << columnName(c);
     return names;
 }
 
 QStringList ScheduleTable::fields(int i) const
 {
-    const PaymentRow &r = m_rows.at(i);
-    QStringList result{dateText(r.date), number(r.principal), number(r.interest)};
-    if (m_taxes)
-        result << number(r.taxes);
-    result << number(r.balance);
+    QStringList result;
+    for (const Column c : m_columns)
+        result << (c == Date ? dateText(m_rows.at(i).date) : centsText(cents(i, c)));
     return result;
 }
 
@@ -99,6 +193,14 @@ QString ScheduleTable::number(double value)
     if (text == QLatin1String("-0.00"))
         text = QStringLiteral("0.00");
     return text;
+}
+
+QString ScheduleTable::centsText(qint64 cents)
+{
+    const qint64 whole = cents / 100;
+    const qint64 rest = std::abs(cents % 100);
+    const QString sign = cents < 0 && whole == 0 ? QStringLiteral("-") : QString();
+    return QStringLiteral("%1%2.%3").arg(sign).arg(whole).arg(rest, 2, 10, QLatin1Char('0'));
 }
 
 QString ScheduleTable::csvField(const QString &text)

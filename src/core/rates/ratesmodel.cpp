@@ -115,6 +115,7 @@ int fixedYearsOf(int productType)
 struct SentCriteria
 {
     double price;
+    double typedPrice;
     int percentDown;
     int product;
 };
@@ -229,10 +230,11 @@ void RatesModel::search()
     request.setTransferTimeout(Endpoints::instance()->ratesTimeoutMs());
 
     // The price goes out with six significant digits; the loan is priced on that.
-    const SentCriteria sent{QStringLiteral("%1").arg(m_loanAmount).toDouble(), m_percentDown, m_productType};
+    const SentCriteria sent{QStringLiteral("%1").arg(m_loanAmount).toDouble(), m_loanAmount, m_percentDown,
+                            m_productType};
     QNetworkReply *reply = m_network->post(request, requestBody());
     connect(reply, &QNetworkReply::finished, this, [this, reply, sent] {
-        handleReply(reply, sent.price, sent.percentDown, sent.product);
+        handleReply(reply, sent.price, sent.typedPrice, sent.percentDown, sent.product);
         reply->deleteLater();
     });
 }
@@ -242,7 +244,8 @@ void RatesModel::setBusy(bool busy)
     updateProperty(this, m_busy, busy, &RatesModel::busyChanged);
 }
 
-void RatesModel::handleReply(QNetworkReply *reply, double price, int percentDown, int product)
+void RatesModel::handleReply(QNetworkReply *reply, double price, double typedPrice, int percentDown,
+                             int product)
 {
     setBusy(false);
 
@@ -299,9 +302,10 @@ void RatesModel::handleReply(QNetworkReply *reply, double price, int percentDown
         emit armModeChanged();
     }
     const int termYears = termYearsOf(product);
-    const bool criteriaChanged =
-        m_resultPrice != price || m_resultPercentDown != percentDown || m_resultTermYears != termYears;
+    const bool criteriaChanged = m_resultPrice != price || m_resultTypedPrice != typedPrice
+                                 || m_resultPercentDown != percentDown || m_resultTermYears != termYears;
     m_resultPrice = price;
+    m_resultTypedPrice = typedPrice;
     m_resultPercentDown = percentDown;
     m_resultProduct = product;
     m_resultTermYears = termYears;

@@ -30,6 +30,9 @@ class RatesModel : public QAbstractListModel
     Q_PROPERTY(bool sortByCost READ sortByCost WRITE setSortByCost NOTIFY sortByCostChanged)
     /// The home price of the search whose rows are on show (as the service read it); 0.
     Q_PROPERTY(double resultHomePrice READ resultHomePrice NOTIFY resultsCriteriaChanged)
+    /// The home price of that search as the user typed it (the service reads it to six
+    /// significant digits); 0.
+    Q_PROPERTY(double resultTypedHomePrice READ resultTypedHomePrice NOTIFY resultsCriteriaChanged)
     /// The percent down of that search; 0.
     Q_PROPERTY(int resultPercentDown READ resultPercentDown NOTIFY resultsCriteriaChanged)
     /// The term in years of that search's product; 0.
@@ -84,6 +87,7 @@ public:
     bool sortByCost() const { return m_sortByCost; }
     void setSortByCost(bool byCost);
     double resultHomePrice() const { return m_resultPrice; }
+    double resultTypedHomePrice() const { return m_resultTypedPrice; }
     int resultPercentDown() const { return m_resultPercentDown; }
     int resultTermYears() const { return m_resultTermYears; }
 
@@ -121,7 +125,7 @@ signals:
 private:
     QByteArray requestBody() const;
     /// Takes the reply of a search sent with these criteria.
-    void handleReply(QNetworkReply *reply, double price, int percentDown, int product);
+    void handleReply(QNetworkReply *reply, double price, double typedPrice, int percentDown, int product);
     void setBusy(bool busy);
     void clearResults();
     /// Works out the costs, the notes and the order of the rows from m_results.
@@ -142,6 +146,7 @@ private:
     int m_keepYears = 7;
     bool m_sortByCost = false;
     double m_resultPrice = 0;
+    double m_resultTypedPrice = 0;
     int m_resultPercentDown = 0;
     int m_resultProduct = 0;
     int m_resultTermYears = 0;

@@ -370,6 +370,10 @@ Item {
         function test_noticeAndLogoLinks() {
             createPage();
             var notice = H.child(test, page, "providerNotice");
+            // Folded to its first line, the whole notice is one press away.
+            mouseClick(H.child(test, page, "providerNoticeMore"));
+            tryVerify(function() { return !notice.truncated && notice.lineCount > 3
+                                          && notice.height >= notice.contentHeight - 1; });
             var found = {};
             for (var y = 2; y < notice.height; y += 4) {
                 for (var x = 2; x < notice.width; x += 6) {
