@@ -104,6 +104,17 @@ void HitWriter::storeBatch(std::deque<Pending> &batch)
         AccessLog::error("hit-not-stored", {{"reason", error}, {"hits", hits.size()}});
     for (Pending &pending : batch)
         pending.done(stored);
+    if (outcome == HitStorage::Outcome::Busy) {
+        // The hits that queued meanwhile would wait as long again for the same lock: each is
+        // answered now, so that none waits much longer than the store's short wait.
+        std::deque<Pending> waiting;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            waiting.swap(m_queue);
+        }
+        for (Pending &pending : waiting)
+            pending.done(false);
+    }
     if (stored && m_settings.maxBytes > 0)
         m_trimmed += m_storage->trim(m_settings.maxBytes); // the size limit holds after every batch
 }

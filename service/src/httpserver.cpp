@@ -241,6 +241,9 @@ private:
         m_parser->body_limit(std::numeric_limits<std::uint64_t>::max());
         m_request = HttpRequest();
         m_request.remoteAddress = m_remote;
+        m_headerBytes = 0;
+        m_lastHeaderChar = 0;
+        m_folded = false;
         m_stream.expires_after(m_server.limits.requestTimeout);
         startDeadline();
         parse();
@@ -273,13 +276,20 @@ private:
             beast::error_code ec;
             const bool hadHeader = m_parser->is_header_done();
             const std::size_t used = m_parser->put(m_buffer.data(), ec);
+            if (!hadHeader) {
+                // The request line may be taken before the fields: the header is counted and
+                // looked at across takes.
+                const std::string_view taken(static_cast<const char *>(m_buffer.data().data()), used);
+                m_headerBytes += used;
+                m_folded = m_folded || hasFoldedLine(m_lastHeaderChar, taken);
+                if (used > 0)
+                    m_lastHeaderChar = taken.back();
+            }
             if (!hadHeader && m_parser->is_header_done()) {
-                const std::string_view header(static_cast<const char *>(m_buffer.data().data()), used);
-                const bool folded = hasFoldedLine(header);
                 m_buffer.consume(used);
-                if (used > m_server.limits.headerBytes)
+                if (m_headerBytes > m_server.limits.headerBytes)
                     return refuse(431, ErrorText::headerTooLarge(m_server.limits.headerBytes));
-                if (folded)
+                if (m_folded)
                     return refuse(400, ErrorText::folded);
                 if (!onHeader())
                     return;
@@ -298,7 +308,7 @@ private:
             return respond();
         }
         if (!m_parser->is_header_done()) {
-            if (m_buffer.size() > m_server.limits.headerBytes)
+            if (m_headerBytes + m_buffer.size() > m_server.limits.headerBytes)
                 return refuse(431, ErrorText::headerTooLarge(m_server.limits.headerBytes));
         } else {
             const std::string problem = pendingChunkProblem();
@@ -321,8 +331,10 @@ private:
 
     // A line folded onto the next (obs-fold) would let a proxy and this service read
     // different fields.
-    static bool hasFoldedLine(std::string_view header)
+    static bool hasFoldedLine(char before, std::string_view header)
     {
+        if (before == '\n' && !header.empty() && (header[0] == ' ' || header[0] == '\t'))
+            return true;
         for (std::size_t at = header.find('\n'); at != std::string_view::npos; at = header.find('\n', at + 1)) {
             if (at + 1 < header.size() && (header[at + 1] == ' ' || header[at + 1] == '\t'))
                 return true;
@@ -576,6 +588,9 @@ private:
     Timer m_deadline{m_stream.get_executor()};
     unsigned m_requestNumber = 0;
     bool m_reading = false; // a request's header or body is being read
+    std::size_t m_headerBytes = 0; // of the request's header taken by the parser so far
+    char m_lastHeaderChar = 0;
+    bool m_folded = false;
     beast::flat_buffer m_buffer;
     boost::optional<http::request_parser<http::string_body>> m_parser;
     std::string m_head; // of the reply being sent
