@@ -68,7 +68,7 @@ void HitWriter::run()
             lock.lock();
             continue;
         }
-        if (m_available && now >= m_nextPrune) {
+        if (m_available && now >= m_nextPrune && !m_stop) {
             lock.unlock();
             prune();
             lock.lock();
