@@ -653,7 +653,7 @@ void HttpServer::Impl::accept(Acceptor &listener, net::steady_timer &pause, net:
             // Out of descriptors: the oldest waiting connection is taken with the spare
             // descriptor and closed, so that clients are told at once rather than left in the
             // backlog, then a short pause rather than a spin. Out of memory: the pause alone.
-            if (ec == net::error::no_descriptors || ec == std::errc::too_many_files_open_in_system)
+            if (ec == net::error::no_descriptors || ec == boost::system::errc::too_many_files_open_in_system)
                 shed(listener);
             pause.expires_after(std::chrono::milliseconds(10));
             pause.async_wait([this, &listener, &pause, &loop](beast::error_code waitError) {

@@ -643,39 +643,46 @@ def forwarded_buckets():
 def few_descriptors():
     # With 256 descriptors, 300 idle connections: those over what the limit allows are closed
     # at once rather than left in the backlog, and once the idle ones are closed by their
-    # time-out, a well-behaved client is answered within 100 ms.
-    service = Service(descriptors=256)
-    try:
-        started = [json.loads(line) for line in service.log().splitlines() if '"listening"' in line]
-        allowed = started[0].get("maxConnections") if started else None
+    # time-out, a well-behaved client is answered within 100 ms. Then the same with a cap
+    # that the descriptors cannot hold, where accept() itself runs out of descriptors.
+    for args in ((), ("--max-connections", "1000")):
+        service = Service(*args, descriptors=256)
+        try:
+            idle_descriptors(service, " ".join(args) or "default cap")
+        finally:
+            service.stop()
+
+
+def idle_descriptors(service, name):
+    started = [json.loads(line) for line in service.log().splitlines() if '"listening"' in line]
+    allowed = started[0].get("maxConnections") if started else None
+    if name == "default cap":
         check(allowed is not None and 100 < allowed < 256,
               "256 descriptors: the connection cap follows them (%s)" % allowed)
-        idle = [service.connect() for _ in range(300)]
-        t0 = time.monotonic()
-        extra = service.connect()
-        told = is_closed(extra, 1.0)
-        extra.close()
-        check(told, "256 descriptors: a connection over the cap is closed at once")
-        # The idle time-out (5 s) closes the held ones.
-        deadline = time.monotonic() + 10
-        pending = list(idle)
-        while pending and time.monotonic() < deadline:
-            pending = [s for s in pending if not is_closed(s, 0.01)]
-        closed_after = time.monotonic() - t0
-        t1 = time.monotonic()
-        reply = exchange(service, get(b"/downloads/dversion.txt"), timeout=5)
-        latency = time.monotonic() - t1
-        print("256 descriptors: cap %s, 300 idle closed after %.1f s, then answered in %.1f ms"
-              % (allowed, closed_after, latency * 1000), flush=True)
-        check(not pending, "256 descriptors: the idle connections are closed by their time-out")
-        check(reply is not None and reply[0] == 200, "256 descriptors: a well-behaved client is answered")
-        check(latency < 0.1 * SLOWDOWN, "256 descriptors: answered within %.0f ms (%.1f ms)"
-              % (100 * SLOWDOWN, latency * 1000))
-        for s in idle:
-            s.close()
-        check(service.proc.poll() is None, "256 descriptors: the service is still running")
-    finally:
-        service.stop()
+    idle = [service.connect() for _ in range(300)]
+    t0 = time.monotonic()
+    extra = service.connect()
+    told = is_closed(extra, 1.0)
+    extra.close()
+    check(told, "256 descriptors, %s: a connection over the limit is closed at once" % name)
+    # The idle time-out (5 s) closes the held ones.
+    deadline = time.monotonic() + 10
+    pending = list(idle)
+    while pending and time.monotonic() < deadline:
+        pending = [s for s in pending if not is_closed(s, 0.01)]
+    closed_after = time.monotonic() - t0
+    t1 = time.monotonic()
+    reply = exchange(service, get(b"/downloads/dversion.txt"), timeout=5)
+    latency = time.monotonic() - t1
+    print("256 descriptors, %s (%s): 300 idle closed after %.1f s, then answered in %.1f ms"
+          % (name, allowed, closed_after, latency * 1000), flush=True)
+    check(not pending, "256 descriptors, %s: the idle connections are closed by their time-out" % name)
+    check(reply is not None and reply[0] == 200, "256 descriptors, %s: a well-behaved client is answered" % name)
+    check(latency < 0.1 * SLOWDOWN, "256 descriptors, %s: answered within %.0f ms (%.1f ms)"
+          % (name, 100 * SLOWDOWN, latency * 1000))
+    for s in idle:
+        s.close()
+    check(service.proc.poll() is None, "256 descriptors, %s: the service is still running" % name)
 
 
 def stalled_log():
