@@ -69,7 +69,7 @@ constexpr std::size_t lingerBytes = 256 * 1024;
 constexpr std::chrono::seconds lingerTime{2};
 // Connections taken from the listen queue per wake-up of the acceptor.
 constexpr int acceptBatch = 256;
-// Bytes asked of the socket per read of a request.
+// Bytes asked of the socket at most per read of a request.
 constexpr std::size_t readBytes = 16 * 1024;
 constexpr std::string_view continueLine = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -320,7 +320,9 @@ private:
 
     void readMore()
     {
-        m_stream.async_read_some(m_buffer.prepare(readBytes),
+        // What room the buffer has (at least 512 bytes, at most one read): a slow request does
+        // not make every connection hold a full read's worth.
+        m_stream.async_read_some(m_buffer.prepare(beast::read_size(m_buffer, readBytes)),
                                  [self = shared_from_this()](beast::error_code ec, std::size_t n) {
             if (ec)
                 return self->closeNow(); // the end of the stream, a reset or the deadline
