@@ -21,7 +21,7 @@ inline constexpr std::string_view unplaced = "the requester's address cannot be 
 inline constexpr std::string_view tooManyHits = "too many hits; try again later";
 inline constexpr std::string_view hitStoreDown = "usage hits cannot be stored at the moment";
 inline constexpr std::string_view internal = "internal error";
-inline constexpr std::string_view noHost = "the request needs exactly one Host header";
+inline constexpr std::string_view noHost = "an HTTP/1.1 request needs exactly one Host header";
 inline constexpr std::string_view folded = "folded header lines are not accepted";
 
 // "use GET, HEAD" for a path that takes other methods.

@@ -385,7 +385,9 @@ private:
             m_request.headers.emplace_back(std::string(view(field.name_string())),
                                            std::string(view(field.value())));
 
-        if (m_request.headerValues("Host").size() != 1) {
+        // An HTTP/1.1 request names its host once; an HTTP/1.0 one may name none.
+        const std::size_t hosts = m_request.headerValues("Host").size();
+        if (hosts > 1 || (hosts == 0 && message.version() >= 11)) {
             refuse(400, ErrorText::noHost);
             return false;
         }

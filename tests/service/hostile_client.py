@@ -298,6 +298,7 @@ def http_details(service):
     cases = [
         ("no Host", b"GET /downloads/dversion.txt HTTP/1.1\r\n\r\n", 400),
         ("two Host lines", get(b"/downloads/dversion.txt", b"Host: y\r\n"), 400),
+        ("HTTP/1.0 without Host", b"GET /downloads/dversion.txt HTTP/1.0\r\n\r\n", 200),
         ("folded header line", get(b"/downloads/dversion.txt", b"X-A: a\r\n b\r\n"), 400),
         ("Content-Length over 1 MB", b"POST /mortgage-rates/ HTTP/1.1\r\nHost: x\r\n" + FORM
          + b"Content-Length: 2000000\r\n\r\n", 413),
