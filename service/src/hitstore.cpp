@@ -242,8 +242,10 @@ std::int64_t HitStore::deleteBatches(const char *sql, const std::string &bound, 
 
 std::int64_t HitStore::prune(int maxDays, std::int64_t maxBytes)
 {
-    if (autoVacuum() != 2) {
-        // Once for a file made before incremental vacuum: the setting takes effect with a VACUUM.
+    if (!m_conversionTried && autoVacuum() != 2) {
+        // Once for a file made before incremental vacuum: the setting takes effect with a
+        // VACUUM. Tried once a run: one that failed (a full disk, say) is not repeated each minute.
+        m_conversionTried = true;
         char *message = nullptr;
         if (sqlite3_exec(m_db, "PRAGMA auto_vacuum = INCREMENTAL; VACUUM", nullptr, nullptr, &message)
             == SQLITE_OK) {

@@ -57,4 +57,5 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_insert = nullptr;
     int m_layout = 2;
+    bool m_conversionTried = false;
 };
