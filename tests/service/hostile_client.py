@@ -30,7 +30,8 @@ SEARCH = (b"wg=desktop&cc=US&showRates=1&loanType=purchase&homePrice=$165000"
 FORM = b"Content-Type: application/x-www-form-urlencoded\r\n"
 # Latency bounds are the issue's own on a plain build; a sanitizer build runs several times
 # slower, so they are scaled there.
-SLOWDOWN = 4.0 if os.environ.get("QUARVEL_SANITIZED") == "1" else 1.0
+SANITIZED = os.environ.get("QUARVEL_SANITIZED") == "1"
+SLOWDOWN = 4.0 if SANITIZED else 1.0
 
 
 class Service:
@@ -647,6 +648,11 @@ def few_descriptors():
     # time-out, a well-behaved client is answered within 100 ms. Then the same with a cap
     # that the descriptors cannot hold, where accept() itself runs out of descriptors.
     for args in ((), ("--max-connections", "1000")):
+        if args and SANITIZED:
+            # The undefined-behaviour checker needs a descriptor of its own (a pipe) to look at
+            # an object's type, and reports a false fault when the process has none left.
+            print("256 descriptors, %s: not run under the sanitizers" % " ".join(args))
+            continue
         service = Service(*args, descriptors=256)
         try:
             idle_descriptors(service, " ".join(args) or "default cap")
