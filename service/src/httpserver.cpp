@@ -615,6 +615,8 @@ void HttpServer::Impl::shed(Acceptor &listener)
 {
     std::lock_guard<std::mutex> lock(spareMutex);
     if (spareDescriptor < 0)
+        spareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC); // lost to a race before
+    if (spareDescriptor < 0)
         return;
     ::close(spareDescriptor);
     const int taken = ::accept4(listener.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
@@ -635,7 +637,12 @@ void HttpServer::Impl::accept(Acceptor &listener, net::steady_timer &pause, net:
         // the requests of the open ones.
         for (int k = 0; !ec && k < acceptBatch; ++k) {
             Socket socket(loop.get_executor());
-            listener.accept(socket, ec); // another loop may have taken it: would_block
+            {
+                // Under the spare's lock: a descriptor freed to shed a connection is not taken
+                // by another loop's accept meanwhile.
+                std::lock_guard<std::mutex> lock(spareMutex);
+                listener.accept(socket, ec); // another loop may have taken it: would_block
+            }
             if (ec == net::error::would_block || ec == net::error::try_again) {
                 ec = {};
                 break;

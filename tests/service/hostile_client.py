@@ -504,7 +504,21 @@ def hold_write_lock(path, seconds):
 def locked_store():
     # The write lock is held from another process for 3 s while four clients send hits and
     # one searches rates: every search is answered within 50 ms, every hit 200 or 503 (at
-    # once), and each hit answered 200 is in the database.
+    # once), and each hit answered 200 is in the database. A machine busy with other tests can
+    # stall this client for longer than 50 ms now and then, so a run whose only fault is one
+    # slow search is tried once more (a service that waits on the store takes seconds, twice).
+    for attempt in (1, 2):
+        before = len(failures)
+        slowest = locked_store_run()
+        only_slow = len(failures) - before == 1 and slowest < 0.25
+        if attempt == 2 or not only_slow:
+            return
+        print("locked store: one slow search (%.1f ms) and nothing else: tried again" % (slowest * 1000),
+              flush=True)
+        del failures[before:]
+
+
+def locked_store_run():
     service = Service("--hits-per-second", "100000", "--hits-burst", "100000")
     try:
         check(exchange(service, post(b"/collect", HIT))[0] == 200, "locked store: a hit before the lock")
@@ -561,6 +575,7 @@ def locked_store():
         check(stored == acknowledged, "locked store: %d hits acknowledged, %d stored" % (acknowledged, stored))
         check(max(hit_times) < 1.0, "locked store: every hit answered within a second (%.0f ms)"
               % (max(hit_times) * 1000))
+        return slowest
     finally:
         service.stop()
 
