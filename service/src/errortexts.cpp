@@ -31,6 +31,16 @@ std::string headerTooLarge(std::size_t limit)
     return "the request header is larger than " + sizeText(limit);
 }
 
+std::string chunkLineTooLong(std::size_t limit)
+{
+    return "a chunk header is longer than " + sizeText(limit);
+}
+
+std::string trailerTooLarge(std::size_t limit)
+{
+    return "the trailer is longer than " + sizeText(limit);
+}
+
 std::string hitTooLarge(std::size_t limit)
 {
     return "a hit may not be larger than " + std::to_string(limit) + " bytes";

@@ -24,6 +24,8 @@ inline constexpr std::string_view unplaced = "the requester's address cannot be 
 inline constexpr std::string_view tooManyHits = "too many hits; try again later";
 inline constexpr std::string_view hitStoreDown = "usage hits cannot be stored at the moment";
 inline constexpr std::string_view internal = "internal error";
+inline constexpr std::string_view noHost = "an HTTP/1.1 request needs exactly one Host header";
+inline constexpr std::string_view folded = "folded header lines are not accepted";
 
 // "use GET, HEAD" for a path that takes other methods.
 std::string useMethods(std::string_view allowed);
@@ -31,6 +33,9 @@ std::string useMethods(std::string_view allowed);
 std::string bodyTooLarge(std::size_t limit);
 // "the request header is larger than 16 KiB".
 std::string headerTooLarge(std::size_t limit);
+// "a chunk header is longer than 8 KiB" and "the trailer is longer than 8 KiB".
+std::string chunkLineTooLong(std::size_t limit);
+std::string trailerTooLarge(std::size_t limit);
 // "a hit may not be larger than 8192 bytes", the collection protocol's own wording of its limit.
 std::string hitTooLarge(std::size_t limit);
 

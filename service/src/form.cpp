@@ -20,10 +20,14 @@ int hexValue(char c)
     return -1;
 }
 
+// C0, DEL and C1 (U+0080 to U+009F, in UTF-8 C2 80 to C2 9F).
 bool hasControlCharacter(std::string_view s)
 {
-    for (unsigned char c : s) {
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        const auto c = static_cast<unsigned char>(s[k]);
         if (c < 0x20 || c == 0x7f)
+            return true;
+        if (c == 0xc2 && k + 1 < s.size() && static_cast<unsigned char>(s[k + 1]) <= 0x9f)
             return true;
     }
     return false;

@@ -22,6 +22,8 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace net = boost::asio;
@@ -33,6 +35,8 @@ using tcp = net::ip::tcp;
 using LoopExecutor = net::io_context::executor_type;
 using Socket = net::basic_stream_socket<tcp, LoopExecutor>;
 using Stream = beast::basic_stream<tcp, LoopExecutor>;
+using Timer = net::basic_waitable_timer<std::chrono::steady_clock, net::wait_traits<std::chrono::steady_clock>,
+                                        LoopExecutor>;
 
 namespace {
 
@@ -68,6 +72,9 @@ constexpr std::size_t lingerBytes = 256 * 1024;
 constexpr std::chrono::seconds lingerTime{2};
 // Connections taken from the listen queue per wake-up of the acceptor.
 constexpr int acceptBatch = 256;
+// Bytes asked of the socket at most per read of a request.
+constexpr std::size_t readBytes = 16 * 1024;
+constexpr std::string_view continueLine = "HTTP/1.1 100 Continue\r\n\r\n";
 
 } // namespace
 
@@ -97,6 +104,7 @@ struct HttpServer::Impl
     HttpLimits limits;
     BodyLimit bodyLimit;
     Handler handler;
+    Check check;
     // Before the I/O objects: sessions still queued in the context end when it does.
     std::atomic<std::size_t> open{0};
     std::atomic<bool> stopping{false};
@@ -137,14 +145,25 @@ struct HttpServer::Impl
         ioc.stop();
     }
 
-    Impl(HttpLimits l, BodyLimit b, Handler h)
+    Impl(HttpLimits l, BodyLimit b, Handler h, Check c)
         : limits(l)
         , bodyLimit(std::move(b))
         , handler(std::move(h))
+        , check(std::move(c))
     { }
 
     template<typename Acceptor>
     void accept(Acceptor &listener, net::steady_timer &pause, net::io_context &loop);
+    template<typename Acceptor>
+    void shed(Acceptor &listener);
+    // Kept open for the moment when accept() finds no descriptor left.
+    std::mutex spareMutex;
+    int spareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ~Impl()
+    {
+        if (spareDescriptor >= 0)
+            ::close(spareDescriptor);
+    }
     void watchDrain();
 };
 
@@ -217,27 +236,150 @@ private:
     void readHeader()
     {
         m_parser.emplace();
-        m_parser->header_limit(static_cast<std::uint32_t>(m_server.limits.headerBytes));
+        // The header is counted here, exactly; the parser's own limit is only a backstop (it
+        // lets the request line and the fields each take the whole of it).
+        m_parser->header_limit(static_cast<std::uint32_t>(2 * m_server.limits.headerBytes));
+        // The route's limit applies once the header is read. (Not none: this parser compares
+        // a Content-Length against an empty limit as larger.)
+        m_parser->body_limit(std::numeric_limits<std::uint64_t>::max());
         m_request = HttpRequest();
         m_request.remoteAddress = m_remote;
+        m_headerBytes = 0;
+        m_lastHeaderChar = 0;
+        m_folded = false;
         m_stream.expires_after(m_server.limits.requestTimeout);
-        http::async_read_header(m_stream, m_buffer, *m_parser,
-                                beast::bind_front_handler(&Session::onHeader, shared_from_this()));
+        startDeadline();
+        parse();
     }
 
-    void onHeader(beast::error_code ec, std::size_t)
+    // The whole-request deadline on a timer of this connection's own: the stream's time-out
+    // is renewed by every read, and a request must not outlive its deadline however it trickles.
+    void startDeadline()
     {
+        m_reading = true;
+        const unsigned request = ++m_requestNumber;
+        m_deadline.expires_after(m_server.limits.requestTimeout);
+        m_deadline.async_wait([self = shared_from_this(), request](beast::error_code ec) {
+            if (!ec && self->m_reading && request == self->m_requestNumber)
+                self->closeNow();
+        });
+    }
+
+    void stopDeadline()
+    {
+        m_reading = false;
+        m_deadline.cancel();
+    }
+
+    // Feeds the parser what is buffered, then reads more. What a request can make this
+    // connection hold is bounded: its header, one chunk-size line or the trailer, one read.
+    void parse()
+    {
+        while (m_buffer.size() > 0 && !m_parser->is_done()) {
+            beast::error_code ec;
+            const bool hadHeader = m_parser->is_header_done();
+            const std::size_t used = m_parser->put(m_buffer.data(), ec);
+            if (!hadHeader) {
+                // The request line may be taken before the fields: the header is counted and
+                // looked at across takes.
+                const std::string_view taken(static_cast<const char *>(m_buffer.data().data()), used);
+                m_headerBytes += used;
+                m_folded = m_folded || hasFoldedLine(m_lastHeaderChar, taken);
+                if (used > 0)
+                    m_lastHeaderChar = taken.back();
+            }
+            if (!hadHeader && m_parser->is_header_done()) {
+                m_buffer.consume(used);
+                if (m_headerBytes > m_server.limits.headerBytes)
+                    return refuse(431, ErrorText::headerTooLarge(m_server.limits.headerBytes));
+                if (m_folded)
+                    return refuse(400, ErrorText::folded);
+                if (!onHeader())
+                    return;
+                continue;
+            }
+            m_buffer.consume(used);
+            if (ec == http::error::need_more)
+                break;
+            if (ec)
+                return onParseError(ec);
+            if (used == 0)
+                break;
+        }
+        if (m_parser->is_done()) {
+            m_request.body = std::move(m_parser->get().body());
+            return respond();
+        }
+        if (!m_parser->is_header_done()) {
+            if (m_headerBytes + m_buffer.size() > m_server.limits.headerBytes)
+                return refuse(431, ErrorText::headerTooLarge(m_server.limits.headerBytes));
+        } else {
+            const std::string problem = pendingChunkProblem();
+            if (!problem.empty())
+                return refuse(400, problem);
+        }
+        readMore();
+    }
+
+    void readMore()
+    {
+        // What room the buffer has (at least 512 bytes, at most one read): a slow request does
+        // not make every connection hold a full read's worth.
+        m_stream.async_read_some(m_buffer.prepare(beast::read_size(m_buffer, readBytes)),
+                                 [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+            if (ec)
+                return self->closeNow(); // the end of the stream, a reset or the deadline
+            self->m_buffer.commit(n);
+            self->parse();
+        });
+    }
+
+    // A line folded onto the next (obs-fold) would let a proxy and this service read
+    // different fields.
+    static bool hasFoldedLine(char before, std::string_view header)
+    {
+        if (before == '\n' && !header.empty() && (header[0] == ' ' || header[0] == '\t'))
+            return true;
+        for (std::size_t at = header.find('\n'); at != std::string_view::npos; at = header.find('\n', at + 1)) {
+            if (at + 1 < header.size() && (header[at + 1] == ' ' || header[at + 1] == '\t'))
+                return true;
+        }
+        return false;
+    }
+
+    // What is left unparsed in a chunked body is a chunk-size line not yet ended or, after
+    // the last chunk's line, its trailer: each is held up to its own limit.
+    std::string pendingChunkProblem() const
+    {
+        const std::string_view pending(static_cast<const char *>(m_buffer.data().data()), m_buffer.size());
+        const std::size_t start = pending.substr(0, 2) == "\r\n" ? 2 : 0;
+        const std::size_t end = pending.find("\r\n", start);
+        if (end == std::string_view::npos) {
+            if (pending.size() - start > m_server.limits.chunkLineBytes)
+                return ErrorText::chunkLineTooLong(m_server.limits.chunkLineBytes);
+        } else if (pending.size() - end - 2 > m_server.limits.trailerBytes) {
+            return ErrorText::trailerTooLarge(m_server.limits.trailerBytes);
+        }
+        return {};
+    }
+
+    void onParseError(const beast::error_code &ec)
+    {
+        if (ec == http::error::body_limit) {
+            m_request.bodyTooLarge = true;
+            return respond();
+        }
         if (ec == http::error::header_limit)
             return refuse(431, ErrorText::headerTooLarge(m_server.limits.headerBytes));
-        if (ec == http::error::bad_content_length)
-            return refuse(400, ErrorText::badRequest);
         if (ec == http::error::bad_transfer_encoding)
             return refuse(400, ErrorText::transferEncoding);
-        if (isParseError(ec))
-            return refuse(400, ErrorText::badRequest);
-        if (ec)
-            return closeNow(); // the end of the stream, a reset or the deadline
+        refuse(400, ErrorText::badRequest);
+    }
 
+    // The header is read: false when the request was answered or refused already, or waits
+    // for its 100 Continue to be written.
+    bool onHeader()
+    {
         const auto &message = m_parser->get();
         m_request.method = std::string(view(message.method_string()));
         const std::string_view target = view(message.target());
@@ -246,54 +388,65 @@ private:
             m_request.headers.emplace_back(std::string(view(field.name_string())),
                                            std::string(view(field.value())));
 
+        // An HTTP/1.1 request names its host once; an HTTP/1.0 one may name none.
+        const std::size_t hosts = m_request.headerValues("Host").size();
+        if (hosts > 1 || (hosts == 0 && message.version() >= 11)) {
+            refuse(400, ErrorText::noHost);
+            return false;
+        }
         // Strict framing: a second length, an encoding other than chunked or both framings
         // would let a proxy and this service see different requests.
         const auto lengths = m_request.headerValues("Content-Length");
         const auto encodings = m_request.headerValues("Transfer-Encoding");
-        if (lengths.size() > 1)
-            return refuse(400, ErrorText::twoLengths);
+        if (lengths.size() > 1) {
+            refuse(400, ErrorText::twoLengths);
+            return false;
+        }
         if (!encodings.empty()) {
-            if (encodings.size() > 1 || !equalsNoCase(trim(encodings.front()), "chunked"))
-                return refuse(400, ErrorText::transferEncoding);
-            if (!lengths.empty())
-                return refuse(400, ErrorText::lengthAndChunked);
+            if (encodings.size() > 1 || !equalsNoCase(trim(encodings.front()), "chunked")) {
+                refuse(400, ErrorText::transferEncoding);
+                return false;
+            }
+            if (!lengths.empty()) {
+                refuse(400, ErrorText::lengthAndChunked);
+                return false;
+            }
         }
 
         const std::size_t limit = m_server.bodyLimit(m_request.path);
         const auto announced = m_parser->content_length();
         if (announced && *announced > limit) {
             m_request.bodyTooLarge = true;
-            return respond();
+            respond();
+            return false;
         }
         m_parser->body_limit(limit);
+        m_parser->eager(true);
         if (m_parser->is_done())
-            return respond();
-        http::async_read(m_stream, m_buffer, *m_parser,
-                         beast::bind_front_handler(&Session::onBody, shared_from_this()));
-    }
-
-    void onBody(beast::error_code ec, std::size_t)
-    {
-        if (ec == http::error::body_limit) {
-            m_request.bodyTooLarge = true;
-            return respond();
+            return true;
+        const std::string *expect = m_request.header("Expect");
+        if (expect && message.version() == 11 && equalsNoCase(trim(*expect), "100-continue")) {
+            HttpReply refusal;
+            if (m_server.check && !m_server.check(m_request, refusal)) {
+                stopDeadline();
+                m_started = std::chrono::steady_clock::now();
+                send(std::move(refusal), true);
+                return false;
+            }
+            net::async_write(m_stream, net::buffer(continueLine.data(), continueLine.size()),
+                             [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                if (ec)
+                    return self->closeNow();
+                self->parse();
+            });
+            return false;
         }
-        if (isParseError(ec))
-            return refuse(400, ErrorText::badRequest);
-        if (ec)
-            return closeNow();
-        m_request.body = std::move(m_parser->get().body());
-        respond();
-    }
-
-    static bool isParseError(const beast::error_code &ec)
-    {
-        return ec && ec.category() == http::make_error_code(http::error::bad_target).category()
-               && ec != http::error::end_of_stream && ec != http::error::partial_message;
+        return true;
     }
 
     void respond()
     {
+        stopDeadline();
         m_started = std::chrono::steady_clock::now();
         HttpReply reply;
         const std::string *encoding = m_request.header("Content-Encoding");
@@ -304,6 +457,17 @@ private:
         } else {
             try {
                 m_server.handler(m_request, reply);
+                if (reply.later) {
+                    // Sent on this connection's loop whichever thread finishes it.
+                    const auto later = std::move(reply.later);
+                    later([self = shared_from_this()](HttpReply finished) {
+                        net::post(self->m_stream.get_executor(),
+                                  [self, finished = std::move(finished)]() mutable {
+                            self->finish(std::move(finished));
+                        });
+                    });
+                    return;
+                }
             } catch (const std::exception &e) {
                 AccessLog::error("handler-failed", {{"path", m_request.path}, {"what", e.what()}});
                 reply = HttpReply();
@@ -312,6 +476,11 @@ private:
                 reply.body = ErrorText::reply(ErrorText::internal);
             }
         }
+        finish(std::move(reply));
+    }
+
+    void finish(HttpReply reply)
+    {
         ++m_served;
         const bool close = reply.close || m_request.bodyTooLarge || !m_parser->get().keep_alive()
                            || m_served >= m_server.limits.requestsPerConnection || m_server.stopping;
@@ -322,6 +491,7 @@ private:
     // carry another request.
     void refuse(int status, std::string_view message)
     {
+        stopDeadline();
         m_started = std::chrono::steady_clock::now();
         if (m_parser && m_parser->is_header_done()) {
             const auto &message = m_parser->get();
@@ -414,6 +584,7 @@ private:
 
     void closeNow()
     {
+        stopDeadline();
         beast::error_code ignored;
         m_stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
         m_stream.socket().close(ignored);
@@ -421,6 +592,12 @@ private:
 
     Impl &m_server;
     Stream m_stream;
+    Timer m_deadline{m_stream.get_executor()};
+    unsigned m_requestNumber = 0;
+    bool m_reading = false; // a request's header or body is being read
+    std::size_t m_headerBytes = 0; // of the request's header taken by the parser so far
+    char m_lastHeaderChar = 0;
+    bool m_folded = false;
     beast::flat_buffer m_buffer;
     boost::optional<http::request_parser<http::string_body>> m_parser;
     std::string m_head; // of the reply being sent
@@ -437,6 +614,21 @@ private:
 };
 
 template<typename Acceptor>
+void HttpServer::Impl::shed(Acceptor &listener)
+{
+    std::lock_guard<std::mutex> lock(spareMutex);
+    if (spareDescriptor < 0)
+        spareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC); // lost to a race before
+    if (spareDescriptor < 0)
+        return;
+    ::close(spareDescriptor);
+    const int taken = ::accept4(listener.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
+    if (taken >= 0)
+        ::close(taken);
+    spareDescriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
+template<typename Acceptor>
 void HttpServer::Impl::accept(Acceptor &listener, net::steady_timer &pause, net::io_context &loop)
 {
     listener.async_wait(tcp::acceptor::wait_read, [this, &listener, &pause, &loop](beast::error_code ec) {
@@ -448,7 +640,12 @@ void HttpServer::Impl::accept(Acceptor &listener, net::steady_timer &pause, net:
         // the requests of the open ones.
         for (int k = 0; !ec && k < acceptBatch; ++k) {
             Socket socket(loop.get_executor());
-            listener.accept(socket, ec); // another loop may have taken it: would_block
+            {
+                // Under the spare's lock: a descriptor freed to shed a connection is not taken
+                // by another loop's accept meanwhile.
+                std::lock_guard<std::mutex> lock(spareMutex);
+                listener.accept(socket, ec); // another loop may have taken it: would_block
+            }
             if (ec == net::error::would_block || ec == net::error::try_again) {
                 ec = {};
                 break;
@@ -467,8 +664,12 @@ void HttpServer::Impl::accept(Acceptor &listener, net::steady_timer &pause, net:
             }
         }
         if (ec) {
-            // Out of descriptors or memory: pause rather than spin, then accept again.
-            pause.expires_after(std::chrono::milliseconds(50));
+            // Out of descriptors: the oldest waiting connection is taken with the spare
+            // descriptor and closed, so that clients are told at once rather than left in the
+            // backlog, then a short pause rather than a spin. Out of memory: the pause alone.
+            if (ec == net::error::no_descriptors || ec == boost::system::errc::too_many_files_open_in_system)
+                shed(listener);
+            pause.expires_after(std::chrono::milliseconds(10));
             pause.async_wait([this, &listener, &pause, &loop](beast::error_code waitError) {
                 if (!waitError)
                     accept(listener, pause, loop);
@@ -489,8 +690,8 @@ void HttpServer::Impl::watchDrain()
     drainTimer.async_wait([this](beast::error_code) { watchDrain(); });
 }
 
-HttpServer::HttpServer(HttpLimits limits, BodyLimit bodyLimit, Handler handler)
-    : d(std::make_unique<Impl>(limits, std::move(bodyLimit), std::move(handler)))
+HttpServer::HttpServer(HttpLimits limits, BodyLimit bodyLimit, Handler handler, Check check)
+    : d(std::make_unique<Impl>(limits, std::move(bodyLimit), std::move(handler), std::move(check)))
 { }
 
 HttpServer::~HttpServer() = default;

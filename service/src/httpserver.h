@@ -36,11 +36,17 @@ struct HttpReply
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     bool close = false; // says Connection: close and ends the connection once sent
+    // Set by a handler that answers later: the server calls it once with the function that
+    // sends the reply, which may be called from any thread, exactly once. Nothing else of
+    // this reply is used.
+    std::function<void(std::function<void(HttpReply)> send)> later;
 };
 
 struct HttpLimits
 {
     std::size_t headerBytes = 16 * 1024;             // the request line and all header lines together
+    std::size_t chunkLineBytes = 8 * 1024;           // one chunk-size line with its extensions
+    std::size_t trailerBytes = 8 * 1024;             // the trailer lines after the last chunk
     std::chrono::milliseconds requestTimeout{10000}; // headers and body together
     std::chrono::milliseconds idleTimeout{5000};     // between requests of one connection
     std::chrono::milliseconds writeTimeout{10000};
@@ -59,8 +65,11 @@ public:
     using BodyLimit = std::function<std::size_t(std::string_view path)>;
     // Runs on an I/O thread; must not wait on the network.
     using Handler = std::function<void(const HttpRequest &, HttpReply &)>;
+    // Looks at a request that expects 100 Continue before its body is read (the body is
+    // empty): true to let the client send it, false with the reply filled to refuse it.
+    using Check = std::function<bool(const HttpRequest &, HttpReply &)>;
 
-    HttpServer(HttpLimits limits, BodyLimit bodyLimit, Handler handler);
+    HttpServer(HttpLimits limits, BodyLimit bodyLimit, Handler handler, Check check = {});
     ~HttpServer();
     HttpServer(const HttpServer &) = delete;
     HttpServer &operator=(const HttpServer &) = delete;

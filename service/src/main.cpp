@@ -6,6 +6,7 @@
 #include "quarvelserver.h"
 #include "serviceoptions.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -30,6 +32,32 @@ bool writePortFile(const std::string &path, int port)
             return false;
     }
     return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+// Descriptors kept for other uses than connections: the standard streams, the hit store and
+// its log, each I/O loop's own (its event queue, wake-up and timers, its copy of the
+// listening socket) and the moment a connection over the limit is taken to be closed.
+int reservedDescriptors(int threads)
+{
+    return 32 + 4 * threads;
+}
+
+// The soft limit raised to the hard one (a service's connections need more than the usual
+// 1,024); returns the limit now in force.
+long raiseDescriptorLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return -1;
+    if (limit.rlim_cur < limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            limit = raised;
+    }
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > 1000000000)
+        return 1000000000;
+    return static_cast<long>(limit.rlim_cur);
 }
 
 } // namespace
@@ -60,6 +88,16 @@ int main(int argc, char *argv[])
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
+    const long descriptors = raiseDescriptorLimit();
+    const long allowed = descriptors < 0 ? 10000 : std::max(1L, descriptors - reservedDescriptors(options.threads));
+    if (options.maxConnections == 0) {
+        options.maxConnections = static_cast<int>(std::min(allowed, 1000000L));
+    } else if (options.maxConnections > allowed) {
+        AccessLog::error("max-connections-over-descriptors", {{"maxConnections", options.maxConnections},
+                                                             {"descriptors", descriptors},
+                                                             {"allowed", allowed}});
+    }
+
     std::unique_ptr<QuarvelServer> server;
     try {
         server = std::make_unique<QuarvelServer>(options);
@@ -79,7 +117,12 @@ int main(int argc, char *argv[])
     }
     AccessLog::info(
         "listening",
-        {{"address", options.bind}, {"port", port}, {"data", options.dataDir}, {"hits", options.hitsFile}});
+        {{"address", options.bind},
+         {"port", port},
+         {"data", options.dataDir},
+         {"hits", options.hitsFile},
+         {"maxConnections", options.maxConnections},
+         {"descriptors", descriptors}});
 
     AccessLog::startWriter();
     std::atomic<bool> finished{false};

@@ -6,14 +6,16 @@
 #include "accesslog.h"
 #include "errortexts.h"
 #include "form.h"
+#include "hitstore.h"
 #include "hitvalidator.h"
+
+#include <boost/asio/ip/address.hpp>
 
 #include <chrono>
 
 namespace {
 
 const char *const jsonType = "application/json";
-constexpr auto hitStoreRetry = std::chrono::seconds(5);
 constexpr auto keeperPeriod = std::chrono::seconds(60);
 
 void sendError(HttpReply &reply, int status, std::string_view message)
@@ -116,20 +118,25 @@ QuarvelServer::QuarvelServer(const ServiceOptions &options)
             throw std::runtime_error(options.dataDir + "/rates.json: the logo " + lender.logo + " of "
                                      + lender.name + " is not in the logos folder");
     }
-    hits(); // logs when the store cannot be opened
+    HitWriter::Settings writing;
+    writing.maxDays = options.hitsMaxDays;
+    writing.maxBytes = static_cast<std::int64_t>(options.hitsMaxMb) << 20;
+    m_hitWriter = std::make_unique<HitWriter>(
+        [path = options.hitsFile] { return std::make_unique<HitStore>(path); }, writing);
 
     HttpLimits limits;
     limits.requestTimeout = std::chrono::seconds(options.requestTimeoutSeconds);
     limits.maxConnections = static_cast<std::size_t>(options.maxConnections);
-    m_http = std::make_unique<HttpServer>(limits, &QuarvelServer::bodyLimit,
-                                          [this](const HttpRequest &request, HttpReply &reply) {
-        handle(request, reply);
-    });
+    m_http = std::make_unique<HttpServer>(
+        limits, &QuarvelServer::bodyLimit,
+        [this](const HttpRequest &request, HttpReply &reply) { handle(request, reply); },
+        [this](const HttpRequest &request, HttpReply &reply) { return admit(request, reply); });
     m_keeper = std::thread([this] { keepHits(); });
 }
 
 QuarvelServer::~QuarvelServer()
 {
+    m_hitWriter.reset();
     {
         std::lock_guard<std::mutex> lock(m_keeperMutex);
         m_keeperStop = true;
@@ -155,26 +162,9 @@ void QuarvelServer::stop()
 
 void QuarvelServer::handle(const HttpRequest &request, HttpReply &reply)
 {
+    if (!admit(request, reply))
+        return;
     const Route *r = route(request.path);
-    if (!r) {
-        sendError(reply, 404, ErrorText::notFound);
-        return;
-    }
-    const bool methodFits =
-        r->post ? request.method == "POST" : request.method == "GET" || request.method == "HEAD";
-    if (!methodFits) {
-        const char *allowed = r->post ? "POST" : "GET, HEAD";
-        reply.headers.emplace_back("Allow", allowed);
-        reply.close = true;
-        sendError(reply, 405, ErrorText::useMethods(allowed));
-        return;
-    }
-    if (request.method == "POST" && !request.header("Content-Length")
-        && !request.header("Transfer-Encoding")) {
-        reply.close = true;
-        sendError(reply, 411, ErrorText::lengthRequired);
-        return;
-    }
     if (request.bodyTooLarge) {
         // A hit over the collection protocol's own limit is an invalid hit, as it always was.
         if (r->bodyLimit == maxHitBytes)
@@ -184,6 +174,31 @@ void QuarvelServer::handle(const HttpRequest &request, HttpReply &reply)
         return;
     }
     (this->*(r->answer))(request, reply);
+}
+
+bool QuarvelServer::admit(const HttpRequest &request, HttpReply &reply) const
+{
+    const Route *r = route(request.path);
+    if (!r) {
+        sendError(reply, 404, ErrorText::notFound);
+        return false;
+    }
+    const bool methodFits =
+        r->post ? request.method == "POST" : request.method == "GET" || request.method == "HEAD";
+    if (!methodFits) {
+        const char *allowed = r->post ? "POST" : "GET, HEAD";
+        reply.headers.emplace_back("Allow", allowed);
+        reply.close = true;
+        sendError(reply, 405, ErrorText::useMethods(allowed));
+        return false;
+    }
+    if (request.method == "POST" && !request.header("Content-Length")
+        && !request.header("Transfer-Encoding")) {
+        reply.close = true;
+        sendError(reply, 411, ErrorText::lengthRequired);
+        return false;
+    }
+    return true;
 }
 
 void QuarvelServer::versionFile(const HttpRequest &, HttpReply &reply)
@@ -203,6 +218,31 @@ std::string QuarvelServer::clientAddress(const HttpRequest &request) const
     const std::string_view last = lines.back();
     const std::size_t comma = last.rfind(',');
     return std::string(trimmed(comma == std::string_view::npos ? last : last.substr(comma + 1)));
+}
+
+std::string QuarvelServer::hitClient(const HttpRequest &request)
+{
+    namespace ip = boost::asio::ip;
+    boost::system::error_code ec;
+    ip::address address = ip::make_address(clientAddress(request), ec);
+    if (ec) {
+        const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
+        std::int64_t last = m_notAddressLogged.load();
+        if ((last == 0 || now - last >= 60) && m_notAddressLogged.compare_exchange_strong(last, now))
+            AccessLog::error("forwarded-not-an-address", {{"peer", request.remoteAddress}});
+        address = ip::make_address(request.remoteAddress, ec);
+        if (ec)
+            return request.remoteAddress;
+    }
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        return address.to_v6().to_v4().to_string();
+    if (address.is_v4())
+        return address.to_string();
+    ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return ip::address_v6(bytes).to_string() + "/64";
 }
 
 void QuarvelServer::geoip(const HttpRequest &request, HttpReply &reply)
@@ -246,7 +286,7 @@ void QuarvelServer::logo(const HttpRequest &request, HttpReply &reply)
 
 void QuarvelServer::collect(const HttpRequest &request, HttpReply &reply)
 {
-    if (!m_hitLimiter.allow(clientAddress(request))) {
+    if (!m_hitLimiter.allow(hitClient(request))) {
         ++m_limitedHits;
         sendError(reply, 429, ErrorText::tooManyHits);
         return;
@@ -267,38 +307,24 @@ void QuarvelServer::collect(const HttpRequest &request, HttpReply &reply)
         reply.status = 204;
         return;
     }
-    const std::shared_ptr<HitStore> store = hits();
-    if (!store) {
-        sendError(reply, 503, ErrorText::hitStoreDown);
-        return;
-    }
     const std::string *header = request.header("User-Agent");
     std::string userAgent = header ? *header : std::string();
     if (userAgent.size() > 512 || !Form::isValidUtf8(userAgent))
         userAgent.clear();
-    std::string error;
-    if (!store->store(hit, userAgent, error)) {
-        AccessLog::error("hit-not-stored", {{"reason", error}});
-        sendError(reply, 503, ErrorText::hitStoreDown);
-        return;
-    }
-    reply.contentType = "text/plain";
-}
-
-std::shared_ptr<HitStore> QuarvelServer::hits()
-{
-    std::lock_guard<std::mutex> lock(m_hitsMutex);
-    const auto now = std::chrono::steady_clock::now();
-    if (!m_hits
-        && (m_hitsTried == std::chrono::steady_clock::time_point() || now - m_hitsTried >= hitStoreRetry)) {
-        m_hitsTried = now;
-        try {
-            m_hits = std::make_shared<HitStore>(m_options.hitsFile);
-        } catch (const std::exception &e) {
-            AccessLog::error("hits-unavailable", {{"reason", e.what()}});
-        }
-    }
-    return m_hits;
+    // Handed to the writer thread; the reply waits for the hit to be stored, the thread does not.
+    reply.later = [this, hit = StoredHit{AccessLog::timestamp(), std::move(userAgent), hit.fields()}](
+                      std::function<void(HttpReply)> send) mutable {
+        auto answer = [send](bool stored) {
+            HttpReply reply;
+            if (stored)
+                reply.contentType = "text/plain";
+            else
+                sendError(reply, 503, ErrorText::hitStoreDown);
+            send(std::move(reply));
+        };
+        if (m_hitWriter->submit(std::move(hit), answer) != HitWriter::Admission::Queued)
+            answer(false);
+    };
 }
 
 void QuarvelServer::keepHits()
@@ -306,12 +332,6 @@ void QuarvelServer::keepHits()
     std::unique_lock<std::mutex> lock(m_keeperMutex);
     while (!m_keeperStop) {
         lock.unlock();
-        if (const std::shared_ptr<HitStore> store = hits()) {
-            const std::int64_t deleted =
-                store->prune(m_options.hitsMaxDays, static_cast<std::int64_t>(m_options.hitsMaxMb) << 20);
-            if (deleted > 0)
-                AccessLog::info("hits-pruned", {{"deleted", deleted}});
-        }
         logRefusedHits();
         lock.lock();
         m_keeperWake.wait_for(lock, keeperPeriod, [this] { return m_keeperStop; });

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "geotable.h"
-#include "hitstore.h"
+#include "hitwriter.h"
 #include "httpserver.h"
 #include "logostore.h"
 #include "rateengine.h"
@@ -46,6 +46,9 @@ private:
     static std::size_t bodyLimit(std::string_view path);
 
     void handle(const HttpRequest &request, HttpReply &reply);
+    // The checks a request passes before its body is read: its route, method and length.
+    // False with the reply filled when it fails one.
+    bool admit(const HttpRequest &request, HttpReply &reply) const;
     void versionFile(const HttpRequest &request, HttpReply &reply);
     void geoip(const HttpRequest &request, HttpReply &reply);
     void mortgageRates(const HttpRequest &request, HttpReply &reply);
@@ -54,8 +57,9 @@ private:
 
     // The requester: the peer, or the last X-Forwarded-For entry a proxy on this machine added.
     std::string clientAddress(const HttpRequest &request) const;
-    // The hit store, opened again (at most every few seconds) when it could not be before.
-    std::shared_ptr<HitStore> hits();
+    // The rate limit's key for a requester: an IPv6 address's /64 (one subscriber's network),
+    // an IPv4 address whole. A forwarded entry that is no address counts as the peer.
+    std::string hitClient(const HttpRequest &request);
     void keepHits();
     // Hits of other tracking ids and hits over the rate limit, counted since the last line.
     void logRefusedHits();
@@ -67,10 +71,8 @@ private:
     RateEngine m_rates;
     RateLimiter m_hitLimiter;
 
-    std::mutex m_hitsMutex;
-    std::shared_ptr<HitStore> m_hits;
-    std::chrono::steady_clock::time_point m_hitsTried;
     std::atomic<std::uint64_t> m_foreignHits{0};
+    std::atomic<std::int64_t> m_notAddressLogged{0}; // steady clock, seconds
     std::atomic<std::uint64_t> m_limitedHits{0};
 
     std::mutex m_keeperMutex;
@@ -78,5 +80,7 @@ private:
     bool m_keeperStop = false;
     std::thread m_keeper;
 
-    std::unique_ptr<HttpServer> m_http; // last: it ends before what its handlers use
+    std::unique_ptr<HttpServer> m_http; // ends before what its handlers use
+    // Ended first of all, explicitly: it answers what is queued through m_http's loops.
+    std::unique_ptr<HitWriter> m_hitWriter;
 };

@@ -185,7 +185,7 @@ std::string ServiceOptions::usage()
            "  --trust-forwarded      place loopback peers by their X-Forwarded-For address\n"
            "  --threads N            I/O threads (default: one per core)\n"
            "  --request-timeout S    seconds to receive a request (default 10)\n"
-           "  --max-connections N    simultaneous connections (default 10000)\n"
+           "  --max-connections N    simultaneous connections (default: what the descriptor limit allows)\n"
            "  --tracking-id ID       the tracking id whose hits are stored (default " QUARVEL_DEFAULT_TRACKING_ID
            ")\n"
            "  --hits-per-second N    hits a client may send per second (default 10)\n"

@@ -3,15 +3,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """quarvel-service against hostile clients on loopback: slow sockets, oversized headers,
-smuggled requests, framing tricks, floods of hits, a broken hit store, a stalled log reader
-and a bounded fuzz run. Each check starts from a known state and is bounded in time.
+endless chunk lines and trailers, smuggled requests, framing tricks, floods of hits, spoofed
+forwarded addresses, a locked and a broken hit store, too few descriptors, a stalled log
+reader and a bounded fuzz run. Each check starts from a known state and is bounded in time.
 
 Environment: QUARVEL_SERVICE_BIN, QUARVEL_SERVICE_DATA (set by ctest);
-QUARVEL_FUZZ_SEED and QUARVEL_FUZZ_ROUNDS change the fuzz run."""
+QUARVEL_FUZZ_SEED and QUARVEL_FUZZ_ROUNDS change the fuzz run; QUARVEL_SANITIZED=1 (a
+sanitizer build, several times slower) scales the latency bounds."""
 
 import json
 import os
 import random
+import resource
 import shutil
 import signal
 import socket
@@ -28,12 +31,16 @@ HIT = b"v=1&tid=UA-10000000-1&cid=%7B0f8fad5b-d9cb-469f-a165-70867728950e%7D&t=e
 SEARCH = (b"wg=desktop&cc=US&showRates=1&loanType=purchase&homePrice=$165000"
           b"&downpayment=20&creditScore=740&product=1&zipCode=10001")
 FORM = b"Content-Type: application/x-www-form-urlencoded\r\n"
+# Latency bounds are the issue's own on a plain build; a sanitizer build runs several times
+# slower, so they are scaled there.
+SANITIZED = os.environ.get("QUARVEL_SANITIZED") == "1"
+SLOWDOWN = 4.0 if SANITIZED else 1.0
 
 
 class Service:
     """The real service on a free port with a private copy of its data."""
 
-    def __init__(self, *args, hits=None, stderr=None):
+    def __init__(self, *args, hits=None, stderr=None, descriptors=None):
         self.dir = tempfile.mkdtemp(prefix="quarvel-hostile-")
         shutil.copytree(DATA, os.path.join(self.dir, "data"),
                         ignore=shutil.ignore_patterns("hits.db*"))
@@ -44,7 +51,9 @@ class Service:
         self.proc = subprocess.Popen(
             [BIN, "--bind", "127.0.0.1", "--port", "0", "--port-file", port_file,
              "--data", os.path.join(self.dir, "data"), "--hits", self.hits, *args],
-            stdout=subprocess.DEVNULL, stderr=stderr if stderr is not None else self.log_file)
+            stdout=subprocess.DEVNULL, stderr=stderr if stderr is not None else self.log_file,
+            preexec_fn=(lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (descriptors, descriptors)))
+            if descriptors else None)
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline:
             if os.path.exists(port_file):
@@ -229,6 +238,110 @@ def many_header_lines(service):
     check(growth < 10 * 1024, "memory growth under 10 MB (%d KiB)" % growth)
 
 
+def endless_element(service, name, prefix, filler):
+    """A chunked request whose chunk-size line or trailer never ends, sent until the service
+    closes the connection or 64 MB have gone: the service answers 400 or 413 and closes, well
+    within the request deadline, and its memory grows by less than 16 MB."""
+    limit = 64 << 20
+    before = service.rss_kib()
+    peak = before
+    sent = 0
+    replies = []
+    s = service.connect()
+    reader = threading.Thread(target=lambda: replies.append(read_reply_or_none(s)))
+    t0 = time.monotonic()
+    block = filler * (65536 // len(filler))
+    try:
+        s.sendall(b"POST /collect HTTP/1.1\r\nHost: x\r\n" + FORM
+                  + b"Transfer-Encoding: chunked\r\n\r\n" + prefix)
+        reader.start()
+        while sent < limit:
+            s.sendall(block)
+            sent += len(block)
+            if sent % (1 << 20) < len(block):
+                peak = max(peak, service.rss_kib())
+    except OSError:
+        pass  # closed by the service
+    closed = sent < limit or is_closed(s, 3.0)
+    elapsed = time.monotonic() - t0
+    reader.join(5)
+    s.close()
+    peak = max(peak, service.rss_kib())
+    reply = replies[0] if replies else None
+    print("%s: %s after %.1f MB sent, closed in %.0f ms, memory growth %d KiB"
+          % (name, reply[0] if reply else "no reply", sent / 1e6, elapsed * 1000, peak - before),
+          flush=True)
+    check(reply is not None and reply[0] in (400, 413) and b'"error"' in reply[2],
+          name + ": refused with 400 or 413 (%s)" % (reply[0] if reply else "no reply"))
+    check(closed and sent < limit, name + ": the connection is closed before 64 MB")
+    check(elapsed < 3.0, name + ": closed within the request deadline (%.0f ms)" % (elapsed * 1000))
+    check(peak - before < 16 * 1024, name + ": memory growth under 16 MB (%d KiB)" % (peak - before))
+
+
+def read_reply_or_none(sock):
+    try:
+        return read_reply(sock)
+    except OSError:
+        return None
+
+
+def endless_chunk_line(service):
+    endless_element(service, "endless chunk extension", b"1;a=", b"a")
+
+
+def endless_trailer(service):
+    endless_element(service, "endless trailer", b"0\r\n", b"T:v\r\n")
+
+
+def http_details(service):
+    hit_with_c1 = HIT + b"&el=a%C2%85b"
+    elsewhere = b"X-Forwarded-For: 198.51.100.201\r\n"  # a bucket of its own, not the peer's
+    header_of = lambda size: get(b"/downloads/dversion.txt", b"X-Filler: " + b"f" * (size - 61) + b"\r\n")
+    long_line = (b"GET /downloads/dversion.txt?" + b"q" * 4000 + b" HTTP/1.1\r\nHost: x\r\n"
+                 + b"X-Filler: " + b"f" * 14000 + b"\r\n\r\n")
+    cases = [
+        ("no Host", b"GET /downloads/dversion.txt HTTP/1.1\r\n\r\n", 400),
+        ("two Host lines", get(b"/downloads/dversion.txt", b"Host: y\r\n"), 400),
+        ("HTTP/1.0 without Host", b"GET /downloads/dversion.txt HTTP/1.0\r\n\r\n", 200),
+        ("folded header line", get(b"/downloads/dversion.txt", b"X-A: a\r\n b\r\n"), 400),
+        ("Content-Length over 1 MB", b"POST /mortgage-rates/ HTTP/1.1\r\nHost: x\r\n" + FORM
+         + b"Content-Length: 2000000\r\n\r\n", 413),
+        ("header of 16,000 bytes", header_of(16000), 200),
+        ("header of 16,385 bytes", header_of(16385), 431),
+        ("request line and fields 18 KB", long_line, 431),
+        ("hit with a C1 control", post(b"/collect", hit_with_c1, elsewhere), 400),
+    ]
+    check(len(header_of(16000)) == 16000, "the 16,000-byte header is that long")
+    for name, raw, status in cases:
+        reply = exchange(service, raw)
+        check(reply is not None and reply[0] == status,
+              "%s: %s (expected %d)" % (name, reply[0] if reply else "no reply", status))
+
+    # Expect: 100-continue: the interim reply for an acceptable request, else the final one
+    # at once, and the body is never waited for.
+    for name, head, interim, final in [
+        ("acceptable search", b"POST /mortgage-rates/ HTTP/1.1\r\nHost: x\r\n" + FORM
+         + b"Content-Length: %d\r\nExpect: 100-continue\r\n\r\n" % len(SEARCH), True, 200),
+        ("unknown path", b"POST /nowhere HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n"
+         b"Expect: 100-continue\r\n\r\n", False, 404),
+        ("body over the limit", b"POST /mortgage-rates/ HTTP/1.1\r\nHost: x\r\nContent-Length: 70000\r\n"
+         b"Expect: 100-continue\r\n\r\n", False, 413),
+    ]:
+        with service.connect(timeout=2) as s:
+            t0 = time.monotonic()
+            s.sendall(head)
+            first = read_reply_or_none(s)
+            waited = time.monotonic() - t0
+            if interim:
+                check(first is not None and first[0] == 100, "100-continue, %s: 100 first (%s)"
+                      % (name, first[0] if first else "none"))
+                s.sendall(SEARCH)
+                first = read_reply_or_none(s)
+            check(first is not None and first[0] == final, "100-continue, %s: %d (%s)"
+                  % (name, final, first[0] if first else "none"))
+            check(waited < 1.0, "100-continue, %s: answered at once (%.0f ms)" % (name, waited * 1000))
+
+
 def smuggling(service):
     # A chunked hit over the limit whose body holds a second, valid request: the reply refuses
     # the first, the second never runs, nothing is stored.
@@ -373,6 +486,228 @@ def broken_store():
         finally:
             service.stop()
     shutil.rmtree(folder, ignore_errors=True)
+
+
+def hold_write_lock(path, seconds):
+    """Another process holds the hit database's write lock, as an operator's BEGIN IMMEDIATE
+    would; returns once the lock is taken."""
+    holder = subprocess.Popen(
+        [sys.executable, "-c",
+         "import sqlite3, sys, time\n"
+         "db = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+         "db.execute('BEGIN IMMEDIATE')\n"
+         "print('held', flush=True)\n"
+         "time.sleep(float(sys.argv[2]))\n"
+         "db.execute('ROLLBACK')\n", path, str(seconds)],
+        stdout=subprocess.PIPE)
+    holder.stdout.readline()
+    return holder
+
+
+def locked_store():
+    # The write lock is held from another process for 3 s while four clients send hits and
+    # one searches rates: every search is answered within 50 ms, every hit 200 or 503 (at
+    # once), and each hit answered 200 is in the database. A machine busy with other tests can
+    # stall this client for longer than 50 ms now and then, so a run whose only fault is one
+    # slow search is tried once more (a service that waits on the store takes seconds, twice).
+    for attempt in (1, 2):
+        before = len(failures)
+        slowest = locked_store_run()
+        only_slow = len(failures) - before == 1 and slowest < 0.25
+        if attempt == 2 or not only_slow:
+            return
+        print("locked store: one slow search (%.1f ms) and nothing else: tried again" % (slowest * 1000),
+              flush=True)
+        del failures[before:]
+
+
+def locked_store_run():
+    service = Service("--hits-per-second", "100000", "--hits-burst", "100000")
+    try:
+        check(exchange(service, post(b"/collect", HIT))[0] == 200, "locked store: a hit before the lock")
+        holder = hold_write_lock(service.hits, 3.0)
+        stop = time.monotonic() + 3.5
+        statuses = []
+        hit_times = []
+        search_times = []
+
+        def send_hits():
+            while time.monotonic() < stop:  # a connection takes 100 requests
+                with service.connect() as s:
+                    for _ in range(100):
+                        t0 = time.monotonic()
+                        s.sendall(post(b"/collect", HIT))
+                        reply = read_reply(s)
+                        hit_times.append(time.monotonic() - t0)
+                        statuses.append(reply[0] if reply else None)
+                        if reply is None or time.monotonic() >= stop:
+                            break
+
+        def search():
+            while time.monotonic() < stop:
+                with service.connect() as s:
+                    for _ in range(50):
+                        if time.monotonic() >= stop:
+                            break
+                        t0 = time.monotonic()
+                        s.sendall(post(b"/mortgage-rates/", SEARCH))
+                        reply = read_reply(s)
+                        search_times.append(time.monotonic() - t0)
+                        if reply is None or reply[0] != 200:
+                            search_times.append(99.0)
+                            return
+                        time.sleep(0.01)
+
+        threads = [threading.Thread(target=send_hits) for _ in range(4)] + [threading.Thread(target=search)]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join(30)
+        holder.wait(10)
+        time.sleep(0.2)
+        acknowledged = statuses.count(200)
+        stored = service.hit_count() - 1
+        slowest = max(search_times) if search_times else 99.0
+        print("locked store: %d searches, slowest %.1f ms; %d hits: %d stored, %d refused with 503, "
+              "slowest hit %.0f ms" % (len(search_times), slowest * 1000, len(statuses), acknowledged,
+                                       statuses.count(503), max(hit_times) * 1000), flush=True)
+        check(slowest < 0.05 * SLOWDOWN, "locked store: every search within %.0f ms (slowest %.1f ms)"
+              % (50 * SLOWDOWN, slowest * 1000))
+        check(set(statuses) <= {200, 503}, "locked store: hits answered 200 or 503 (%s)" % sorted(set(map(str, statuses))))
+        check(503 in statuses, "locked store: hits refused while the lock is held")
+        check(stored == acknowledged, "locked store: %d hits acknowledged, %d stored" % (acknowledged, stored))
+        check(max(hit_times) < 1.0, "locked store: every hit answered within a second (%.0f ms)"
+              % (max(hit_times) * 1000))
+        return slowest
+    finally:
+        service.stop()
+
+
+def size_cap():
+    # Hits of some 7.5 KB for 8 s with the cap at 5 MiB: the database file stays under twice
+    # the cap, and it shrinks back rather than keeping the space of the pruned hits.
+    service = Service("--hits-per-second", "100000", "--hits-burst", "100000", "--hits-max-mb", "5")
+    big = HIT + b"&cd=" + b"c" * 2048 + b"&dl=" + b"l" * 2048 + b"&dp=" + b"p" * 2048 + b"&dt=" + b"t" * 1400
+    try:
+        stop = time.monotonic() + 8.0
+        counts = []
+        largest = [0]
+
+        def flood():
+            stored = 0
+            while time.monotonic() < stop:  # a connection takes 100 requests
+                with service.connect() as s:
+                    for _ in range(100):
+                        s.sendall(post(b"/collect", big))
+                        reply = read_reply(s)
+                        stored += reply is not None and reply[0] == 200
+                        if reply is None or time.monotonic() >= stop:
+                            break
+            counts.append(stored)
+
+        def watch():
+            while time.monotonic() < stop:
+                largest[0] = max(largest[0], os.path.getsize(service.hits))
+                time.sleep(0.05)
+
+        threads = [threading.Thread(target=flood) for _ in range(2)] + [threading.Thread(target=watch)]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join(30)
+        time.sleep(0.5)
+        size = os.path.getsize(service.hits)
+        wal = service.hits + "-wal"
+        wal_size = os.path.getsize(wal) if os.path.exists(wal) else 0
+        cap = 5 << 20
+        print("size cap: %d hits (%.0f MB) stored, largest file %.1f MB, at the end %.1f MB (log %.1f MB)"
+              % (sum(counts), sum(counts) * len(big) / 1e6, largest[0] / 1e6, size / 1e6, wal_size / 1e6),
+              flush=True)
+        check(sum(counts) * len(big) > 3 * cap, "size cap: the flood stored well over the cap")
+        check(largest[0] < 2 * cap, "size cap: the file under twice the cap (largest %d bytes)" % largest[0])
+    finally:
+        service.stop()
+
+
+def forwarded_buckets():
+    # With --trust-forwarded, 60 addresses of one IPv6 /64 share one bucket of 50, and entries
+    # that are not addresses count as the peer, said once in the log. (One hit a second comes
+    # back: 51 may pass.)
+    service = Service("--trust-forwarded", "--hits-per-second", "1")
+    try:
+        statuses = []
+        with service.connect() as s:
+            for k in range(60):
+                s.sendall(post(b"/collect", HIT, b"X-Forwarded-For: 2001:db8:5:7:%x::1\r\n" % (k + 1)))
+                statuses.append(read_reply(s)[0])
+        print("one /64: %d stored, %d refused with 429" % (statuses.count(200), statuses.count(429)))
+        check(statuses.count(200) in (50, 51), "one /64: one burst of 50")
+        other = exchange(service, post(b"/collect", HIT, b"X-Forwarded-For: 2001:db8:5:8::1\r\n"))
+        check(other is not None and other[0] == 200, "the next /64 has a bucket of its own")
+        mapped = exchange(service, post(b"/collect", HIT, b"X-Forwarded-For: 198.51.100.77\r\n"))
+        check(mapped is not None and mapped[0] == 200, "an IPv4 address has a bucket of its own")
+        statuses = []
+        with service.connect() as s:
+            for k in range(60):
+                s.sendall(post(b"/collect", HIT, b"X-Forwarded-For: junk-%d\r\n" % k))
+                statuses.append(read_reply(s)[0])
+        print("60 forwarded entries that are no address: %d stored, %d refused with 429"
+              % (statuses.count(200), statuses.count(429)))
+        check(statuses.count(200) in (50, 51), "entries that are no address share the peer's bucket")
+        time.sleep(0.2)
+        check(service.log().count('"forwarded-not-an-address"') == 1, "not an address: said once in the log")
+    finally:
+        service.stop()
+
+
+def few_descriptors():
+    # With 256 descriptors, 300 idle connections: those over what the limit allows are closed
+    # at once rather than left in the backlog, and once the idle ones are closed by their
+    # time-out, a well-behaved client is answered within 100 ms. Then the same with a cap
+    # that the descriptors cannot hold, where accept() itself runs out of descriptors.
+    for args in ((), ("--max-connections", "1000")):
+        if args and SANITIZED:
+            # The undefined-behaviour checker needs a descriptor of its own (a pipe) to look at
+            # an object's type, and reports a false fault when the process has none left.
+            print("256 descriptors, %s: not run under the sanitizers" % " ".join(args))
+            continue
+        service = Service(*args, descriptors=256)
+        try:
+            idle_descriptors(service, " ".join(args) or "default cap")
+        finally:
+            service.stop()
+
+
+def idle_descriptors(service, name):
+    started = [json.loads(line) for line in service.log().splitlines() if '"listening"' in line]
+    allowed = started[0].get("maxConnections") if started else None
+    if name == "default cap":
+        check(allowed is not None and 100 < allowed < 256,
+              "256 descriptors: the connection cap follows them (%s)" % allowed)
+    idle = [service.connect() for _ in range(300)]
+    t0 = time.monotonic()
+    extra = service.connect()
+    told = is_closed(extra, 1.0)
+    extra.close()
+    check(told, "256 descriptors, %s: a connection over the limit is closed at once" % name)
+    # The idle time-out (5 s) closes the held ones.
+    deadline = time.monotonic() + 10
+    pending = list(idle)
+    while pending and time.monotonic() < deadline:
+        pending = [s for s in pending if not is_closed(s, 0.01)]
+    closed_after = time.monotonic() - t0
+    t1 = time.monotonic()
+    reply = exchange(service, get(b"/downloads/dversion.txt"), timeout=5)
+    latency = time.monotonic() - t1
+    print("256 descriptors, %s (%s): 300 idle closed after %.1f s, then answered in %.1f ms"
+          % (name, allowed, closed_after, latency * 1000), flush=True)
+    check(not pending, "256 descriptors, %s: the idle connections are closed by their time-out" % name)
+    check(reply is not None and reply[0] == 200, "256 descriptors, %s: a well-behaved client is answered" % name)
+    check(latency < 0.1 * SLOWDOWN, "256 descriptors, %s: answered within %.0f ms (%.1f ms)"
+          % (name, 100 * SLOWDOWN, latency * 1000))
+    for s in idle:
+        s.close()
+    check(service.proc.poll() is None, "256 descriptors, %s: the service is still running" % name)
 
 
 def stalled_log():
@@ -525,8 +860,9 @@ def main():
     started = time.monotonic()
     service = Service("--request-timeout", "3", "--trust-forwarded")
     try:
-        for step in (many_header_lines, smuggling, framing, range_ignored, closing_replies,
-                     forwarded_lines, hit_flood, slow_sockets, fuzz):
+        for step in (many_header_lines, endless_chunk_line, endless_trailer, smuggling, framing,
+                     http_details, range_ignored, closing_replies, forwarded_lines, hit_flood,
+                     slow_sockets, fuzz):
             try:
                 step(service)
             except OSError as e:
@@ -534,7 +870,11 @@ def main():
         check(service.proc.poll() is None, "the service is still running")
     finally:
         service.stop()
-    broken_store()
+    for step in (locked_store, few_descriptors, forwarded_buckets, size_cap, broken_store):
+        try:
+            step()
+        except OSError as e:
+            check(False, "%s: %r" % (step.__name__, e))
     stalled_log()
     stalled_log_catches_up()
     stop_with_idle_connections()

@@ -7,6 +7,8 @@
 #include "hitstore.h"
 #include "ratelimiter.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,6 +45,7 @@ private slots:
     void hitStoredOnce();
     void firstLayoutKept();
     void pruneByAgeAndSize();
+    void busyStoreAnswersAtOnce();
     void rateLimit();
     void rateLimitTableBounded();
 };
@@ -80,6 +83,10 @@ void TestServiceStore::firstLayoutKept()
         QCOMPARE(store.layout(), 1);
         std::string error;
         QVERIFY2(store.store(Form::parse(hit), "", error), error.c_str());
+        // Made without incremental vacuum: converted once, by the first pruning.
+        QCOMPARE(store.autoVacuum(), 0);
+        QCOMPARE(store.prune(400, 1LL << 30), std::int64_t(0));
+        QCOMPARE(store.autoVacuum(), 2);
     }
     QCOMPARE(
         query(path, "SELECT tid || '/' || ea || '/' || ev || '/' || json_extract(params, '$.cid') FROM hits"),
@@ -112,6 +119,45 @@ void TestServiceStore::pruneByAgeAndSize()
     QVERIFY2(store.usedBytes() <= bound, qPrintable(QString::number(store.usedBytes())));
     QVERIFY(query(path, "SELECT min(id) FROM hits").toInt() > 1000);
     QCOMPARE(query(path, "SELECT max(id) FROM hits"), QString("3000"));
+    // The space of the deleted hits goes back to the file system.
+    QCOMPARE(store.autoVacuum(), 2);
+    const qint64 fileSize = QFileInfo(path).size();
+    QVERIFY2(fileSize <= bound + bound / 8, qPrintable(QString::number(fileSize)));
+
+    // After a batch, trim() alone keeps the size bound.
+    std::vector<StoredHit> batch(1500, StoredHit{"2026-12-17T00:00:00.000Z", "", Form::parse(big).fields()});
+    QCOMPARE(store.storeAll(batch, error), HitStorage::Outcome::Stored);
+    QVERIFY(store.usedBytes() > bound);
+    QVERIFY(store.trim(bound) > 0);
+    QVERIFY(store.usedBytes() <= bound);
+    QCOMPARE(store.trim(bound), std::int64_t(0));
+}
+
+void TestServiceStore::busyStoreAnswersAtOnce()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hits.db");
+    HitStore store(path.toStdString());
+    const std::vector<StoredHit> batch(3, StoredHit{"2026-12-17T00:00:00.000Z", "agent", Form::parse(hit).fields()});
+    std::string error;
+
+    // Another process's transaction holds the write lock: the batch is reported busy after
+    // the store's short wait, and nothing of it is kept.
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(store.storeAll(batch, error), HitStorage::Outcome::Busy);
+    const qint64 waited = timer.elapsed();
+    QVERIFY2(waited >= 200 && waited < 2000, qPrintable(QString::number(waited)));
+    QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    QCOMPARE(query(path, "SELECT count(*) FROM hits"), QString("0"));
+
+    // Free again: the whole batch in one transaction.
+    QCOMPARE(store.storeAll(batch, error), HitStorage::Outcome::Stored);
+    QCOMPARE(query(path, "SELECT count(*) FROM hits WHERE user_agent = 'agent'"), QString("3"));
 }
 
 void TestServiceStore::rateLimit()

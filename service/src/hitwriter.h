@@ -1,0 +1,75 @@
+#pragma once
+
+#include "hitstorage.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// The one thread that writes usage hits, fed by a bounded queue: a request thread hands a hit
+// over and never waits for the store. Each hit's outcome is reported once it is known, so a
+// hit is acknowledged only once it is stored. The writer also keeps the store within its
+// retention, and opens it again every few seconds while it cannot be opened.
+class HitWriter
+{
+public:
+    // Opens the store; throws std::exception naming the fault when it cannot.
+    using Open = std::function<std::unique_ptr<HitStorage>()>;
+    // Called on the writer's thread with true once the hit is stored, false when it was not.
+    using Done = std::function<void(bool stored)>;
+
+    struct Settings
+    {
+        std::size_t queueHits = 2048;
+        std::size_t batchHits = 256; // stored in one transaction
+        int maxDays = 400;
+        std::int64_t maxBytes = std::int64_t(1) << 30;
+        std::chrono::milliseconds reopenPeriod{5000};
+        std::chrono::milliseconds prunePeriod{60000};
+    };
+
+    enum class Admission { Queued, Full, Down };
+
+    // Tries to open the store at once (logging hits-unavailable when it cannot).
+    HitWriter(Open open, Settings settings);
+    // Stores what is queued, then ends the thread.
+    ~HitWriter();
+    HitWriter(const HitWriter &) = delete;
+    HitWriter &operator=(const HitWriter &) = delete;
+
+    // Queued: done will be called. Full or Down: it will not; answer at once.
+    Admission submit(StoredHit hit, Done done);
+
+private:
+    struct Pending
+    {
+        StoredHit hit;
+        Done done;
+    };
+
+    void run();
+    bool tryOpen(); // on the writer's thread, or in the constructor before it runs
+    void storeBatch(std::deque<Pending> &batch);
+    void prune();
+
+    Open m_open;
+    Settings m_settings;
+    std::unique_ptr<HitStorage> m_storage; // the writer's thread's alone once it runs
+    std::string m_lastOpenError;
+    std::chrono::steady_clock::time_point m_nextOpen;
+    std::chrono::steady_clock::time_point m_nextPrune;
+    std::int64_t m_trimmed = 0; // hits deleted for the size limit since the last log line
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Pending> m_queue;
+    bool m_available = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
