@@ -95,8 +95,7 @@ double AprCalculator::presentValue(const std::vector<PaymentRun> &runs, double i
     double pv = 0.0;
     int before = 0;
     for (const PaymentRun &run : runs) {
-        const double discount =
-            i == 0.0 || (before == 0 && finite) ? 1.0 : std::exp(-before * logGrowth);
+        const double discount = i == 0.0 || (before == 0 && finite) ? 1.0 : std::exp(-before * logGrowth);
         pv += run.amount * discount * annuityFactor(run.count, i, logGrowth);
         before += run.count;
     }

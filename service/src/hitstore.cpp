@@ -64,7 +64,8 @@ std::string timestampDaysAgo(int days)
 HitStore::HitStore(const std::string &path, std::chrono::milliseconds busyWait)
     : m_path(path)
 {
-    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        != SQLITE_OK) {
         const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
         throw std::runtime_error(path + ": " + message);
@@ -271,8 +272,8 @@ std::int64_t HitStore::trim(std::int64_t maxBytes)
     if (usedBytes() <= maxBytes)
         return 0;
     const std::int64_t deleted =
-        deleteBatches("DELETE FROM hits WHERE id IN (SELECT id FROM hits WHERE ?1 = ?1 ORDER BY id LIMIT ?2)", "",
-                      maxBytes);
+        deleteBatches("DELETE FROM hits WHERE id IN (SELECT id FROM hits WHERE ?1 = ?1 ORDER BY id LIMIT ?2)",
+                      "", maxBytes);
     giveSpaceBack();
     return deleted;
 }

@@ -35,8 +35,8 @@ using tcp = net::ip::tcp;
 using LoopExecutor = net::io_context::executor_type;
 using Socket = net::basic_stream_socket<tcp, LoopExecutor>;
 using Stream = beast::basic_stream<tcp, LoopExecutor>;
-using Timer = net::basic_waitable_timer<std::chrono::steady_clock, net::wait_traits<std::chrono::steady_clock>,
-                                        LoopExecutor>;
+using Timer = net::basic_waitable_timer<std::chrono::steady_clock,
+                                        net::wait_traits<std::chrono::steady_clock>, LoopExecutor>;
 
 namespace {
 
@@ -340,7 +340,8 @@ private:
     {
         if (before == '\n' && !header.empty() && (header[0] == ' ' || header[0] == '\t'))
             return true;
-        for (std::size_t at = header.find('\n'); at != std::string_view::npos; at = header.find('\n', at + 1)) {
+        for (std::size_t at = header.find('\n'); at != std::string_view::npos;
+             at = header.find('\n', at + 1)) {
             if (at + 1 < header.size() && (header[at + 1] == ' ' || header[at + 1] == '\t'))
                 return true;
         }
@@ -594,7 +595,7 @@ private:
     Stream m_stream;
     Timer m_deadline{m_stream.get_executor()};
     unsigned m_requestNumber = 0;
-    bool m_reading = false; // a request's header or body is being read
+    bool m_reading = false;        // a request's header or body is being read
     std::size_t m_headerBytes = 0; // of the request's header taken by the parser so far
     char m_lastHeaderChar = 0;
     bool m_folded = false;

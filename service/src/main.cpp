@@ -89,13 +89,14 @@ int main(int argc, char *argv[])
     std::signal(SIGPIPE, SIG_IGN);
 
     const long descriptors = raiseDescriptorLimit();
-    const long allowed = descriptors < 0 ? 10000 : std::max(1L, descriptors - reservedDescriptors(options.threads));
+    const long allowed =
+        descriptors < 0 ? 10000 : std::max(1L, descriptors - reservedDescriptors(options.threads));
     if (options.maxConnections == 0) {
         options.maxConnections = static_cast<int>(std::min(allowed, 1000000L));
     } else if (options.maxConnections > allowed) {
-        AccessLog::error("max-connections-over-descriptors", {{"maxConnections", options.maxConnections},
-                                                             {"descriptors", descriptors},
-                                                             {"allowed", allowed}});
+        AccessLog::error(
+            "max-connections-over-descriptors",
+            {{"maxConnections", options.maxConnections}, {"descriptors", descriptors}, {"allowed", allowed}});
     }
 
     std::unique_ptr<QuarvelServer> server;
@@ -115,14 +116,12 @@ int main(int argc, char *argv[])
         AccessLog::error("start-failed", {{"reason", "cannot write " + options.portFile}});
         return 1;
     }
-    AccessLog::info(
-        "listening",
-        {{"address", options.bind},
-         {"port", port},
-         {"data", options.dataDir},
-         {"hits", options.hitsFile},
-         {"maxConnections", options.maxConnections},
-         {"descriptors", descriptors}});
+    AccessLog::info("listening", {{"address", options.bind},
+                                  {"port", port},
+                                  {"data", options.dataDir},
+                                  {"hits", options.hitsFile},
+                                  {"maxConnections", options.maxConnections},
+                                  {"descriptors", descriptors}});
 
     AccessLog::startWriter();
     std::atomic<bool> finished{false};

@@ -18,8 +18,8 @@ namespace {
 
 constexpr double maxHomePrice = 1e9;
 
-constexpr std::string_view knownFields[] = {"wg",          "cc",          "showRates", "loanType", "homePrice",
-                                            "downpayment", "creditScore", "product",   "zipCode"};
+constexpr std::string_view knownFields[] = {
+    "wg", "cc", "showRates", "loanType", "homePrice", "downpayment", "creditScore", "product", "zipCode"};
 // Places in knownFields.
 enum Field { Wg, Cc, ShowRates, LoanType, HomePrice, DownPayment, CreditScore, Product, ZipCode };
 static_assert(std::size(knownFields) == ZipCode + 1);
@@ -158,8 +158,7 @@ bool RateForm::check(const Form &form, const RateSheet &sheet, const ZipStateTab
         return false;
     }
 
-    if (!parseWhole(value(CreditScore), 3, query.creditScore)
-        || !sheet.hasCreditBand(query.creditScore)) {
+    if (!parseWhole(value(CreditScore), 3, query.creditScore) || !sheet.hasCreditBand(query.creditScore)) {
         error = "creditScore must be the lower bound of a band:";
         for (int band : sheet.creditBands())
             error += " " + std::to_string(band);

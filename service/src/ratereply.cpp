@@ -69,7 +69,8 @@ void appendNumber(std::string &out, double value, int decimals, bool separators)
         return;
     }
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, std::llround(value * decimalScales[decimals])).ptr;
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, std::llround(value * decimalScales[decimals])).ptr;
     const std::size_t count = static_cast<std::size_t>(end - digits);
     const std::size_t places = static_cast<std::size_t>(decimals);
     // Whole part: the digits before the last `places`, at least "0" when there are decimals.
@@ -140,9 +141,10 @@ RateReply::RateReply(const RateSheet &sheet)
             if (!lender.par.count(id))
                 continue; // never offered for this product
             OfferText &text = texts[k];
-            text.head = "{" + quotedMember("advertiser", lender.name, true) + quotedMember("logo", lender.logo)
-                        + ",\"estpayment\":\"";
-            text.middle = "\"" + quotedMember("fees", money(lender.fees, std::floor(lender.fees) != lender.fees))
+            text.head = "{" + quotedMember("advertiser", lender.name, true)
+                        + quotedMember("logo", lender.logo) + ",\"estpayment\":\"";
+            text.middle = "\""
+                          + quotedMember("fees", money(lender.fees, std::floor(lender.fees) != lender.fees))
                           + quotedMember("originationpoints", trimmed(lender.points))
                           + quotedMember("lockdays", std::to_string(lender.lockDays))
                           + quotedMember("date", sheet.displayDate()) + ",\"cpc\":\""

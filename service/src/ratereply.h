@@ -45,9 +45,9 @@ private:
     // An offer's text, cut where a search puts its own values.
     struct OfferText
     {
-        std::string head;    // {"advertiser":...,"estpayment":"
-        std::string middle;  // ","fees":... ,"cpc":"LINK?product=N&zip=
-        std::string tail;    // ","firstcap":... ,"slicense":"
+        std::string head;                 // {"advertiser":...,"estpayment":"
+        std::string middle;               // ","fees":... ,"cpc":"LINK?product=N&zip=
+        std::string tail;                 // ","firstcap":... ,"slicense":"
         std::vector<std::string> license; // the license's text around each "{state}"
     };
 

@@ -19,10 +19,10 @@ public:
     bool trustForwarded = false;
     int threads = 0;                // I/O threads; 0: one per core
     int requestTimeoutSeconds = 10; // to receive a request's header and body
-    int maxConnections = 0; // 0: what the descriptor limit allows
-    std::string trackingId; // the only one whose hits are stored; default: the build's
-    int hitsPerSecond = 10; // per client, on average
-    int hitsBurst = 50;     // per client, at once
+    int maxConnections = 0;         // 0: what the descriptor limit allows
+    std::string trackingId;         // the only one whose hits are stored; default: the build's
+    int hitsPerSecond = 10;         // per client, on average
+    int hitsBurst = 50;             // per client, at once
     int hitsMaxDays = 400;
     int hitsMaxMb = 1024;
     bool help = false;

@@ -356,9 +356,11 @@ void TestInstall::manualPages_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("source");
 
-    QTest::newRow("pellimore(1)") << "pellimore" << "share/man/man1/pellimore.1.gz"
+    QTest::newRow("pellimore(1)") << "pellimore"
+                                  << "share/man/man1/pellimore.1.gz"
                                   << "dist/man/pellimore.1.in";
-    QTest::newRow("quarvel-service(8)") << "quarvel-service" << "share/man/man8/quarvel-service.8.gz"
+    QTest::newRow("quarvel-service(8)") << "quarvel-service"
+                                        << "share/man/man8/quarvel-service.8.gz"
                                         << "dist/man/quarvel-service.8.in";
 }
 
@@ -399,10 +401,11 @@ void TestInstall::manualPages()
 
     QProcessEnvironment utf8 = QProcessEnvironment::systemEnvironment();
     utf8.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    const Run man = run(QStringLiteral("man"),
-                        {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
-                         QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), installed(page)},
-                        utf8);
+    const Run man =
+        run(QStringLiteral("man"),
+            {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+             QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), installed(page)},
+            utf8);
     QVERIFY2(man.exitCode == 0 && man.err.isEmpty(), qPrintable(man.err));
 }
 
@@ -577,7 +580,8 @@ void TestInstall::debianPackages()
 
         // The changelog names this package and version; the copyright is Debian's format.
         const QString doc = root.filePath(QStringLiteral("usr/share/doc/") + package.name);
-        const Run changelog = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), doc + QStringLiteral("/changelog.gz")});
+        const Run changelog =
+            run(QStringLiteral("gzip"), {QStringLiteral("-dc"), doc + QStringLiteral("/changelog.gz")});
         QVERIFY2(changelog.out.startsWith(QStringLiteral("%1 (%2) ").arg(package.name, version)),
                  qPrintable(changelog.out + changelog.err));
         QFile copyright(doc + QStringLiteral("/copyright"));
@@ -591,12 +595,12 @@ void TestInstall::debianPackages()
     // stay). Not for a sanitizer build, whose executables are not the ones a package ships.
     if (!qEnvironmentVariableIsEmpty("QUARVEL_SANITIZED"))
         QSKIP("lintian checks the packages of the plain build");
-    const Run lintian = run(QStringLiteral("lintian"), QStringList{QStringLiteral("--fail-on"), QStringLiteral("error,warning")} + debs,
+    const Run lintian = run(QStringLiteral("lintian"),
+                            QStringList{QStringLiteral("--fail-on"), QStringLiteral("error,warning")} + debs,
                             QProcessEnvironment::systemEnvironment(), 600000);
     QVERIFY2(lintian.finished, "lintian did not finish");
     const QString findings = lintian.out + lintian.err;
-    QVERIFY2(lintian.exitCode == 0
-                 && !findings.contains(QRegularExpression(QStringLiteral("(^|\\n)[EW]: "))),
+    QVERIFY2(lintian.exitCode == 0 && !findings.contains(QRegularExpression(QStringLiteral("(^|\\n)[EW]: "))),
              qPrintable(findings));
 
     // The unpacked program runs from where it landed.

@@ -86,7 +86,8 @@ public slots:
         for (const QQmlError &warning : warnings) {
             // An icon the tint provider refuses is reported by the provider itself,
             // under its own tag, and the tests of that refusal expect it.
-            if (warning.description().contains(QLatin1String("Failed to get image from provider: image://tinted/")))
+            if (warning.description().contains(
+                    QLatin1String("Failed to get image from provider: image://tinted/")))
                 continue;
             const QByteArray text = "QML warning: " + warning.toString().toUtf8();
             if (QTest::currentTestFunction())

@@ -432,32 +432,38 @@ void TestServicePricing::offersAreWrittenInFull_data()
 
     // Payments and APRs worked out apart from the service: the annuity formula, and the APR by
     // bisection on the payments discounted month by month, rounded half up.
-    auto form = [](const char *type, const char *price, const char *down, const char *band, const char *product,
-                   const char *zip) {
+    auto form = [](const char *type, const char *price, const char *down, const char *band,
+                   const char *product, const char *zip) {
         return QByteArray("wg=desktop&cc=US&showRates=1&loanType=") + type + "&homePrice=" + price
                + "&downpayment=" + down + "&creditScore=" + band + "&product=" + product + "&zipCode=" + zip;
     };
     // Equal APRs are ordered by name; B lends in New York only.
-    QTest::newRow("fixed, New York")
-        << form("purchase", "$165000", "20", "740", "1", "10001") << "1" << "10001"
-        << QStringList{"B|786.11|6.031|5.938|NMLS 202", "D|780.83|6.053|5.875|NY", "C|780.83|6.053|5.875|NY",
-                       "A|791.41|6.104|6.000|NY MLO-NY"}
-        << QString();
+    QTest::newRow("fixed, New York") << form("purchase", "$165000", "20", "740", "1", "10001") << "1"
+                                     << "10001"
+                                     << QStringList{"B|786.11|6.031|5.938|NMLS 202",
+                                                    "D|780.83|6.053|5.875|NY", "C|780.83|6.053|5.875|NY",
+                                                    "A|791.41|6.104|6.000|NY MLO-NY"}
+                                     << QString();
     // A jumbo refinance: both adjustments on top of the credit band's; thousands in the payment.
     QTest::newRow("jumbo refinance, ZIP+4")
-        << form("refinance", "$1.5e+06", "25", "660", "1", "94103-1234") << "1" << "94103"
-        << QStringList{"D|7,296.73|6.772|6.750|CA", "C|7,296.73|6.772|6.750|CA", "A|7,390.45|6.899|6.875|CA MLO-CA"}
+        << form("refinance", "$1.5e+06", "25", "660", "1", "94103-1234") << "1"
+        << "94103"
+        << QStringList{"D|7,296.73|6.772|6.750|CA", "C|7,296.73|6.772|6.750|CA",
+                       "A|7,390.45|6.899|6.875|CA MLO-CA"}
         << QString();
-    QTest::newRow("ARM")
-        << form("purchase", "$300000", "5", "740", "5", "10001") << "5" << "10001"
-        << QStringList{"D|1,540.85|6.358|5.063|NY", "C|1,540.85|6.358|5.063|NY", "A|1,629.39|6.523|5.563|NY MLO-NY"}
-        << QString();
+    QTest::newRow("ARM") << form("purchase", "$300000", "5", "740", "5", "10001") << "5"
+                         << "10001"
+                         << QStringList{"D|1,540.85|6.358|5.063|NY", "C|1,540.85|6.358|5.063|NY",
+                                        "A|1,629.39|6.523|5.563|NY MLO-NY"}
+                         << QString();
     QTest::newRow("beyond the table's loan-to-value")
-        << form("purchase", "$300000", "2", "740", "1", "10001") << "1" << "10001" << QStringList() << QString();
+        << form("purchase", "$300000", "2", "740", "1", "10001") << "1"
+        << "10001" << QStringList() << QString();
     QTest::newRow("unknown field named before a missing one")
         << QByteArray("wg=desktop&cc=US&showRates=1&loanType=purchase&homePrice=$165000&downpayment=20"
                       "&creditScore=740&product=1&x=1")
-        << "1" << "10001" << QStringList() << "unknown field 'x'";
+        << "1"
+        << "10001" << QStringList() << "unknown field 'x'";
 }
 
 void TestServicePricing::offersAreWrittenInFull()
@@ -490,7 +496,8 @@ void TestServicePricing::offersAreWrittenInFull()
             offer["originationpoints"] = lender.points;
             offer["lockdays"] = lender.lockDays;
             offer["date"] = "02/29/2024";
-            offer["cpc"] = std::string(lender.link) + "?product=" + product.toStdString() + "&zip=" + zip.toStdString();
+            offer["cpc"] =
+                std::string(lender.link) + "?product=" + product.toStdString() + "&zip=" + zip.toStdString();
             offer["firstcap"] = arm ? "2" : "";
             offer["addcap"] = arm ? "2" : "";
             offer["lifecap"] = arm ? "5" : "";

@@ -138,7 +138,8 @@ void TestServiceStore::busyStoreAnswersAtOnce()
     QTemporaryDir dir;
     const QString path = dir.filePath("hits.db");
     HitStore store(path.toStdString());
-    const std::vector<StoredHit> batch(3, StoredHit{"2026-12-17T00:00:00.000Z", "agent", Form::parse(hit).fields()});
+    const std::vector<StoredHit> batch(
+        3, StoredHit{"2026-12-17T00:00:00.000Z", "agent", Form::parse(hit).fields()});
     std::string error;
 
     // Another process's transaction holds the write lock: the batch is reported busy after

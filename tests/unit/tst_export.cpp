@@ -164,12 +164,12 @@ void TstExport::csvReadBack_data()
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("firstDate");
 
-    QTest::newRow("mortgage by month")
-        << "mortgage" << int(BaseCalc::Monthly) << "" << 360 << "Date,Principal,Interest,Tax,Insurance,PMI,Balance"
-        << "2026-01";
-    QTest::newRow("mortgage by year")
-        << "mortgage" << int(BaseCalc::Annual) << "" << 30 << "Date,Principal,Interest,Tax,Insurance,PMI,Balance"
-        << "2026";
+    QTest::newRow("mortgage by month") << "mortgage" << int(BaseCalc::Monthly) << "" << 360
+                                       << "Date,Principal,Interest,Tax,Insurance,PMI,Balance"
+                                       << "2026-01";
+    QTest::newRow("mortgage by year") << "mortgage" << int(BaseCalc::Annual) << "" << 30
+                                      << "Date,Principal,Interest,Tax,Insurance,PMI,Balance"
+                                      << "2026";
     QTest::newRow("favorite with comma and quote")
         << "mortgage" << int(BaseCalc::Monthly) << "Home, \"big\" one" << 360
         << "Date,Principal,Interest,Tax,Insurance,PMI,Balance"
@@ -230,10 +230,9 @@ void TstExport::csvReadBack()
             expected << m.taxes;
         }
         expected << m.balance;
-        const QVector<double> seen = taxes ? QVector<double>{r.at(1).toDouble(), r.at(2).toDouble(), charges,
-                                                             r.at(6).toDouble()}
-                                           : QVector<double>{r.at(1).toDouble(), r.at(2).toDouble(),
-                                                             r.at(3).toDouble()};
+        const QVector<double> seen =
+            taxes ? QVector<double>{r.at(1).toDouble(), r.at(2).toDouble(), charges, r.at(6).toDouble()}
+                  : QVector<double>{r.at(1).toDouble(), r.at(2).toDouble(), r.at(3).toDouble()};
         for (int c = 0; c < seen.size(); ++c) {
             QVERIFY2(std::abs(seen.at(c) - expected.at(c)) <= 0.03 + 1e-9,
                      qPrintable(QStringLiteral("row %1 column %2: %3").arg(i).arg(c).arg(seen.at(c))));
@@ -255,19 +254,18 @@ void TstExport::columnsAddUp_data()
     QTest::addColumn<QString>("header");
 
     const QString all = QStringLiteral("Date,Principal,Interest,Tax,Insurance,PMI,Balance");
-    QTest::newRow("mortgage by month") << "mortgage" << int(BaseCalc::Monthly) << 400000.0 << 40000.0
-                                       << 0.0125 << 1437.0 << 0.0 << all;
-    QTest::newRow("mortgage by year") << "mortgage" << int(BaseCalc::Annual) << 400000.0 << 40000.0
-                                      << 0.0125 << 1437.0 << 0.0 << all;
-    QTest::newRow("mortgage with extras") << "mortgage" << int(BaseCalc::Monthly) << 400000.0 << 40000.0
-                                          << 0.0125 << 1437.0 << 333.33 << all;
-    QTest::newRow("no PMI, no insurance")
-        << "mortgage" << int(BaseCalc::Monthly) << 412345.67 << 100000.0 << 0.011 << 0.0 << 0.0
-        << "Date,Principal,Interest,Tax,Balance";
-    QTest::newRow("no charges") << "mortgage" << int(BaseCalc::Annual) << 412345.67 << 100000.0 << 0.0
-                                << 0.0 << 0.0 << "Date,Principal,Interest,Balance";
-    QTest::newRow("loan by month") << "loan" << int(BaseCalc::Monthly) << 360000.0 << 0.0 << 0.0 << 0.0
-                                   << 0.0 << "Date,Principal,Interest,Balance";
+    QTest::newRow("mortgage by month")
+        << "mortgage" << int(BaseCalc::Monthly) << 400000.0 << 40000.0 << 0.0125 << 1437.0 << 0.0 << all;
+    QTest::newRow("mortgage by year")
+        << "mortgage" << int(BaseCalc::Annual) << 400000.0 << 40000.0 << 0.0125 << 1437.0 << 0.0 << all;
+    QTest::newRow("mortgage with extras")
+        << "mortgage" << int(BaseCalc::Monthly) << 400000.0 << 40000.0 << 0.0125 << 1437.0 << 333.33 << all;
+    QTest::newRow("no PMI, no insurance") << "mortgage" << int(BaseCalc::Monthly) << 412345.67 << 100000.0
+                                          << 0.011 << 0.0 << 0.0 << "Date,Principal,Interest,Tax,Balance";
+    QTest::newRow("no charges") << "mortgage" << int(BaseCalc::Annual) << 412345.67 << 100000.0 << 0.0 << 0.0
+                                << 0.0 << "Date,Principal,Interest,Balance";
+    QTest::newRow("loan by month") << "loan" << int(BaseCalc::Monthly) << 360000.0 << 0.0 << 0.0 << 0.0 << 0.0
+                                   << "Date,Principal,Interest,Balance";
     QTest::newRow("loan by year with extras") << "loan" << int(BaseCalc::Annual) << 123456.78 << 0.0 << 0.0
                                               << 0.0 << 250.0 << "Date,Principal,Interest,Balance";
 }
@@ -459,7 +457,8 @@ void TstExport::pdf()
     const QRegularExpression rowStart(QStringLiteral("^\\s*[A-Z][a-z]{2}, \\d{4}\\s+\\S"),
                                       QRegularExpression::MultilineOption);
     for (int p = 1; p < pageCount; ++p) {
-        QVERIFY2(QRegularExpression(QStringLiteral("Date\\s+Principal\\s+Interest\\s+Tax\\s+Insurance\\s+PMI\\s+Balance"))
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("Date\\s+Principal\\s+Interest\\s+Tax\\s+Insurance\\s+PMI\\s+Balance"))
                      .match(pagesText.at(p))
                      .hasMatch(),
                  qPrintable(QStringLiteral("page %1").arg(p + 1)));
@@ -555,14 +554,16 @@ void TstExport::pdfChartHasAScale()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     QVERIFY(exporter.savePdf(QUrl::fromLocalFile(path)));
-    const QRectF chart = PdfReport(*calc, QString(), QStringLiteral("en-US"), QDate::currentDate()).chartRect();
+    const QRectF chart =
+        PdfReport(*calc, QString(), QStringLiteral("en-US"), QDate::currentDate()).chartRect();
     // The text in a strip of page 1, in points.
     const auto textIn = [&path](const QRectF &strip) {
         return run(QStringLiteral("pdftotext"),
                    {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                     QStringLiteral("-x"), QString::number(int(strip.x())), QStringLiteral("-y"),
-                    QString::number(int(strip.y())), QStringLiteral("-W"), QString::number(int(strip.width())),
-                    QStringLiteral("-H"), QString::number(int(strip.height())), path, QStringLiteral("-")});
+                    QString::number(int(strip.y())), QStringLiteral("-W"),
+                    QString::number(int(strip.width())), QStringLiteral("-H"),
+                    QString::number(int(strip.height())), path, QStringLiteral("-")});
     };
 
     // Years under the bars: the first year of the schedule, then later ones in order,
@@ -648,9 +649,12 @@ void TstExport::pdfCountsInWords()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     QVERIFY(exporter.savePdf(QUrl::fromLocalFile(path)));
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    QVERIFY2(QRegularExpression(QStringLiteral("Total of 1 payment\\s")).match(text).hasMatch(), qPrintable(text));
-    QVERIFY2(QRegularExpression(QStringLiteral("Term\\s+1 year\\s")).match(text).hasMatch(), qPrintable(text));
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY2(QRegularExpression(QStringLiteral("Total of 1 payment\\s")).match(text).hasMatch(),
+             qPrintable(text));
+    QVERIFY2(QRegularExpression(QStringLiteral("Term\\s+1 year\\s")).match(text).hasMatch(),
+             qPrintable(text));
 }
 
 void TstExport::unwritableTarget_data()

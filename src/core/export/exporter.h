@@ -48,7 +48,8 @@ public:
     Q_INVOKABLE QUrl startFolder() const;
     /// `file` with `suffix` added when it has none; a folder gets the suggested name;
     /// a relative name is taken within `folder` where one is given.
-    Q_INVOKABLE QUrl completeFileUrl(const QUrl &file, const QString &suffix, const QUrl &folder = QUrl()) const;
+    Q_INVOKABLE QUrl completeFileUrl(const QUrl &file, const QString &suffix,
+                                     const QUrl &folder = QUrl()) const;
 
     /// Whether `file` names something that is there already.
     Q_INVOKABLE bool fileExists(const QUrl &file) const;

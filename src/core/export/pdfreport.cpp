@@ -199,8 +199,9 @@ QVector<PdfReport::Line> PdfReport::resultLines() const
     QVector<Line> lines = m_calc.resultSummary(*this);
     // The difference of the two totals as shown, to the cent.
     const double interest = readDouble(m_calc, "totalInterest");
-    const double saved = (std::llround((readDouble(m_calc, "interestSaved") + interest) * 100)
-                          - std::llround(interest * 100)) / 100.0;
+    const double saved =
+        (std::llround((readDouble(m_calc, "interestSaved") + interest) * 100) - std::llround(interest * 100))
+        / 100.0;
     if (saved > 0)
         lines << Line{tr("Interest saved by extras"), money(saved)};
     return lines;
@@ -406,8 +407,8 @@ void PdfReport::drawAxes(QPainter &p, int years) const
         if (!date.isValid())
             continue;
         const double centre = m_chart.left() + i * (barWidth + gap) + barWidth / 2;
-        p.drawText(QRectF(centre - labelWidth / 2, bottom + 2, labelWidth, 10), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::number(date.year()));
+        p.drawText(QRectF(centre - labelWidth / 2, bottom + 2, labelWidth, 10),
+                   Qt::AlignHCenter | Qt::AlignTop, QString::number(date.year()));
     }
 }
 
@@ -462,8 +463,9 @@ void PdfReport::drawTablePage(QPainter &p, int firstRow, int rowCount) const
             if (column == ScheduleTable::Date) {
                 const QDate date = totals ? QDate() : m_table.row(index).date;
                 cells << (totals ? tr("Total")
-                                 : date.isValid() ? (m_table.isMonthly() ? month(date) : QString::number(date.year()))
-                                                  : QString());
+                          : date.isValid()
+                              ? (m_table.isMonthly() ? month(date) : QString::number(date.year()))
+                              : QString());
             } else {
                 const qint64 cents = totals ? m_table.totalCents(column) : m_table.cents(index, column);
                 cells << money(cents / 100.0);
