@@ -172,9 +172,15 @@ Item {
             var details = findChild(child("calcPage"), "flickable")
             var table = findChild(details, "table")
             var chart = findChild(details, "chart")
-            // The page grows to the schedule's height with an animation.
-            tryVerify(function() { return details.contentHeight >= details.contentItem.childrenRect.height },
-                      5000, "the schedule laid out")
+            // The page grows to the schedule's height with an animation, and a calculation
+            // that finishes late moves it back to its top: start once both are over.
+            var toTop = findChild(child("calcPage"), "toTopAnimation")
+            var settled = function() {
+                return details.contentHeight === details.contentItem.childrenRect.height && !toTop.running
+            }
+            tryVerify(settled, 5000, "the schedule laid out")
+            wait(1100)
+            tryVerify(settled, 5000, "the schedule still laid out")
             details.contentY = 0
             child("addToFavButton").forceActiveFocus(Qt.TabFocusReason)
             tabInto(chart)
