@@ -3,6 +3,7 @@
 
 import QtQuick 2.2
 import QtQuick.Layouts 1.1
+import Ondrix 1.0
 import "common/Constants.js" as Consts
 import "common/Utils.js" as Utils
 import "controls"
@@ -115,28 +116,28 @@ Rectangle {
                 id: __dateHeader
 
                 text: qsTr("Date")
-                color: "#ACACAC"
+                color: Palette.tableDate
             }
 
             TableHeaderElement {
                 id: __principalHeader
 
                 text: qsTr("Principal")
-                color: "#AFE262"
+                color: Palette.tablePrincipal
             }
 
             TableHeaderElement {
                 id: __interestHeader
 
                 text: qsTr("Interest")
-                color: "#FCD859"
+                color: Palette.tableInterest
             }
 
             TableHeaderElement {
                 id: __taxesHeader
 
                 text: qsTr("Taxes")
-                color: "#A2ADF9"
+                color: Palette.tableTaxes
                 visible: root.showTaxes
             }
 
@@ -144,7 +145,7 @@ Rectangle {
                 id: __balanceHeader
 
                 text: qsTr("Balance")
-                color: "#F08078"
+                color: Palette.tableBalance
                 drawVertDelimiter: false
             }
         }

@@ -9,6 +9,7 @@
 #include "calc/paymentmodel.h"
 #include "calc/valuelists.h"
 #include "chart/graphic.h"
+#include "chart/palette.h"
 #include "icons/tintediconprovider.h"
 #include "icons/tintedicons.h"
 #include "endpoints.h"
@@ -59,6 +60,8 @@ void registerOndrixTypes()
     qmlRegisterSingletonType<FavoritesModel>(
         kModule, kMajor, kMinor, "FavoritesModel",
         [](QQmlEngine *, QJSEngine *) -> QObject * { return new FavoritesModel; });
+    qmlRegisterSingletonType<Palette>(kModule, kMajor, kMinor, "Palette",
+                                      [](QQmlEngine *, QJSEngine *) -> QObject * { return new Palette; });
     qmlRegisterSingletonType<GAnalytics>(
         kModule, kMajor, kMinor, "GAnalytics", [](QQmlEngine *, QJSEngine *) -> QObject * {
             return new GAnalytics(QCoreApplication::instance(), Endpoints::instance()->trackingId());

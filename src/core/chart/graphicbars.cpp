@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "graphicbars.h"
+#include "palette.h"
 
 #include <QColor>
 #include <QLinearGradient>
@@ -33,9 +34,9 @@ void GraphicBars::paintValues(QPainter *painter, const QRectF &rect)
     if (barWidth <= 0)
         return;
 
-    static const QColor taxesColor(QStringLiteral("#A09AFF"));
-    static const QColor interestColor(QStringLiteral("#FFCE25"));
-    static const QColor principalColor(QStringLiteral("#9CDE55"));
+    static const QColor taxesColor = Palette::chartTaxes();
+    static const QColor interestColor = Palette::chartInterest();
+    static const QColor principalColor = Palette::chartPrincipal();
 
     const double h = rect.height();
     const double bottom = rect.y() + h;

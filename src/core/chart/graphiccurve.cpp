@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "graphiccurve.h"
+#include "palette.h"
 
 #include <QColor>
 #include <QPainter>
@@ -31,7 +32,7 @@ void GraphicCurve::paintValues(QPainter *painter, const QRectF &rect)
     if (points.isEmpty())
         return;
 
-    static const QColor lineColor(QStringLiteral("#FF7171"));
+    static const QColor lineColor = Palette::chartBalance();
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);

@@ -8,6 +8,7 @@
 #include "chart/graphicbars.h"
 #include "chart/graphiccurve.h"
 #include "chart/graphicpainter.h"
+#include "chart/palette.h"
 #include "tools.h"
 
 #include <QCoreApplication>
@@ -86,15 +87,15 @@ QColor columnColor(ScheduleTable::Column column)
 {
     switch (column) {
     case ScheduleTable::Date:
-        return QColor(QStringLiteral("#ACACAC"));
+        return Palette::tableDate();
     case ScheduleTable::Principal:
-        return QColor(QStringLiteral("#AFE262"));
+        return Palette::tablePrincipal();
     case ScheduleTable::Interest:
-        return QColor(QStringLiteral("#FCD859"));
+        return Palette::tableInterest();
     case ScheduleTable::Balance:
-        return QColor(QStringLiteral("#F08078"));
+        return Palette::tableBalance();
     default:
-        return QColor(QStringLiteral("#A2ADF9"));
+        return Palette::tableTaxes();
     }
 }
 
@@ -352,10 +353,10 @@ void PdfReport::drawChart(QPainter &p) const
         QString text;
         QColor color;
         bool shown;
-    } keys[] = {{tr("Principal"), QColor(QStringLiteral("#9CDE55")), true},
-                {tr("Interest"), QColor(QStringLiteral("#FFCE25")), true},
-                {tr("Taxes"), QColor(QStringLiteral("#A09AFF")), m_table.hasTaxes()},
-                {tr("Balance"), QColor(QStringLiteral("#FF7171")), true}};
+    } keys[] = {{tr("Principal"), Palette::chartPrincipal(), true},
+                {tr("Interest"), Palette::chartInterest(), true},
+                {tr("Taxes"), Palette::chartTaxes(), m_table.hasTaxes()},
+                {tr("Balance"), Palette::chartBalance(), true}};
     double x = m_chart.left();
     const double y = m_chart.bottom() + 4;
     for (const auto &key : keys) {
