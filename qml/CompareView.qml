@@ -115,6 +115,17 @@ Item {
         return qsTr("%1: %2").arg(row.title).arg(cells.join(", "))
     }
 
+    // The mark beside each lowest figure, explained over the row titles.
+    readonly property string __lowestMark: "\u25BC"
+    readonly property bool __anyBest: {
+        var columns = comparison.columns
+        for (var i = 0; i < columns.length; ++i) {
+            if (columns[i].best !== undefined && columns[i].best.length > 0)
+                return true
+        }
+        return false
+    }
+
     function isBest(column, row) {
         return column !== undefined && column.best !== undefined && column.best.indexOf(row.key) >= 0
     }
@@ -163,7 +174,23 @@ Item {
                     Layout.fillWidth: true
                     Layout.bottomMargin: 5
 
-                    Item { width: content.labelWidth; height: 1 }
+                    // What the mark beside the lowest figures means.
+                    Item {
+                        width: content.labelWidth
+                        height: 1
+
+                        TextCtl {
+                            objectName: "lowestLegend"
+                            x: 6
+                            width: parent.width - 6
+                            wrapMode: Text.Wrap
+                            visible: root.__anyBest
+                            font.pixelSize: Consts.smallFontPixelSize
+                            color: Consts.colorDarkGrayText
+                            text: qsTr("%1 lowest").arg(root.__lowestMark)
+                            Accessible.ignored: true
+                        }
+                    }
 
                     Repeater {
                         model: comparison.columns
@@ -254,7 +281,25 @@ Item {
                                     font.weight: best ? Font.Bold : Font.Normal
                                     color: best ? Consts.colorAccent : "black"
                                     text: root.cellText(modelData, tableRow.row)
+                                    // Room for the mark on the left, as much on the right
+                                    // to keep the figure centred.
+                                    leftPadding: best ? lowestMark.implicitWidth + 3 : 0
+                                    rightPadding: leftPadding
                                     Accessible.ignored: true
+
+                                    // The lowest is told by more than its colour and weight.
+                                    TextCtl {
+                                        id: lowestMark
+
+                                        objectName: "lowestMark"
+                                        visible: parent.best
+                                        x: (parent.width - parent.contentWidth) / 2 - width - 3
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        font.pixelSize: Consts.smallFontPixelSize
+                                        color: Consts.colorAccent
+                                        text: root.__lowestMark
+                                        Accessible.ignored: true
+                                    }
                                 }
                             }
                         }

@@ -46,8 +46,10 @@ Popup {
         var pos = targetControl.mapToItem(root, targetX - __border, targetY - __border)
         __targetTop = pos.y
         __targetHeight = targetControl.height
-        listView.currentIndex = currentIndex
-        var current = listView.currentIndex >= 0 ? listView.currentItem : null
+        // With no row chosen (a menu keeps none) the keys start on the first row,
+        // marked as current, so that the list shows where they are.
+        listView.currentIndex = currentIndex >= 0 ? currentIndex : (listView.count > 0 ? 0 : -1)
+        var current = currentIndex >= 0 && listView.currentIndex >= 0 ? listView.currentItem : null
         var delta = current ? -current.y : 0
         __listTop = __placeList(pos.y + delta)
         listBox.x = pos.x
@@ -194,6 +196,12 @@ Popup {
                     color: parent.ListView.isCurrentItem ? "white" : "black"
                     font: root.font
                     Accessible.ignored: true
+                }
+
+                // The keys' row, as on the other lists: a dark ring with a white one inside.
+                FocusMark {
+                    innerRing: true
+                    visible: parent.ListView.isCurrentItem && listView.activeFocus
                 }
 
                 MouseArea {

@@ -3,6 +3,7 @@
 
 #include "ondrix.h"
 
+#include "accessibility/quickaccessibility.h"
 #include "calc/basecalc.h"
 #include "calc/loancalc.h"
 #include "calc/mortgagecalc.h"
@@ -45,6 +46,7 @@ void registerValueListInterpolator()
 
 void registerOndrixTypes()
 {
+    installQuickAccessibility();
     // The module's table, in this order.
     qmlRegisterType<Graphic>(kModule, kMajor, kMinor, "Graphic");
     // The chart takes the keyboard focus: activeFocusOnTab is of the item's revision 1.
