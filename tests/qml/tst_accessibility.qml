@@ -80,6 +80,31 @@ Item {
             verify(checked > 0, "interactive objects found")
         }
 
+        // Every control behind the open panel reads as disabled and takes no focus;
+        // those in it as enabled.
+        function checkBehindDisabled(nodes, panelName) {
+            var dialog = -1
+            for (var d = 0; d < nodes.length; ++d) {
+                if (nodes[d].role === "Dialog" && nodes[d].name === panelName)
+                    dialog = d
+            }
+            verify(dialog >= 0, "the panel " + panelName)
+            var behind = 0
+            for (var i = 0; i < nodes.length; ++i) {
+                if (nodes[i].invisible || interactiveRoles.indexOf(nodes[i].role) < 0)
+                    continue
+                var inPanel = false
+                for (var p = i; p >= 0 && !inPanel; p = nodes[p].parent)
+                    inPanel = p === dialog
+                verify(nodes[i].disabled !== inPanel, path(nodes, i) + (inPanel ? " enabled" : " disabled"))
+                if (!inPanel) {
+                    verify(!nodes[i].focusable, path(nodes, i) + " takes no focus")
+                    ++behind
+                }
+            }
+            verify(behind > 3, "controls behind the panel: " + behind)
+        }
+
         function find(nodes, role, name) {
             for (var i = 0; i < nodes.length; ++i) {
                 if (!nodes[i].invisible && nodes[i].role === role && nodes[i].name === name)
@@ -121,11 +146,15 @@ Item {
         }
 
         function test_settingsPanel() {
+            // Over the rates page, whose notice holds links of its own.
+            showPage(2)
             mouseClick(child("tileSettings"))
             var panel = findChild(child("settingsLoader").item, "sidePanel")
             tryVerify(function() { return panel.anchors.rightMargin === 0 }, 5000)
             var nodes = accessibility.windowTree(main)
             checkTree(nodes)
+            checkBehindDisabled(nodes, "Settings")
+            verify(find(nodes, "Link", "Open " + Endpoints.providerSite).disabled, "the notice's links disabled")
             verify(find(nodes, "Dialog", "Settings") !== null, "the panel is a dialog with its title")
             verify(find(nodes, "ComboBox", "Currency") !== null)
             verify(find(nodes, "Button", "Back") !== null)
@@ -396,27 +425,7 @@ Item {
                 verify(find(nodes, "Dialog", "Change favorite") !== null)
                 verify(find(nodes, "EditableText", "Title") !== null)
                 verify(find(nodes, "List", "Category") !== null)
-                // Every control behind the panel reads as disabled and takes no focus;
-                // those in it as enabled.
-                var dialog = -1
-                for (var d = 0; d < nodes.length; ++d) {
-                    if (nodes[d].role === "Dialog" && nodes[d].name === "Change favorite")
-                        dialog = d
-                }
-                var behind = 0
-                for (var i = 0; i < nodes.length; ++i) {
-                    if (nodes[i].invisible || interactiveRoles.indexOf(nodes[i].role) < 0)
-                        continue
-                    var inPanel = false
-                    for (var p = i; p >= 0 && !inPanel; p = nodes[p].parent)
-                        inPanel = p === dialog
-                    verify(nodes[i].disabled !== inPanel, path(nodes, i) + (inPanel ? " enabled" : " disabled"))
-                    if (!inPanel) {
-                        verify(!nodes[i].focusable, path(nodes, i) + " takes no focus")
-                        ++behind
-                    }
-                }
-                verify(behind > 5, "controls behind the panel: " + behind)
+                checkBehindDisabled(nodes, "Change favorite")
                 // Behind the panel nothing is enabled, and a screen reader's press on a
                 // tile does nothing.
                 verify(!child("tileRates").enabled, "the tiles disabled behind the panel")

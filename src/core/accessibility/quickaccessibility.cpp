@@ -10,6 +10,8 @@
 #include <QMetaProperty>
 #include <QPair>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
@@ -518,6 +520,14 @@ void installQuickAccessibility()
     if (installed)
         return;
     installed = true;
+    // Qt Quick installs its own factory when its module is first imported, and the
+    // factory installed last is asked first: for items of no class but QQuickItem's,
+    // Qt Quick's would answer before this one. So the module comes in first.
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.0\nItem {}", QUrl());
+    }
     QAccessible::installFactory(factory);
 }
 

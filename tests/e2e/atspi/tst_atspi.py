@@ -165,7 +165,21 @@ def enabled(obj):
 
 def check_schedule(frame):
     """The schedule is a table of every row, off screen too, with its column titles."""
-    table = find(frame, "table", "Payment schedule", 5)
+    # Below the view at first, so not among the shown objects; its cells are not walked.
+    def search(obj):
+        for i in range(obj.childCount):
+            child = obj.getChildAtIndex(i)
+            if child is None:
+                continue
+            if child.getRoleName() == "table":
+                if child.name == "Payment schedule":
+                    return child
+                continue
+            found = search(child)
+            if found is not None:
+                return found
+        return None
+    table = search(frame)
     if not check(table is not None, "the schedule is a table"):
         return
     cells = table.queryTable()
