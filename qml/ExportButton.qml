@@ -171,6 +171,8 @@ Item {
         ]
         // A row exactly as wide as its text would be elided.
         listWidth: implicitWidth + 20
+        // The menu shows where the keys are from the moment it opens.
+        keysStartOnFirstRow: true
 
         // A menu keeps no choice: each one is acted on and forgotten.
         onCurrentIndexChanged: {

@@ -171,11 +171,12 @@ Item {
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Up)
             compare(marked(), [1])
+            keyClick(Qt.Key_Down)
+            compare(marked(), [2])
             keyClick(Qt.Key_Return)
             tryVerify(function() { return !menu.visible })
-            var dialog = H.child(this, exportButton, "exportDialog")
-            tryVerify(function() { return dialog.visible })
-            compare(dialog.title, "Save as PDF")
+            compare(exportedSpy.count, 1)
+            compare(exportedSpy.signalArguments[0][0], "table")
         }
 
         function test_copyTable() {

@@ -175,7 +175,7 @@ public:
                 continue;
             const qreal top = realProperty(it, "headerHeight");
             const int row = local.y() < top ? -1 : int((local.y() - top) / realProperty(it, "rowHeight"));
-            QAccessibleInterface *found = cell(row, column);
+            QAccessibleInterface *found = row < 0 ? cell(-1, column) : cellAt(row, column);
             return found && !found->state().invisible ? found : nullptr;
         }
         return nullptr;
@@ -405,7 +405,8 @@ public:
             watch("currentRow", "focusChanged()");
             watch("accessibleRowsFocused", "focusChanged()");
             watch("accessibleColumns", "reset()");
-            modelChanged();
+            // No reset now: the face this watcher serves is still being made.
+            connectModel();
         }
     }
 
@@ -428,16 +429,7 @@ public slots:
 
     void modelChanged()
     {
-        if (m_model)
-            disconnect(m_model, nullptr, this, nullptr);
-        m_model = qobject_cast<QAbstractItemModel *>(plain(m_item->property("model")).value<QObject *>());
-        if (m_model) {
-            connect(m_model, &QAbstractItemModel::modelReset, this, &ItemWatcher::reset);
-            connect(m_model, &QAbstractItemModel::rowsInserted, this, &ItemWatcher::reset);
-            connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ItemWatcher::reset);
-            connect(m_model, &QAbstractItemModel::layoutChanged, this, &ItemWatcher::reset);
-            connect(m_model, &QAbstractItemModel::dataChanged, this, &ItemWatcher::reset);
-        }
+        connectModel();
         reset();
     }
 
@@ -461,6 +453,20 @@ public slots:
     }
 
 private:
+    void connectModel()
+    {
+        if (m_model)
+            disconnect(m_model, nullptr, this, nullptr);
+        m_model = qobject_cast<QAbstractItemModel *>(plain(m_item->property("model")).value<QObject *>());
+        if (m_model) {
+            connect(m_model, &QAbstractItemModel::modelReset, this, &ItemWatcher::reset);
+            connect(m_model, &QAbstractItemModel::rowsInserted, this, &ItemWatcher::reset);
+            connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ItemWatcher::reset);
+            connect(m_model, &QAbstractItemModel::layoutChanged, this, &ItemWatcher::reset);
+            connect(m_model, &QAbstractItemModel::dataChanged, this, &ItemWatcher::reset);
+        }
+    }
+
     void tell(const QAccessible::State &changed)
     {
         QAccessibleStateChangeEvent event(m_item, changed);
