@@ -244,19 +244,19 @@ std::int64_t PgHitStore::deleteBatches(const char *sql, const std::string &days,
 
 std::int64_t PgHitStore::prune(int maxDays, std::int64_t maxBytes)
 {
+    // Only the oldest rows are looked at (the ids follow the arrival), so a round that finds
+    // none old enough ends at once instead of reading the whole table.
     std::int64_t deleted = deleteBatches(R"(
 WITH gone AS (
   DELETE FROM hits WHERE id IN (
-    SELECT id FROM hits WHERE received_at < now() - make_interval(days => $2::int) ORDER BY id LIMIT $1::int)
+    SELECT id FROM (SELECT id, received_at FROM hits ORDER BY id LIMIT $1::int) AS oldest
+    WHERE received_at < now() - make_interval(days => $2::int))
   RETURNING pg_column_size(hits.*) AS bytes)
 SELECT count(*), coalesce(sum(bytes), 0) FROM gone)",
                                          std::to_string(maxDays), -1);
     m_liveBytes = usedBytes(maxBytes); // other services' hits and deletions since the last count
-    deleted += trim(maxBytes);
-    // The space of deleted rows is made free for new ones.
-    if (deleted > 0)
-        exec("VACUUM hits");
-    return deleted;
+    // The space of deleted rows is made free for new ones by the server's own autovacuum.
+    return deleted + trim(maxBytes);
 }
 
 std::int64_t PgHitStore::trim(std::int64_t maxBytes)
