@@ -88,6 +88,8 @@ bool PgHitStore::isConnection(const std::string &location)
 
 std::string PgHitStore::redacted(const std::string &location)
 {
+    if (!isConnection(location))
+        return location;
     // user:password@ in the authority, and password= among the query's parameters.
     static const std::regex inAuthority(R"(^(postgres(?:ql)?://[^:/@?]*):[^@/?]*@)");
     static const std::regex inQuery(R"(([?&]password=)[^&]*)");

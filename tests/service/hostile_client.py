@@ -682,6 +682,10 @@ def few_descriptors():
 
 
 def idle_descriptors(service, name):
+    # The port file is written just before the line that says so.
+    deadline = time.monotonic() + 5
+    while '"listening"' not in service.log() and time.monotonic() < deadline:
+        time.sleep(0.01)
     started = [json.loads(line) for line in service.log().splitlines() if '"listening"' in line]
     allowed = started[0].get("maxConnections") if started else None
     if name == "default cap":
