@@ -152,6 +152,8 @@ class Instance:
             raise RuntimeError(self.name + " did not become healthy: " + self.log())
 
     def log(self):
+        if not os.path.exists(self.log_path):  # never started
+            return ""
         with open(self.log_path, "rb") as f:
             return f.read().decode("utf-8", "replace")[-3000:]
 
@@ -411,6 +413,9 @@ def main():
         if failures:
             for instance in instances:
                 print("--- %s log (end)\n%s" % (instance.name, instance.log()))
+            if balancer:
+                with open(balancer.log_path, "rb") as f:
+                    print("--- HAProxy log (end)\n" + f.read().decode("utf-8", "replace")[-3000:])
         shutil.rmtree(folder, ignore_errors=True)
     print("%d failed" % len(failures))
     return 1 if failures else 0
