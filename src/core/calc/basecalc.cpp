@@ -293,10 +293,10 @@ void BaseCalc::finishRecalculation(const ExtraPlan &extras, double loan, const R
 
     const bool arm = armActive() && months > 0;
     const double charges = taxPerMonth() + insurancePerMonth();
-    publish(m_armFirstAdjustedPayment,
-            arm && !end.firstAdjustment ? end.firstAdjustedPayment + charges : 0.0,
+    publish(m_armFirstAdjustedPayment, arm && !end.firstAdjustment ? end.firstAdjustedPayment + charges : 0.0,
             &BaseCalc::armFirstAdjustedPaymentChanged);
-    publish(m_armHighestPayment, arm ? end.highestPayment + charges : 0.0, &BaseCalc::armHighestPaymentChanged);
+    publish(m_armHighestPayment, arm ? end.highestPayment + charges : 0.0,
+            &BaseCalc::armHighestPaymentChanged);
     publish(m_armHighestRate, arm ? end.highestRate : 0.0, &BaseCalc::armHighestRateChanged);
     const bool varies = arm || (m_extraLowersPayment && saves);
     publish(m_finalPayment, varies ? end.payment + charges : 0.0, &BaseCalc::finalPaymentChanged);

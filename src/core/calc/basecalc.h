@@ -135,7 +135,8 @@ class BaseCalc : public QObject
     /// Years at the start rate; 0: a fixed rate. Above the term: refused.
     Q_PROPERTY(int armFixedYears READ armFixedYears WRITE setArmFixedYears NOTIFY armFixedYearsChanged)
     /// Months between adjustments, 1 to 120; 12.
-    Q_PROPERTY(int armAdjustMonths READ armAdjustMonths WRITE setArmAdjustMonths NOTIFY armAdjustMonthsChanged)
+    Q_PROPERTY(
+        int armAdjustMonths READ armAdjustMonths WRITE setArmAdjustMonths NOTIFY armAdjustMonthsChanged)
     /// Index plus margin expected after the fixed years; 0.
     Q_PROPERTY(double armFullyIndexedRate READ armFullyIndexedRate WRITE setArmFullyIndexedRate NOTIFY
                    armFullyIndexedRateChanged)
@@ -150,7 +151,8 @@ class BaseCalc : public QObject
     /// Every adjustment rises as far as the caps allow; false.
     Q_PROPERTY(bool armWorstCase READ armWorstCase WRITE setArmWorstCase NOTIFY armWorstCaseChanged)
     /// The payment from the first adjustment; 0.
-    Q_PROPERTY(double armFirstAdjustedPayment READ armFirstAdjustedPayment NOTIFY armFirstAdjustedPaymentChanged)
+    Q_PROPERTY(
+        double armFirstAdjustedPayment READ armFirstAdjustedPayment NOTIFY armFirstAdjustedPaymentChanged)
     /// The highest payment of the schedule; 0.
     Q_PROPERTY(double armHighestPayment READ armHighestPayment NOTIFY armHighestPaymentChanged)
     /// The highest rate of the schedule; 0.

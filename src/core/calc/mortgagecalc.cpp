@@ -33,8 +33,8 @@ struct MortgageSums
 // registers. Leaves the rows' dates alone. Without extras the loop is the plain one;
 // with them it follows the rules of extra payments (see BaseCalc) and may end early.
 template<bool WithExtras>
-MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t, const BaseCalc::ExtraPlan &extras,
-                              BaseCalc::RatePath &ratePath)
+MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t,
+                              const BaseCalc::ExtraPlan &extras, BaseCalc::RatePath &ratePath)
 {
     MortgageSums sums;
     BaseCalc::RatePath path = ratePath;
@@ -238,7 +238,7 @@ void MortgageCalc::recalculate()
     // Without extras or rate changes: the annuity times the number of payments, not the
     // sum of the rows. With them: what the rows actually pay.
     const double totalPayment = extras.active || armActive() ? sums.principal + sums.interest + sums.charges
-                                              : term() * paymentWithoutPmi * 12 + sums.pmi;
+                                                             : term() * paymentWithoutPmi * 12 + sums.pmi;
     publish(m_totalPayment, totalPayment, &MortgageCalc::totalPaymentChanged);
     publish(m_pmiValidBefore, pmiApplies ? lastPmiDate : start, &MortgageCalc::pmiValidBeforeChanged);
 
