@@ -306,9 +306,21 @@ void BaseCalc::finishRecalculation(const ExtraPlan &extras, double loan, const R
 
 QVector<SummaryLine> BaseCalc::termSummary(const SummaryFormat &format) const
 {
-    return {{tr("Rate"), format.percent(m_rate)},
-            {tr("Term"), tr("%n year(s)", nullptr, m_term)},
-            {tr("Start"), format.month(m_startDate)}};
+    QVector<SummaryLine> lines{{tr("Rate"), format.percent(m_rate)},
+                               {tr("Term"), tr("%n year(s)", nullptr, m_term)},
+                               {tr("Start"), format.month(m_startDate)}};
+    if (armActive()) {
+        lines << SummaryLine{tr("Rate fixed for"), tr("%n year(s)", nullptr, m_armFixedYears)}
+              << SummaryLine{tr("Then changes every"), tr("%n month(s)", nullptr, m_armAdjustMonths)}
+              << SummaryLine{tr("Index + margin"),
+                             m_armWorstCase ? tr("Rises all it may") : format.percent(m_armFullyIndexedRate)}
+              << SummaryLine{tr("Caps (first, later, life)"),
+                             QStringLiteral("%1 / %2 / %3")
+                                 .arg(format.percent(m_armFirstCap), format.percent(m_armPeriodicCap),
+                                      format.percent(m_armLifeCap))}
+              << SummaryLine{tr("Never below"), format.percent(m_armFloorRate)};
+    }
+    return lines;
 }
 
 BaseCalc::ExtraPlan BaseCalc::extraPlan(int months) const
