@@ -178,6 +178,11 @@ Item {
                 interest += rows.objectAt(i).interest;
             rows.destroy();
             compare(Math.round((upfront + interest) * 100), Math.round(cost * 100));
+
+            // The stored form and years as the other tests expect them.
+            calc.armFixedYears = 0;
+            H.child(test, main, "priceField").value = 250000;
+            H.child(test, ratesPage(), "keepYearsCombo").currentIndex = 2;
         }
 
         function test_sortByCost() {
