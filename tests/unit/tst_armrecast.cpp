@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "calc/loancalc.h"
 #include "calc/mortgagecalc.h"
+#include "favorites/favoritescomparison.h"
 #include "testenv.h"
 
 #include <QGuiApplication>
@@ -174,6 +175,7 @@ private slots:
     void badInput_data();
     void badInput();
     void mapKeys();
+    void comparisonAndSummary();
 };
 
 void TstArmRecast::againstReference_data()
@@ -416,6 +418,55 @@ void TstArmRecast::mapKeys()
     QCOMPARE(restored.armAdjustMonths(), 12);
     QCOMPARE(restored.armWorstCase(), false);
     QCOMPARE(restored.extraLowersPayment(), false);
+}
+
+namespace {
+
+class PlainFormat : public SummaryFormat
+{
+public:
+    QString money(double value, bool) const override { return QString::number(value, 'f', 2); }
+    QString percent(double fraction) const override { return QString::number(fraction * 100, 'f', 3) + '%'; }
+    QString month(const QDate &date) const override { return date.toString(QStringLiteral("MMM yyyy")); }
+};
+
+} // namespace
+
+void TstArmRecast::comparisonAndSummary()
+{
+    // An ARM favorite beside a fixed one: the ARM's column has its rate changes and
+    // highest payment, the fixed one has none of them.
+    QVariantMap fixed{
+        {"type", "loan"}, {"title", "Fixed"}, {"rate", 0.04}, {"term", 30}, {"price", 200000.0}};
+    QVariantMap arm = fixed;
+    arm["title"] = "ARM";
+    const std::unique_ptr<BaseCalc> armCalc = calculated(fiveOne());
+    armCalc->saveToMap(arm);
+    FavoritesComparison comparison;
+    comparison.setFavorites({fixed, arm});
+    const QVariantMap fixedColumn = comparison.columns().at(0).toMap();
+    const QVariantMap armColumn = comparison.columns().at(1).toMap();
+    QVERIFY(!fixedColumn.contains("armFixedYears") && !fixedColumn.contains("highestPayment"));
+    QCOMPARE(armColumn.value("armFixedYears").toInt(), 5);
+    QCOMPARE(armColumn.value("armHighestRate").toDouble(), 0.075);
+    QCOMPARE(armColumn.value("highestPayment").toDouble(), armCalc->armHighestPayment());
+
+    // The report's inputs list the terms of the adjustable rate, and only then.
+    const auto labels = [](const BaseCalc &calc) {
+        QStringList out;
+        for (const SummaryLine &line : calc.inputSummary(PlainFormat()))
+            out << line.label + ": " + line.value;
+        return out;
+    };
+    const QStringList armLines = labels(*armCalc);
+    QVERIFY2(armLines.filter(QRegularExpression("^Rate fixed for: 5 year")).size() == 1,
+             qPrintable(armLines.join(" | ")));
+    QVERIFY2(armLines.contains("Caps (first, later, life): 2.000% / 1.000% / 5.000%"),
+             qPrintable(armLines.join(" | ")));
+    QVERIFY(armLines.contains("Never below: 2.750%"));
+    Case plain;
+    const QStringList plainLines = labels(*calculated(plain));
+    QCOMPARE(plainLines.size(), 4);
 }
 
 int main(int argc, char **argv)
