@@ -37,24 +37,18 @@ Item {
     }
 
     // Whether any favorite makes extra payments; their rows show only then.
-    readonly property bool __hasExtras: {
-        var columns = comparison.columns
+    readonly property bool __hasExtras: __anyColumnHas(comparison.columns, "interestSaved")
+    // Whether any favorite has an adjustable rate; its rows show only then.
+    readonly property bool __hasArm: __anyColumnHas(comparison.columns, "armFixedYears")
+
+    function __anyColumnHas(columns, key) {
         for (var i = 0; i < columns.length; ++i) {
-            if (columns[i].interestSaved !== undefined)
+            if (columns[i][key] !== undefined)
                 return true
         }
         return false
     }
 
-    // Whether any favorite has an adjustable rate; its rows show only then.
-    readonly property bool __hasArm: {
-        var columns = comparison.columns
-        for (var i = 0; i < columns.length; ++i) {
-            if (columns[i].armFixedYears !== undefined)
-                return true
-        }
-        return false
-    }
 
     // The rows of the table: the key of a column's figure and how to show it.
     readonly property var __rows: __baseRows.concat(__hasArm ? __armRows : [], __hasExtras ? __extraRows : [])
