@@ -66,11 +66,6 @@ const QColor kAccent(QStringLiteral("#3a7fee"));
 const QColor kLine(QStringLiteral("#ccc"));
 const QColor kRowShade(QStringLiteral("#f1f1f1"));
 
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("PdfReport", text, nullptr, n);
-}
-
 // The interface's font, also where the window has not loaded it (tests, benchmarks).
 QString reportFontFamily()
 {
