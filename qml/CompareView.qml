@@ -142,7 +142,9 @@ Item {
             anchors.margins: 15
             clip: true
             contentWidth: width
-            contentHeight: content.implicitHeight
+            // The column's height, not its implicit height: reading that lays the column
+            // out again, which a change of language (every binding anew) reports as a loop.
+            contentHeight: content.height
             boundsBehavior: Flickable.DragOverBounds
 
             ColumnLayout {

@@ -134,16 +134,26 @@ SidePanel {
             implicitWidth: 200
             border.width: 2
             radius: 0
-            // "System" is translated: the rows are made anew in each language, and
-            // the row of the choice is shown again.
+            // "System" is translated: the rows are made anew in each language. The
+            // row follows the choice (also when made elsewhere); only the user's
+            // change of row makes one.
             items: Translations.choices
-            onItemsChanged: currentIndex = root.__languageIndex()
-            onCurrentItemChanged: {
-                var item = currentItem;
-                if (!root.__initCompleted || !item || item.code === Translations.language)
+            onCurrentIndexChanged: {
+                if (!root.__initCompleted || currentIndex < 0)
                     return;
-                Translations.language = item.code;
-                GAnalytics.sendEvent("Settings", "Language changed to " + (item.code || "system"));
+                var code = Translations.choices[currentIndex].code;
+                if (code === Translations.language)
+                    return;
+                Translations.language = code;
+                GAnalytics.sendEvent("Settings", "Language changed to " + (code || "system"));
+            }
+
+            Connections {
+                target: Translations
+
+                function onLanguageChanged() {
+                    languageCombo.currentIndex = root.__languageIndex();
+                }
             }
         }
 

@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Amortization</source>
-        <translation>Tilgungsplan</translation>
+        <translation>Tilgung</translation>
     </message>
 </context>
 <context>
@@ -1066,19 +1066,19 @@ Prüfen Sie Ihre Internetverbindung.</translation>
     </message>
     <message>
         <source>30 year fixed</source>
-        <translation>30 Jahre fest</translation>
+        <translation>30 J. fest</translation>
     </message>
     <message>
         <source>20 year fixed</source>
-        <translation>20 Jahre fest</translation>
+        <translation>20 J. fest</translation>
     </message>
     <message>
         <source>15 year fixed</source>
-        <translation>15 Jahre fest</translation>
+        <translation>15 J. fest</translation>
     </message>
     <message>
         <source>10 year fixed</source>
-        <translation>10 Jahre fest</translation>
+        <translation>10 J. fest</translation>
     </message>
     <message>
         <source>5/1 ARM</source>

@@ -1066,19 +1066,19 @@ Compruebe su conexión a Internet.</translation>
     </message>
     <message>
         <source>30 year fixed</source>
-        <translation>Fija a 30 años</translation>
+        <translation>Fija 30 años</translation>
     </message>
     <message>
         <source>20 year fixed</source>
-        <translation>Fija a 20 años</translation>
+        <translation>Fija 20 años</translation>
     </message>
     <message>
         <source>15 year fixed</source>
-        <translation>Fija a 15 años</translation>
+        <translation>Fija 15 años</translation>
     </message>
     <message>
         <source>10 year fixed</source>
-        <translation>Fija a 10 años</translation>
+        <translation>Fija 10 años</translation>
     </message>
     <message>
         <source>5/1 ARM</source>

@@ -63,15 +63,15 @@ QLocale Translations::localeFor(const QString &code)
 QVariantList Translations::choices() const
 {
     // Each language in its own name, so a reader of it finds it in any language.
-    return {QVariantMap{{QStringLiteral("code"), QString()}, {QStringLiteral("name"), tr("System")}},
+    return {QVariantMap{{QStringLiteral("code"), QString()}, {QStringLiteral("text"), tr("System")}},
             QVariantMap{{QStringLiteral("code"), QStringLiteral("en")},
-                        {QStringLiteral("name"), QStringLiteral("English")}},
+                        {QStringLiteral("text"), QStringLiteral("English")}},
             QVariantMap{{QStringLiteral("code"), QStringLiteral("es")},
-                        {QStringLiteral("name"), QStringLiteral("Español")}},
+                        {QStringLiteral("text"), QStringLiteral("Español")}},
             QVariantMap{{QStringLiteral("code"), QStringLiteral("fr")},
-                        {QStringLiteral("name"), QStringLiteral("Français")}},
+                        {QStringLiteral("text"), QStringLiteral("Français")}},
             QVariantMap{{QStringLiteral("code"), QStringLiteral("de")},
-                        {QStringLiteral("name"), QStringLiteral("Deutsch")}}};
+                        {QStringLiteral("text"), QStringLiteral("Deutsch")}}};
 }
 
 void Translations::setLanguage(const QString &choice)
@@ -147,9 +147,16 @@ void Translations::apply()
     }
     QLocale::setDefault(locale);
     m_uiLanguage = code;
-    if (m_engine) {
-        m_engine->setUiLanguage(code);
-        m_engine->retranslate();
-    }
-    emit languageChanged();
+    // Re-evaluating every binding from inside one (the language box's handler, a test's
+    // start) would find that binding busy: the texts follow once the event loop is back.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+        if (m_engine) {
+            m_engine->setUiLanguage(m_uiLanguage);
+            m_engine->retranslate();
+        }
+        emit languageChanged();
+        },
+        Qt::QueuedConnection);
 }

@@ -19,7 +19,8 @@ class QTranslator;
 /// writes dates and numbers; money keeps its currency's locale. A change applies at
 /// once: the QML engine re-evaluates its texts. English is the program's own text;
 /// its translation holds only the plural forms and is always installed beneath the
-/// chosen one, so an unknown text falls back to English. Offered to the documents
+/// chosen one, so an unknown text falls back to English. The translators and the
+/// locale change at once, the documents' texts when the event loop next runs. Offered to the documents
 /// as the singleton `Translations`.
 class Translations : public QObject
 {
@@ -28,7 +29,7 @@ class Translations : public QObject
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     /// The language in effect: a code of `languageCodes()`.
     Q_PROPERTY(QString uiLanguage READ uiLanguage NOTIFY languageChanged)
-    /// The rows of the language box: maps with "code" and "name", "System" first.
+    /// The rows of the language box: maps with "code" and "text", "System" first.
     Q_PROPERTY(QVariantList choices READ choices NOTIFY languageChanged)
 
 public:
