@@ -979,6 +979,21 @@
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>MMM, yyyy</source>
+        <extracomment>The date format of a month and year: MMM the short month name, yyyy the year.</extracomment>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <extracomment>The date format of a whole date: MMMM the month&apos;s name, d the day, yyyy the year.</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
 </context>
 <context>
     <name>PostalCodeLookup</name>
@@ -1375,6 +1390,19 @@ Compruebe su conexión a Internet.</translation>
     <message>
         <source>System</source>
         <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>MMM, yyyy</source>
+        <extracomment>The date format of a month and year: MMM the short month name, yyyy the year.</extracomment>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage; %1 is the number.</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
