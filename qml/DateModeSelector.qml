@@ -64,6 +64,9 @@ Item {
             spacing: 20
 
             FormRowLabel {
+                // Lined up with the values of the calculator's rows above.
+                Layout.preferredWidth: 98
+                Layout.maximumWidth: 98
                 text: qsTr("Start date")
             }
 
@@ -99,6 +102,9 @@ Item {
             spacing: 20
 
             FormRowLabel {
+                // Lined up with the values of the calculator's rows above.
+                Layout.preferredWidth: 98
+                Layout.maximumWidth: 98
                 text: qsTr("Amortization")
             }
 

@@ -32,21 +32,20 @@ Item {
     }
 
     // The order goes under the years where the two do not fit side by side; the bar is
-    // as wide as the wider of them. Set after
-    // the rows have their sizes, not bound to them: reading a row's implicit width lays
-    // it out again, which a change of language (every binding anew) reports as a loop.
+    // as narrow as the two lines it folds into, so that a page is never pushed wider.
+    // Set once the rows have their sizes, not bound to them: reading a layout's implicit
+    // size lays it out again, which a change of language (every binding anew) reports
+    // as a loop.
     function __fitColumns() {
         implicitWidth = Math.max(keepRow.implicitWidth, sortRow.implicitWidth);
         layout.columns = root.width >= keepRow.implicitWidth + sortRow.implicitWidth + 2 * layout.columnSpacing ? 3 : 1;
+        implicitHeight = layout.implicitHeight;
     }
 
     function __select(value) {
         var index = Utils.findIf(__yearItems, function (item) { return item.value === value })
         yearsCombo.currentIndex = index >= 0 ? index : 2
     }
-
-    // As narrow as the two lines it folds into, so that a page is never pushed wider.
-    implicitHeight: layout.implicitHeight
 
     onKeepYearsChanged: __select(keepYears)
     onWidthChanged: Qt.callLater(__fitColumns)
@@ -64,6 +63,7 @@ Item {
         columns: 3
         columnSpacing: 8
         rowSpacing: 8
+        onImplicitHeightChanged: Qt.callLater(root.__fitColumns)
 
         RowLayout {
             id: keepRow

@@ -124,8 +124,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         anchors.leftMargin: 20
         anchors.rightMargin: 20
-        anchors.topMargin: 7
-        anchors.bottomMargin: 7
+        // Room in the form's card for a title that takes two lines.
+        anchors.topMargin: 6
+        anchors.bottomMargin: 6
         columns: 3
         rows: 1
         // Room for a long word of a title ("Versicherung").

@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Start date</source>
-        <translation>Fecha de inicio</translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Amortization</source>

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Home price</source>
-        <translation>Prix de la propriété</translation>
+        <translation>Prix d’achat</translation>
     </message>
     <message>
         <source>Downpayment&lt;br&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;</source>
@@ -264,11 +264,11 @@
     </message>
     <message>
         <source>Start date</source>
-        <translation>Date de début</translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Amortization</source>
-        <translation>Amortissement</translation>
+        <translation>Échéancier</translation>
     </message>
 </context>
 <context>
@@ -699,7 +699,7 @@
     <name>MortgageCalc</name>
     <message>
         <source>Home price</source>
-        <translation>Prix de la propriété</translation>
+        <translation>Prix d’achat</translation>
     </message>
     <message>
         <source>Down payment</source>

@@ -16,6 +16,13 @@ Item {
     width: 1024
     height: 600
 
+    // The interface's font, as the main window loads it: the widths are the user's.
+    FontLoader {
+        id: fontLoader
+
+        source: "qrc:/fonts/SegoeWP.ttf"
+    }
+
     Timer {
         interval: 1
         running: test.windowShown
@@ -30,14 +37,21 @@ Item {
         // against a translation.
         property var englishCut: []
 
-        function texts(item, out) {
+        // The visible texts below `item`, each with the scene rectangle it may draw in
+        // (its clipping ancestors' intersection).
+        function texts(item, out, clip) {
             if (!item || !item.visible || item.opacity === 0)
                 return out;
+            if (item.clip) {
+                var r = item.mapToItem(null, 0, 0, item.width, item.height);
+                clip = { left: Math.max(clip.left, r.x), top: Math.max(clip.top, r.y),
+                         right: Math.min(clip.right, r.x + r.width), bottom: Math.min(clip.bottom, r.y + r.height) };
+            }
             if (item.text !== undefined && item.font !== undefined && item.elide !== undefined
                     && item.contentWidth !== undefined && String(item.text) !== "")
-                out.push(item);
+                out.push({ item: item, clip: clip });
             for (var i = 0; i < item.children.length; ++i)
-                texts(item.children[i], out);
+                texts(item.children[i], out, clip);
             return out;
         }
 
@@ -47,8 +61,20 @@ Item {
             wait(50);
         }
 
-        function cut(text) {
-            return text.truncated || text.contentWidth > text.width + 1 || text.contentHeight > text.height + 1;
+        // Cut short (elided, or wider or taller than its box), or partly outside what
+        // its clipping ancestors show (a row pushed below the bottom of its card).
+        function cut(entry) {
+            var text = entry.item;
+            if (text.truncated || text.contentWidth > text.width + 1 || text.contentHeight > text.height + 1)
+                return true;
+            var r = text.mapToItem(null, 0, 0, text.width, text.height);
+            var clip = entry.clip;
+            var inside = r.x >= clip.left - 1 && r.y >= clip.top - 1 && r.x + r.width <= clip.right + 1
+                    && r.y + r.height <= clip.bottom + 1;
+            var outside = r.x >= clip.right || r.y >= clip.bottom || r.x + r.width <= clip.left
+                    || r.y + r.height <= clip.top;
+            // Wholly outside is scrolled away (a list's far rows), not cut.
+            return !inside && !outside;
         }
 
         // The main page with the page `index` shown and the settings panel open.
@@ -61,10 +87,10 @@ Item {
 
         function cutTexts() {
             var found = [];
-            var all = texts(page, []);
+            var all = texts(page, [], { left: 0, top: 0, right: root.width, bottom: root.height });
             for (var i = 0; i < all.length; ++i) {
                 if (cut(all[i]))
-                    found.push(all[i]);
+                    found.push(all[i].item);
             }
             return found;
         }
@@ -92,6 +118,8 @@ Item {
         when: false
 
         function initTestCase() {
+            tryCompare(fontLoader, "status", FontLoader.Ready);
+            Consts.fontBase = fontLoader.name;
             setLanguage("en");
             var component = Qt.createComponent("qrc:/qml/MainPage.qml");
             compare(component.status, Component.Ready, component.errorString());
@@ -163,6 +191,12 @@ Item {
             panel.close();
             tryVerify(function() { return !panel.visible; }, 5000);
             var failures = [];
+            // The calculator's form, its longer rows included, ends inside its card.
+            var card = H.child(test, page, "pageControl");
+            var last = H.child(test, page, "mortgageDateMode");
+            var bottom = last.mapToItem(card, 0, last.height).y;
+            if (bottom > card.height + 1)
+                failures.push("mortgage form ends at " + Math.round(bottom) + " in " + card.height);
             for (var i = 0; i < found.length; ++i) {
                 if (englishCut.indexOf(found[i]) < 0)
                     failures.push("\"" + found[i].text + "\" " + Math.round(found[i].contentWidth) + "x"

@@ -697,7 +697,7 @@ void TstExport::pdfInFrench()
         QStringLiteral("Résultats"),
         QStringLiteral("Mensualité"),
         QStringLiteral("Total de 360 versements"),
-        QStringLiteral("Prix de la propriété"),
+        QStringLiteral("Prix d’achat"),
         QStringLiteral("Date de remboursement"),
         QStringLiteral("%1 %2").arg(shortMonths.at(payoff.month() - 1)).arg(payoff.year()),
         QStringLiteral("Exporté le %1 %2 %3")
