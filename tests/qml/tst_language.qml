@@ -5,6 +5,7 @@ import QtQuick 2.2
 import QtTest 1.0
 import Ondrix 1.0
 import "qrc:/qml/common/Constants.js" as Consts
+import "qrc:/qml/common/Kinds.js" as Kinds
 import "../common/TestHelpers.js" as H
 
 // The interface's language switched while the program runs: every page, the settings
@@ -135,16 +136,16 @@ Item {
 
         function test_pagesSpeakTheLanguage_data() {
             return [
-                { tag: "es", code: "es", name: "Español", calc: "Calculadora", favorites: "Favoritos",
+                { tag: "es", code: "es", home: "Vivienda", mortgage: "Hipoteca", name: "Español", calc: "Calculadora", favorites: "Favoritos",
                   rates: "Buscar tasas hipotecarias", settings: "Idioma", ok: "Descargar", cancel: "Cancelar",
                   month: "Por meses", term: "30 años" },
-                { tag: "fr", code: "fr", name: "Français", calc: "Calculatrice", favorites: "Favoris",
+                { tag: "fr", code: "fr", home: "Maison", mortgage: "Hypothèque", name: "Français", calc: "Calculatrice", favorites: "Favoris",
                   rates: "Rechercher des taux", settings: "Langue", ok: "Télécharger", cancel: "Annuler",
                   month: "Par mois", term: "30 ans" },
-                { tag: "de", code: "de", name: "Deutsch", calc: "Rechner", favorites: "Favoriten",
+                { tag: "de", code: "de", home: "Eigenheim", mortgage: "Hypothek", name: "Deutsch", calc: "Rechner", favorites: "Favoriten",
                   rates: "Zinsen suchen", settings: "Sprache", ok: "Herunterladen", cancel: "Abbrechen",
                   month: "Nach Monaten", term: "30 Jahre" },
-                { tag: "en", code: "en", name: "English", calc: "Calculator", favorites: "Favorites",
+                { tag: "en", code: "en", home: "Home", mortgage: "Mortgage", name: "English", calc: "Calculator", favorites: "Favorites",
                   rates: "Search Mortgage Rates", settings: "Language", ok: "Download", cancel: "Cancel",
                   month: "Show by month", term: "30 years" }
             ];
@@ -153,6 +154,10 @@ Item {
         function test_pagesSpeakTheLanguage(data) {
             setLanguage(data.code);
             compare(Translations.uiLanguage, data.code);
+
+            // Texts of the script libraries, read when used.
+            compare(Consts.stdFavModel[0].title, data.home);
+            compare(Kinds.title("mortgage"), data.mortgage);
 
             showPage(0);
             verify(H.shows(page, data.calc), "calculator title");
