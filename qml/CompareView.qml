@@ -304,12 +304,12 @@ Item {
                         maximum: comparison.curveMaximum
                         Accessible.role: Accessible.Graphic
                         Accessible.name: qsTr("Balance chart")
-                        Accessible.description: qsTr("Balance of %1 from %2 to %3 over %4 years")
+                        Accessible.description: qsTr("Balance of %1 from %2 to %3 over %n year(s)", "",
+                                                     comparison.years)
                                                 .arg(comparison.columns.map(function(c) { return c.title }).join(", "))
                                                 .arg(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale,
                                                                                   comparison.curveMaximum))
                                                 .arg(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, 0))
-                                                .arg(comparison.years)
                     }
 
                     Rectangle {

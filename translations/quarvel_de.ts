@@ -205,16 +205,19 @@
         <translation>Restschulddiagramm</translation>
     </message>
     <message>
-        <source>Balance of %1 from %2 to %3 over %4 years</source>
-        <translation>Restschuld von %1 von %2 bis %3 über %4 Jahre</translation>
-    </message>
-    <message>
         <source>Year 0</source>
         <translation>Jahr 0</translation>
     </message>
     <message>
         <source>Year %1</source>
         <translation>Jahr %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance of %1 from %2 to %3 over %n year(s)</source>
+        <translation>
+            <numerusform>Restschuld von %1 von %2 bis %3 über %n Jahr</numerusform>
+            <numerusform>Restschuld von %1 von %2 bis %3 über %n Jahre</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -464,10 +467,6 @@
 <context>
     <name>FavoritesList</name>
     <message>
-        <source>%1 &lt;span style=&quot;color:%4&quot;&gt;/&lt;/span&gt; %2 years &lt;span style=&quot;color:%4&quot;&gt;/&lt;/span&gt; %3/mo</source>
-        <translation>%1 &lt;span style=&quot;color:%4&quot;&gt;/&lt;/span&gt; %2 Jahre &lt;span style=&quot;color:%4&quot;&gt;/&lt;/span&gt; %3/Monat</translation>
-    </message>
-    <message>
         <source>Compare up to four</source>
         <translation>Bis zu vier vergleichen</translation>
     </message>
@@ -490,6 +489,13 @@
     <message>
         <source>Switch to calculator</source>
         <translation>Zum Rechner</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %n year(s) &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %2/mo</source>
+        <translation>
+            <numerusform>%1 &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %n Jahr &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %2/Monat</numerusform>
+            <numerusform>%1 &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %n Jahre &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %2/Monat</numerusform>
+        </translation>
     </message>
 </context>
 <context>

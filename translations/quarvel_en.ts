@@ -30,6 +30,13 @@
             <numerusform>%n years</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Balance of %1 from %2 to %3 over %n year(s)</source>
+        <translation>
+            <numerusform>Balance of %1 from %2 to %3 over %n year</numerusform>
+            <numerusform>Balance of %1 from %2 to %3 over %n years</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DetailsView</name>
@@ -62,6 +69,16 @@
         <translation>
             <numerusform>%n month</numerusform>
             <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FavoritesList</name>
+    <message numerus="yes">
+        <source>%1 &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %n year(s) &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %2/mo</source>
+        <translation>
+            <numerusform>%1 &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %n year &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %2/mo</numerusform>
+            <numerusform>%1 &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %n years &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %2/mo</numerusform>
         </translation>
     </message>
 </context>

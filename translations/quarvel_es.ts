@@ -205,16 +205,19 @@
         <translation>Gráfico del saldo</translation>
     </message>
     <message>
-        <source>Balance of %1 from %2 to %3 over %4 years</source>
-        <translation>Saldo de %1 de %2 a %3 en %4 años</translation>
-    </message>
-    <message>
         <source>Year 0</source>
         <translation>Año 0</translation>
     </message>
     <message>
         <source>Year %1</source>
         <translation>Año %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance of %1 from %2 to %3 over %n year(s)</source>
+        <translation>
+            <numerusform>Saldo de %1 de %2 a %3 en %n año</numerusform>
+            <numerusform>Saldo de %1 de %2 a %3 en %n años</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -464,10 +467,6 @@
 <context>
     <name>FavoritesList</name>
     <message>
-        <source>%1 &lt;span style=&quot;color:%4&quot;&gt;/&lt;/span&gt; %2 years &lt;span style=&quot;color:%4&quot;&gt;/&lt;/span&gt; %3/mo</source>
-        <translation>%1 &lt;span style=&quot;color:%4&quot;&gt;/&lt;/span&gt; %2 años &lt;span style=&quot;color:%4&quot;&gt;/&lt;/span&gt; %3/mes</translation>
-    </message>
-    <message>
         <source>Compare up to four</source>
         <translation>Compare hasta cuatro</translation>
     </message>
@@ -490,6 +489,13 @@
     <message>
         <source>Switch to calculator</source>
         <translation>Ir a la calculadora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %n year(s) &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %2/mo</source>
+        <translation>
+            <numerusform>%1 &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %n año &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %2/mes</numerusform>
+            <numerusform>%1 &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %n años &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %2/mes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

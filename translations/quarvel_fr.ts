@@ -205,16 +205,19 @@
         <translation>Graphique du solde</translation>
     </message>
     <message>
-        <source>Balance of %1 from %2 to %3 over %4 years</source>
-        <translation>Solde de %1 de %2 à %3 sur %4 ans</translation>
-    </message>
-    <message>
         <source>Year 0</source>
         <translation>Année 0</translation>
     </message>
     <message>
         <source>Year %1</source>
         <translation>Année %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Balance of %1 from %2 to %3 over %n year(s)</source>
+        <translation>
+            <numerusform>Solde de %1 de %2 à %3 sur %n an</numerusform>
+            <numerusform>Solde de %1 de %2 à %3 sur %n ans</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -464,10 +467,6 @@
 <context>
     <name>FavoritesList</name>
     <message>
-        <source>%1 &lt;span style=&quot;color:%4&quot;&gt;/&lt;/span&gt; %2 years &lt;span style=&quot;color:%4&quot;&gt;/&lt;/span&gt; %3/mo</source>
-        <translation>%1 &lt;span style=&quot;color:%4&quot;&gt;/&lt;/span&gt; %2&#xa0;ans &lt;span style=&quot;color:%4&quot;&gt;/&lt;/span&gt; %3/mois</translation>
-    </message>
-    <message>
         <source>Compare up to four</source>
         <translation>Comparez-en jusqu’à quatre</translation>
     </message>
@@ -490,6 +489,13 @@
     <message>
         <source>Switch to calculator</source>
         <translation>Aller à la calculatrice</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %n year(s) &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %2/mo</source>
+        <translation>
+            <numerusform>%1 &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %n&#xa0;an &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %2/mois</numerusform>
+            <numerusform>%1 &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %n&#xa0;ans &lt;span style=&quot;color:%3&quot;&gt;/&lt;/span&gt; %2/mois</numerusform>
+        </translation>
     </message>
 </context>
 <context>
