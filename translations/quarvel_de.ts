@@ -17,6 +17,75 @@
     </message>
 </context>
 <context>
+    <name>ArmPanel</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rate does not change before the last payment</source>
+        <translation>Der Zinssatz ändert sich nicht vor der letzten Rate</translation>
+    </message>
+    <message>
+        <source>Payment from %1: %2; at most %3</source>
+        <translation>Rate ab %1: %2; höchstens %3</translation>
+    </message>
+    <message>
+        <source>Adjustable rate</source>
+        <translation>Variabler Zinssatz</translation>
+    </message>
+    <message>
+        <source>Fixed for</source>
+        <translation>Fest für</translation>
+    </message>
+    <message>
+        <source>Then changes every</source>
+        <translation>Danach Anpassung alle</translation>
+    </message>
+    <message>
+        <source>Index + margin</source>
+        <translation>Index + Marge</translation>
+    </message>
+    <message>
+        <source>First change at most</source>
+        <translation>Erste Anpassung max.</translation>
+    </message>
+    <message>
+        <source>Later changes at most</source>
+        <translation>Weitere Anpassungen max.</translation>
+    </message>
+    <message>
+        <source>Rise over the loan at most</source>
+        <translation>Anstieg insgesamt max.</translation>
+    </message>
+    <message>
+        <source>Never below</source>
+        <translation>Nie unter</translation>
+    </message>
+    <message>
+        <source>The index</source>
+        <translation>Der Index</translation>
+    </message>
+    <message>
+        <source>Stays as expected</source>
+        <translation>Bleibt wie erwartet</translation>
+    </message>
+    <message>
+        <source>Rises all it may</source>
+        <translation>Steigt so weit wie möglich</translation>
+    </message>
+</context>
+<context>
     <name>BaseCalc</name>
     <message>
         <source>Rate</source>
@@ -36,6 +105,48 @@
     <message>
         <source>Start</source>
         <translation>Beginn</translation>
+    </message>
+    <message numerus="yes">
+        <source>The fixed years must lie between 0 and the term of %n year(s)</source>
+        <translation>
+            <numerusform>Die festen Jahre müssen zwischen 0 und der Laufzeit von %n Jahr liegen</numerusform>
+            <numerusform>Die festen Jahre müssen zwischen 0 und der Laufzeit von %n Jahren liegen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rate changes every 1 to 120 months</source>
+        <translation>Der Zinssatz ändert sich alle 1 bis 120 Monate</translation>
+    </message>
+    <message>
+        <source>Rate fixed for</source>
+        <translation>Zinssatz fest für</translation>
+    </message>
+    <message>
+        <source>Then changes every</source>
+        <translation>Danach Anpassung alle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Index + margin</source>
+        <translation>Index + Marge</translation>
+    </message>
+    <message>
+        <source>Rises all it may</source>
+        <translation>Steigt so weit wie möglich</translation>
+    </message>
+    <message>
+        <source>Caps (first, later, life)</source>
+        <translation>Obergrenzen (erste, weitere, gesamt)</translation>
+    </message>
+    <message>
+        <source>Never below</source>
+        <translation>Nie unter</translation>
     </message>
 </context>
 <context>
@@ -217,6 +328,21 @@
         <translation>
             <numerusform>Restschuld von %1 von %2 bis %3 über %n Jahr</numerusform>
             <numerusform>Restschuld von %1 von %2 bis %3 über %n Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Zinsanpassungen</translation>
+    </message>
+    <message>
+        <source>Highest payment</source>
+        <translation>Höchste Rate</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n year(s), up to %1</source>
+        <translation>
+            <numerusform>Nach %n Jahr bis zu %1</numerusform>
+            <numerusform>Nach %n Jahren bis zu %1</numerusform>
         </translation>
     </message>
 </context>
@@ -447,6 +573,34 @@
     <message>
         <source>One time in</source>
         <translation>Einmalig im</translation>
+    </message>
+    <message>
+        <source>Payment falls to %1</source>
+        <translation>Die Rate sinkt auf %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2 less interest</source>
+        <translation>%1 — %2 weniger Zinsen</translation>
+    </message>
+    <message>
+        <source>Pay off sooner</source>
+        <translation>Früher abbezahlen</translation>
+    </message>
+    <message>
+        <source>Lower my payment</source>
+        <translation>Meine Rate senken</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>Adjustable</source>
+        <translation>Variabel</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1153,30 @@
         <source>MMMM d, yyyy</source>
         <extracomment>The date format of a whole date: MMMM the month&apos;s name, d the day, yyyy the year.</extracomment>
         <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Extra payments</source>
+        <translation>Sondertilgungen</translation>
+    </message>
+    <message>
+        <source>Lower the payment</source>
+        <translation>Rate senken</translation>
+    </message>
+    <message>
+        <source>Payment from %1</source>
+        <translation>Rate ab %1</translation>
+    </message>
+    <message>
+        <source>Highest payment</source>
+        <translation>Höchste Rate</translation>
+    </message>
+    <message>
+        <source>Highest rate</source>
+        <translation>Höchster Zinssatz</translation>
+    </message>
+    <message>
+        <source>Payment at the end</source>
+        <translation>Rate am Ende</translation>
     </message>
 </context>
 <context>

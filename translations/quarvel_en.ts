@@ -2,12 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ArmPanel</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BaseCalc</name>
     <message numerus="yes">
         <source>%n year(s)</source>
         <translation>
             <numerusform>%n year</numerusform>
             <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The fixed years must lie between 0 and the term of %n year(s)</source>
+        <translation>
+            <numerusform>The fixed years must lie between 0 and the term of %n year</numerusform>
+            <numerusform>The fixed years must lie between 0 and the term of %n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
         </translation>
     </message>
 </context>
@@ -35,6 +66,13 @@
         <translation>
             <numerusform>Balance of %1 from %2 to %3 over %n year</numerusform>
             <numerusform>Balance of %1 from %2 to %3 over %n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n year(s), up to %1</source>
+        <translation>
+            <numerusform>After %n year, up to %1</numerusform>
+            <numerusform>After %n years, up to %1</numerusform>
         </translation>
     </message>
 </context>

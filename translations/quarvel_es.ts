@@ -17,6 +17,75 @@
     </message>
 </context>
 <context>
+    <name>ArmPanel</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rate does not change before the last payment</source>
+        <translation>La tasa no cambia antes del último pago</translation>
+    </message>
+    <message>
+        <source>Payment from %1: %2; at most %3</source>
+        <translation>Pago desde %1: %2; como máximo %3</translation>
+    </message>
+    <message>
+        <source>Adjustable rate</source>
+        <translation>Tasa ajustable</translation>
+    </message>
+    <message>
+        <source>Fixed for</source>
+        <translation>Fija durante</translation>
+    </message>
+    <message>
+        <source>Then changes every</source>
+        <translation>Luego cambia cada</translation>
+    </message>
+    <message>
+        <source>Index + margin</source>
+        <translation>Índice + margen</translation>
+    </message>
+    <message>
+        <source>First change at most</source>
+        <translation>Primer cambio, máx.</translation>
+    </message>
+    <message>
+        <source>Later changes at most</source>
+        <translation>Cambios siguientes, máx.</translation>
+    </message>
+    <message>
+        <source>Rise over the loan at most</source>
+        <translation>Alza total, máx.</translation>
+    </message>
+    <message>
+        <source>Never below</source>
+        <translation>Nunca por debajo de</translation>
+    </message>
+    <message>
+        <source>The index</source>
+        <translation>El índice</translation>
+    </message>
+    <message>
+        <source>Stays as expected</source>
+        <translation>Se mantiene como se prevé</translation>
+    </message>
+    <message>
+        <source>Rises all it may</source>
+        <translation>Sube todo lo posible</translation>
+    </message>
+</context>
+<context>
     <name>BaseCalc</name>
     <message>
         <source>Rate</source>
@@ -36,6 +105,48 @@
     <message>
         <source>Start</source>
         <translation>Inicio</translation>
+    </message>
+    <message numerus="yes">
+        <source>The fixed years must lie between 0 and the term of %n year(s)</source>
+        <translation>
+            <numerusform>Los años fijos deben estar entre 0 y el plazo de %n año</numerusform>
+            <numerusform>Los años fijos deben estar entre 0 y el plazo de %n años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rate changes every 1 to 120 months</source>
+        <translation>La tasa cambia cada 1 a 120 meses</translation>
+    </message>
+    <message>
+        <source>Rate fixed for</source>
+        <translation>Tasa fija durante</translation>
+    </message>
+    <message>
+        <source>Then changes every</source>
+        <translation>Luego cambia cada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Index + margin</source>
+        <translation>Índice + margen</translation>
+    </message>
+    <message>
+        <source>Rises all it may</source>
+        <translation>Sube todo lo posible</translation>
+    </message>
+    <message>
+        <source>Caps (first, later, life)</source>
+        <translation>Límites (primero, siguientes, total)</translation>
+    </message>
+    <message>
+        <source>Never below</source>
+        <translation>Nunca por debajo de</translation>
     </message>
 </context>
 <context>
@@ -217,6 +328,21 @@
         <translation>
             <numerusform>Saldo de %1 de %2 a %3 en %n año</numerusform>
             <numerusform>Saldo de %1 de %2 a %3 en %n años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Cambios de tasa</translation>
+    </message>
+    <message>
+        <source>Highest payment</source>
+        <translation>Pago más alto</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n year(s), up to %1</source>
+        <translation>
+            <numerusform>Después de %n año, hasta %1</numerusform>
+            <numerusform>Después de %n años, hasta %1</numerusform>
         </translation>
     </message>
 </context>
@@ -447,6 +573,34 @@
     <message>
         <source>One time in</source>
         <translation>Una vez en</translation>
+    </message>
+    <message>
+        <source>Payment falls to %1</source>
+        <translation>El pago baja a %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2 less interest</source>
+        <translation>%1 — %2 menos de intereses</translation>
+    </message>
+    <message>
+        <source>Pay off sooner</source>
+        <translation>Liquidar antes</translation>
+    </message>
+    <message>
+        <source>Lower my payment</source>
+        <translation>Bajar mi pago</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fija</translation>
+    </message>
+    <message>
+        <source>Adjustable</source>
+        <translation>Ajustable</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1153,30 @@
         <source>MMMM d, yyyy</source>
         <extracomment>The date format of a whole date: MMMM the month&apos;s name, d the day, yyyy the year.</extracomment>
         <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>Extra payments</source>
+        <translation>Pagos adicionales</translation>
+    </message>
+    <message>
+        <source>Lower the payment</source>
+        <translation>Bajar el pago</translation>
+    </message>
+    <message>
+        <source>Payment from %1</source>
+        <translation>Pago desde %1</translation>
+    </message>
+    <message>
+        <source>Highest payment</source>
+        <translation>Pago más alto</translation>
+    </message>
+    <message>
+        <source>Highest rate</source>
+        <translation>Tasa más alta</translation>
+    </message>
+    <message>
+        <source>Payment at the end</source>
+        <translation>Pago al final</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,75 @@
     </message>
 </context>
 <context>
+    <name>ArmPanel</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rate does not change before the last payment</source>
+        <translation>Le taux ne change pas avant la dernière mensualité</translation>
+    </message>
+    <message>
+        <source>Payment from %1: %2; at most %3</source>
+        <translation>Mensualité dès %1&#xa0;: %2&#xa0;; au plus %3</translation>
+    </message>
+    <message>
+        <source>Adjustable rate</source>
+        <translation>Taux variable</translation>
+    </message>
+    <message>
+        <source>Fixed for</source>
+        <translation>Fixe pendant</translation>
+    </message>
+    <message>
+        <source>Then changes every</source>
+        <translation>Puis change tous les</translation>
+    </message>
+    <message>
+        <source>Index + margin</source>
+        <translation>Indice + marge</translation>
+    </message>
+    <message>
+        <source>First change at most</source>
+        <translation>Premier changement max.</translation>
+    </message>
+    <message>
+        <source>Later changes at most</source>
+        <translation>Changements suivants max.</translation>
+    </message>
+    <message>
+        <source>Rise over the loan at most</source>
+        <translation>Hausse totale max.</translation>
+    </message>
+    <message>
+        <source>Never below</source>
+        <translation>Jamais sous</translation>
+    </message>
+    <message>
+        <source>The index</source>
+        <translation>L’indice</translation>
+    </message>
+    <message>
+        <source>Stays as expected</source>
+        <translation>Reste comme prévu</translation>
+    </message>
+    <message>
+        <source>Rises all it may</source>
+        <translation>Monte au maximum</translation>
+    </message>
+</context>
+<context>
     <name>BaseCalc</name>
     <message>
         <source>Rate</source>
@@ -36,6 +105,48 @@
     <message>
         <source>Start</source>
         <translation>Début</translation>
+    </message>
+    <message numerus="yes">
+        <source>The fixed years must lie between 0 and the term of %n year(s)</source>
+        <translation>
+            <numerusform>Les années fixes doivent être comprises entre 0 et la durée de %n&#xa0;an</numerusform>
+            <numerusform>Les années fixes doivent être comprises entre 0 et la durée de %n&#xa0;ans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rate changes every 1 to 120 months</source>
+        <translation>Le taux change tous les 1 à 120&#xa0;mois</translation>
+    </message>
+    <message>
+        <source>Rate fixed for</source>
+        <translation>Taux fixe pendant</translation>
+    </message>
+    <message>
+        <source>Then changes every</source>
+        <translation>Puis change tous les</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Index + margin</source>
+        <translation>Indice + marge</translation>
+    </message>
+    <message>
+        <source>Rises all it may</source>
+        <translation>Monte au maximum</translation>
+    </message>
+    <message>
+        <source>Caps (first, later, life)</source>
+        <translation>Plafonds (premier, suivants, total)</translation>
+    </message>
+    <message>
+        <source>Never below</source>
+        <translation>Jamais sous</translation>
     </message>
 </context>
 <context>
@@ -217,6 +328,21 @@
         <translation>
             <numerusform>Solde de %1 de %2 à %3 sur %n an</numerusform>
             <numerusform>Solde de %1 de %2 à %3 sur %n ans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Changements de taux</translation>
+    </message>
+    <message>
+        <source>Highest payment</source>
+        <translation>Mensualité la plus élevée</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %n year(s), up to %1</source>
+        <translation>
+            <numerusform>Après %n&#xa0;an, jusqu’à %1</numerusform>
+            <numerusform>Après %n&#xa0;ans, jusqu’à %1</numerusform>
         </translation>
     </message>
 </context>
@@ -447,6 +573,34 @@
     <message>
         <source>One time in</source>
         <translation>Une fois en</translation>
+    </message>
+    <message>
+        <source>Payment falls to %1</source>
+        <translation>La mensualité baisse à %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2 less interest</source>
+        <translation>%1 — %2 d’intérêts en moins</translation>
+    </message>
+    <message>
+        <source>Pay off sooner</source>
+        <translation>Rembourser plus tôt</translation>
+    </message>
+    <message>
+        <source>Lower my payment</source>
+        <translation>Baisser ma mensualité</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fixe</translation>
+    </message>
+    <message>
+        <source>Adjustable</source>
+        <translation>Variable</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1153,30 @@
         <source>MMMM d, yyyy</source>
         <extracomment>The date format of a whole date: MMMM the month&apos;s name, d the day, yyyy the year.</extracomment>
         <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Extra payments</source>
+        <translation>Versements supplémentaires</translation>
+    </message>
+    <message>
+        <source>Lower the payment</source>
+        <translation>Baisser la mensualité</translation>
+    </message>
+    <message>
+        <source>Payment from %1</source>
+        <translation>Mensualité dès %1</translation>
+    </message>
+    <message>
+        <source>Highest payment</source>
+        <translation>Mensualité la plus élevée</translation>
+    </message>
+    <message>
+        <source>Highest rate</source>
+        <translation>Taux le plus élevé</translation>
+    </message>
+    <message>
+        <source>Payment at the end</source>
+        <translation>Mensualité à la fin</translation>
     </message>
 </context>
 <context>
