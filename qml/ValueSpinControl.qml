@@ -16,6 +16,9 @@ Item {
 
     /// Rich-text title of the row (default "Title").
     property string title: "Title"
+    /// A title longer than its column takes more lines; off where the row's width
+    /// follows its content (a panel's column); default true.
+    property bool wrapTitle: true
     /// The number; always kept inside minimum…maximum and never NaN (default 12345.67).
     property real value: 12345.67
     /// Step of the minus and plus buttons (default 10).
@@ -140,8 +143,8 @@ Item {
             Layout.fillWidth: true
             // The column takes the room the value and the buttons leave, whatever the
             // title's length; a longer title (in French, in Spanish) takes a line more.
-            Layout.preferredWidth: 1
-            wrapMode: Text.WordWrap
+            Layout.preferredWidth: root.wrapTitle ? 1 : -1
+            wrapMode: root.wrapTitle ? Text.WordWrap : Text.NoWrap
             textFormat: Text.RichText
             // Mirrored with the row: a title longer than its column then runs into the
             // space before the value, never into the row's outer margin.
