@@ -170,7 +170,9 @@ Item {
             anchors.margins: 15
             clip: true
             contentWidth: width
-            contentHeight: content.implicitHeight
+            // The column's height, not its implicit height: reading that lays the column
+            // out again, which a change of language (every binding anew) reports as a loop.
+            contentHeight: content.height
             boundsBehavior: Flickable.DragOverBounds
 
             ColumnLayout {
@@ -364,12 +366,12 @@ Item {
                         maximum: comparison.curveMaximum
                         Accessible.role: Accessible.Graphic
                         Accessible.name: qsTr("Balance chart")
-                        Accessible.description: qsTr("Balance of %1 from %2 to %3 over %4 years")
+                        Accessible.description: qsTr("Balance of %1 from %2 to %3 over %n year(s)", "",
+                                                     comparison.years)
                                                 .arg(comparison.columns.map(function(c) { return c.title }).join(", "))
                                                 .arg(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale,
                                                                                   comparison.curveMaximum))
                                                 .arg(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, 0))
-                                                .arg(comparison.years)
                     }
 
                     Rectangle {

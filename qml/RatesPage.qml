@@ -148,9 +148,10 @@ Item {
                 id: tabs
 
                 objectName: "ratesTabs"
-                Layout.preferredWidth: 300
+                // Room for the fields beside the labels in the longer languages too.
+                Layout.preferredWidth: 320
                 Layout.preferredHeight: 430
-                width: 300
+                width: 320
                 height: 430
 
                 RatesTab {

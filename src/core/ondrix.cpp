@@ -20,6 +20,7 @@
 #include "analytics/ganalytics.h"
 #include "rates/ratesmodel.h"
 #include "tools.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -78,6 +79,14 @@ void registerOndrixTypes()
         kModule, kMajor, kMinor, "Endpoints", [](QQmlEngine *, QJSEngine *) -> QObject * {
             QQmlEngine::setObjectOwnership(Endpoints::instance(), QQmlEngine::CppOwnership);
             return Endpoints::instance();
+        });
+    // Nor is the interface's language; the engine that asks for it follows its changes.
+    qmlRegisterSingletonType<Translations>(
+        kModule, kMajor, kMinor, "Translations", [](QQmlEngine *engine, QJSEngine *) -> QObject * {
+            Translations *translations = Translations::instance();
+            QQmlEngine::setObjectOwnership(translations, QQmlEngine::CppOwnership);
+            translations->setEngine(engine);
+            return translations;
         });
     // Nor are the tinted icons; the engine that first asks for them gets their provider.
     qmlRegisterSingletonType<TintedIcons>(

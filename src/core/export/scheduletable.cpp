@@ -101,32 +101,42 @@ qint64 ScheduleTable::totalCents(Column column) const
     return running.isEmpty() ? 0 : running.last();
 }
 
-QString ScheduleTable::columnName(Column column)
+namespace {
+
+// The English names, also the CSV header that other programs read.
+const char *englishName(ScheduleTable::Column column)
 {
     switch (column) {
-    case Date:
-        return QCoreApplication::translate("ScheduleTable", "Date");
-    case Principal:
-        return QCoreApplication::translate("ScheduleTable", "Principal");
-    case Interest:
-        return QCoreApplication::translate("ScheduleTable", "Interest");
-    case Tax:
-        return QCoreApplication::translate("ScheduleTable", "Tax");
-    case Insurance:
-        return QCoreApplication::translate("ScheduleTable", "Insurance");
-    case Pmi:
-        return QCoreApplication::translate("ScheduleTable", "PMI");
-    case Balance:
-        return QCoreApplication::translate("ScheduleTable", "Balance");
+    case ScheduleTable::Date:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "Date");
+    case ScheduleTable::Principal:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "Principal");
+    case ScheduleTable::Interest:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "Interest");
+    case ScheduleTable::Tax:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "Tax");
+    case ScheduleTable::Insurance:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "Insurance");
+    case ScheduleTable::Pmi:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "PMI");
+    case ScheduleTable::Balance:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "Balance");
     }
-    return QString();
+    return "";
+}
+
+} // namespace
+
+QString ScheduleTable::columnName(Column column)
+{
+    return QCoreApplication::translate("ScheduleTable", englishName(column));
 }
 
 QStringList ScheduleTable::header() const
 {
     QStringList names;
     for (const Column c : m_columns)
-        names << columnName(c);
+        names << QLatin1String(englishName(c));
     return names;
 }
 

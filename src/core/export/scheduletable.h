@@ -37,8 +37,10 @@ public:
 
     /// The columns shown: Date, Principal, Interest, the charges that are not all zero, Balance.
     const QVector<Column> &columns() const { return m_columns; }
-    /// "Date", "Principal", "Interest", ["Tax", "Insurance", "PMI",] "Balance".
+    /// "Date", "Principal", "Interest", ["Tax", "Insurance", "PMI",] "Balance", in English
+    /// whatever the language, for the programs that read the CSV.
     QStringList header() const;
+    /// A column's name in the interface's language.
     static QString columnName(Column column);
     /// The fields of row `i` in the header's order.
     QStringList fields(int i) const;
