@@ -345,6 +345,10 @@
             <numerusform>Nach %n Jahren bis zu %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 lowest</source>
+        <translation>%1 niedrigster Wert</translation>
+    </message>
 </context>
 <context>
     <name>Constants</name>
@@ -684,14 +688,6 @@
     <message>
         <source>Title</source>
         <translation>Titel</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>Eingeklappt</translation>
-    </message>
-    <message>
-        <source>Expanded</source>
-        <translation>Ausgeklappt</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,10 @@
             <numerusform>Después de %n años, hasta %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 lowest</source>
+        <translation>%1 el más bajo</translation>
+    </message>
 </context>
 <context>
     <name>Constants</name>
@@ -684,14 +688,6 @@
     <message>
         <source>Title</source>
         <translation>Título</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>Contraído</translation>
-    </message>
-    <message>
-        <source>Expanded</source>
-        <translation>Expandido</translation>
     </message>
 </context>
 <context>

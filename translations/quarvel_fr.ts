@@ -345,6 +345,10 @@
             <numerusform>Après %n&#xa0;ans, jusqu’à %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 lowest</source>
+        <translation>%1 le plus bas</translation>
+    </message>
 </context>
 <context>
     <name>Constants</name>
@@ -684,14 +688,6 @@
     <message>
         <source>Title</source>
         <translation>Titre</translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation>Réduit</translation>
-    </message>
-    <message>
-        <source>Expanded</source>
-        <translation>Développé</translation>
     </message>
 </context>
 <context>
