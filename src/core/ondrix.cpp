@@ -7,6 +7,7 @@
 #include "calc/loancalc.h"
 #include "calc/mortgagecalc.h"
 #include "calc/paymentmodel.h"
+#include "calc/refinancecalc.h"
 #include "calc/valuelists.h"
 #include "chart/graphic.h"
 #include "chart/palette.h"
@@ -51,6 +52,7 @@ void registerOndrixTypes()
     qmlRegisterRevision<QQuickItem, 1>(kModule, kMajor, kMinor);
     qmlRegisterType<LoanCalc>(kModule, kMajor, kMinor, "LoanCalc");
     qmlRegisterType<MortgageCalc>(kModule, kMajor, kMinor, "MortgageCalc");
+    qmlRegisterType<RefinanceCalc>(kModule, kMajor, kMinor, "RefinanceCalc");
     qmlRegisterType<RatesModel>(kModule, kMajor, kMinor, "RatesModel");
     qmlRegisterUncreatableType<BaseCalc>(kModule, kMajor, kMinor, "BaseCalc", QStringLiteral("Cant create"));
     qmlRegisterUncreatableType<PaymentModel>(kModule, kMajor, kMinor, "PaymentModel",
