@@ -48,7 +48,7 @@ Item {
         anchors.top: parent.top
         font.pixelSize: Consts.smallFontPixelSize
         color: Consts.colorDarkGrayText
-        text: root.calc ? root.__money(root.calc.costMaximum) : ""
+        text: root.calc ? root.__money(root.calc.costFloor + root.calc.costMaximum) : ""
     }
 
     Graphic {
@@ -74,17 +74,28 @@ Item {
         y: chart.y
         width: 2
         height: chart.height
-        color: Consts.colorAccent
+        color: Consts.colorDarkGrayText
     }
 
+    // Beside the mark at the top, on its left where the right has no room.
     TextCtl {
+        readonly property real __markX: chart.width * Math.max(0, root.__breakEvenYears) / Math.max(1, root.__years)
+
         visible: root.__breakEvenYears >= 0 && root.__years > 0
-        x: Math.max(0, Math.min(root.width - width,
-                                chart.width * Math.max(0, root.__breakEvenYears) / Math.max(1, root.__years) - width / 2))
-        anchors.top: chart.bottom
+        x: __markX + 6 + width <= root.width ? __markX + 6 : Math.max(0, __markX - 6 - width)
+        y: chart.y
         font.pixelSize: Consts.smallFontPixelSize
-        color: Consts.colorAccent
+        color: Consts.colorDarkGrayText
         text: qsTr("Break-even")
+    }
+
+    // The floor of the scale, where the rising curves leave room.
+    TextCtl {
+        anchors.right: parent.right
+        anchors.bottom: chart.bottom
+        font.pixelSize: Consts.smallFontPixelSize
+        color: Consts.colorDarkGrayText
+        text: root.calc ? root.__money(root.calc.costFloor) : ""
     }
 
     TextCtl {

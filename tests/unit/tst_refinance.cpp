@@ -226,7 +226,10 @@ void TstRefinance::againstClosedForms()
     const CurveValueList keep = curves.at(0).value<CurveValueList>();
     const CurveValueList change = curves.at(1).value<CurveValueList>();
     QCOMPARE(keep.size(), (std::max(monthsLeft, 12 * term) + 11) / 12 + 1);
-    QVERIFY(nearCents(keep.first(), balance));
+    QVERIFY(nearCents(keep.first() + calc.costFloor(), balance));
+    QCOMPARE(std::min(*std::min_element(keep.cbegin(), keep.cend()),
+                      *std::min_element(change.cbegin(), change.cend())),
+             0.0);
     QVERIFY(nearCents(keep.last() - change.last(), ref.lifetimeSaving));
     QVERIFY(allFinite(calc));
 }

@@ -289,10 +289,21 @@ void RefinanceCalc::recalculate()
     publish(m_breakEvenDate, sums.breakEven > 0 ? startDate().addMonths(sums.breakEven - 1) : QDate(),
             &RefinanceCalc::breakEvenDateChanged);
 
+    CurveValueList keepCurve = sums.keepCurve;
+    CurveValueList switchCurve = sums.switchCurve;
+    double floor = 0;
     double maximum = 0;
-    for (int i = 0; i < sums.keepCurve.size(); ++i)
-        maximum = std::max({maximum, sums.keepCurve.at(i), sums.switchCurve.at(i)});
-    m_costCurves = {QVariant::fromValue(sums.keepCurve), QVariant::fromValue(sums.switchCurve)};
+    if (!keepCurve.isEmpty()) {
+        floor = std::min(*std::min_element(keepCurve.cbegin(), keepCurve.cend()),
+                         *std::min_element(switchCurve.cbegin(), switchCurve.cend()));
+        for (int i = 0; i < keepCurve.size(); ++i) {
+            keepCurve[i] -= floor;
+            switchCurve[i] -= floor;
+            maximum = std::max({maximum, keepCurve.at(i), switchCurve.at(i)});
+        }
+    }
+    m_costCurves = {QVariant::fromValue(keepCurve), QVariant::fromValue(switchCurve)};
+    m_costFloor = floor;
     m_costMaximum = maximum;
     emit costCurvesChanged();
 

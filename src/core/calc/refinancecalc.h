@@ -89,9 +89,12 @@ class RefinanceCalc : public BaseCalc
     /// Payments of the new loan; 0.
     Q_PROPERTY(int totalPayments READ totalPayments NOTIFY totalPaymentsChanged)
     /// Two CurveValueLists, keep(k) and switch(k) at k = 0, 12, 24, ... up to the end of
-    /// both loans (its last point at that end); empty lists until worked out.
+    /// both loans (its last point at that end), less costFloor so that a chart from 0
+    /// shows their difference; empty until worked out.
     Q_PROPERTY(QVariantList costCurves READ costCurves NOTIFY costCurvesChanged)
-    /// The highest point of both curves; 0.
+    /// The lowest point of both curves before costFloor is taken off; 0.
+    Q_PROPERTY(double costFloor READ costFloor NOTIFY costCurvesChanged)
+    /// The highest point of both curves as given (costFloor taken off); 0.
     Q_PROPERTY(double costMaximum READ costMaximum NOTIFY costCurvesChanged)
 
 public:
@@ -132,6 +135,7 @@ public:
     double lifetimeSaving() const { return m_lifetimeSaving; }
     int totalPayments() const { return m_totalPayments; }
     QVariantList costCurves() const { return m_costCurves; }
+    double costFloor() const { return m_costFloor; }
     double costMaximum() const { return m_costMaximum; }
 
     QString kind() const override { return QLatin1String(kKind); }
@@ -207,5 +211,6 @@ private:
     double m_lifetimeSaving = 0;
     int m_totalPayments = 0;
     QVariantList m_costCurves;
+    double m_costFloor = 0;
     double m_costMaximum = 0;
 };
