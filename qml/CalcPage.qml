@@ -373,7 +373,7 @@ Item {
 
                     RefinanceForm {
                         id: refinanceForm
-                        objectName: "refinanceForm"
+                        objectName: "refinanceCalcForm"
 
                         ShowEventHelper {
                             onShow: GAnalytics.sendAppview2("Calculator (refinance)")

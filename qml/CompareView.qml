@@ -36,21 +36,30 @@ Item {
         return colors
     }
 
-    // Whether any favorite makes extra payments; their rows show only then.
-    readonly property bool __hasExtras: {
+    // The keys some column has; a row with `shownWith` shows only while one does, so
+    // that the rows of one kind or feature stay away from a comparison without it.
+    readonly property var __presentKeys: {
+        var keys = {}
         var columns = comparison.columns
         for (var i = 0; i < columns.length; ++i) {
-            if (columns[i].interestSaved !== undefined)
-                return true
+            for (var key in columns[i])
+                keys[key] = true
         }
-        return false
+        return keys
     }
 
     // The rows of the table: the key of a column's figure and how to show it.
-    readonly property var __rows: __baseRows.concat(__hasExtras ? __extraRows : [])
+    readonly property var __rows: __baseRows.concat(__extraRows, __refinanceRows).filter(function (row) {
+        return row.shownWith === undefined || __presentKeys[row.shownWith] === true
+    })
     readonly property var __extraRows: [
-        { key: "extras", title: qsTr("Extra payments"), format: "extras" },
-        { key: "interestSaved", title: qsTr("Interest saved"), format: "money" }
+        { key: "extras", title: qsTr("Extra payments"), format: "extras", shownWith: "interestSaved" },
+        { key: "interestSaved", title: qsTr("Interest saved"), format: "money", shownWith: "interestSaved" }
+    ]
+    readonly property var __refinanceRows: [
+        { key: "monthlySaving", title: qsTr("Monthly saving"), format: "money", shownWith: "monthlySaving" },
+        { key: "breakEvenMonth", title: qsTr("Break-even"), format: "breakEven", shownWith: "breakEvenMonth" },
+        { key: "lifetimeSaving", title: qsTr("Saving over the loan"), format: "money", shownWith: "lifetimeSaving" }
     ]
     readonly property var __baseRows: [
         { key: "type", title: qsTr("Kind"), format: "kind" },
@@ -98,6 +107,8 @@ Item {
             return qsTr("%n year(s)", "", Number(value))
         case "month":
             return value instanceof Date && !isNaN(value.getTime()) ? Utils.monthToStr(value) : "\u2014"
+        case "breakEven":
+            return Number(value) > 0 ? qsTr("%n month(s)", "", Number(value)) : qsTr("Never")
         default:
             return String(value)
         }
@@ -240,7 +251,7 @@ Item {
                                     readonly property bool best: root.isBest(modelData, tableRow.row)
                                     // Figures stay on one line in a smaller type where
                                     // needed; words wrap.
-                                    readonly property bool figure: ["money", "percent", "month", "count"]
+                                    readonly property bool figure: ["money", "percent", "month", "count", "breakEven"]
                                                                    .indexOf(tableRow.row.format) >= 0
 
                                     objectName: "cell"

@@ -190,7 +190,7 @@ Item {
 
         function test_tabOrder_data() {
             var tiles = ["PageTab Calculator", "PageTab Favorites", "PageTab Mortgage rates", "Button Settings"]
-            var calc = ["PageTab MORTGAGE", "PageTab LOAN"]
+            var calc = ["PageTab MORTGAGE", "PageTab LOAN", "PageTab REFINANCE"]
             var fields = ["Home price", "Downpayment", "Rate", "Term", "Taxes", "Insurance", "PMI"]
             for (var i = 0; i < fields.length; ++i) {
                 var lower = fields[i].toLowerCase()
