@@ -144,13 +144,8 @@ Item {
                 objectName: "refinanceCurrentRateField"
                 title: qsTr("Current rate")
                 value: 6.5
+                // A loan may be interest-free.
                 minimum: 0
-                validator: DoubleValidator {
-                    bottom: 0
-                    top: 50
-                    decimals: 3
-                    notation: DoubleValidator.StandardNotation
-                }
             }
 
             ValueSpinControl {
@@ -184,13 +179,8 @@ Item {
                 objectName: "refinanceRateField"
                 title: qsTr("New rate")
                 value: 5.5
+                // A loan may be interest-free.
                 minimum: 0
-                validator: DoubleValidator {
-                    bottom: 0
-                    top: 50
-                    decimals: 3
-                    notation: DoubleValidator.StandardNotation
-                }
             }
 
             ValueSpinControl {
