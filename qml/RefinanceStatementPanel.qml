@@ -4,6 +4,7 @@
 import QtQuick 2.2
 import QtQuick.Controls 1.1
 import QtQuick.Layouts 1.1
+import Ondrix 1.0
 import "controls"
 import "styles"
 import "common/Constants.js" as Consts
@@ -33,7 +34,10 @@ SidePanel {
     title: qsTr("Original loan")
 
     onEnterPressed: __fill()
-    onPopupOpened: amountField.focusValue()
+    onPopupOpened: {
+        amountField.focusValue()
+        GAnalytics.sendAppview2("Calculator (original loan)")
+    }
 
     CurrencyFormatter {
         id: amountFormatter
