@@ -36,30 +36,36 @@ Item {
         return colors
     }
 
-    // The keys some column has; a row with `shownWith` shows only while one does, so
-    // that the rows of one kind or feature stay away from a comparison without it.
-    readonly property var __presentKeys: {
-        var keys = {}
-        var columns = comparison.columns
+    // Whether any favorite makes extra payments; their rows show only then.
+    readonly property bool __hasExtras: __anyColumnHas(comparison.columns, "interestSaved")
+    // Whether any favorite has an adjustable rate; its rows show only then.
+    readonly property bool __hasArm: __anyColumnHas(comparison.columns, "armFixedYears")
+    // Whether any favorite is a refinance; its rows show only then.
+    readonly property bool __hasRefinance: __anyColumnHas(comparison.columns, "breakEvenMonth")
+
+    function __anyColumnHas(columns, key) {
         for (var i = 0; i < columns.length; ++i) {
-            for (var key in columns[i])
-                keys[key] = true
+            if (columns[i][key] !== undefined)
+                return true
         }
-        return keys
+        return false
     }
 
     // The rows of the table: the key of a column's figure and how to show it.
-    readonly property var __rows: __baseRows.concat(__extraRows, __refinanceRows).filter(function (row) {
-        return row.shownWith === undefined || __presentKeys[row.shownWith] === true
-    })
+    readonly property var __rows: __baseRows.concat(__hasArm ? __armRows : [], __hasExtras ? __extraRows : [],
+                                                    __hasRefinance ? __refinanceRows : [])
+    readonly property var __armRows: [
+        { key: "rateChanges", title: qsTr("Rate changes"), format: "arm" },
+        { key: "highestPayment", title: qsTr("Highest payment"), format: "money" }
+    ]
     readonly property var __extraRows: [
-        { key: "extras", title: qsTr("Extra payments"), format: "extras", shownWith: "interestSaved" },
-        { key: "interestSaved", title: qsTr("Interest saved"), format: "money", shownWith: "interestSaved" }
+        { key: "extras", title: qsTr("Extra payments"), format: "extras" },
+        { key: "interestSaved", title: qsTr("Interest saved"), format: "money" }
     ]
     readonly property var __refinanceRows: [
-        { key: "monthlySaving", title: qsTr("Monthly saving"), format: "money", shownWith: "monthlySaving" },
-        { key: "breakEvenMonth", title: qsTr("Break-even"), format: "breakEven", shownWith: "breakEvenMonth" },
-        { key: "lifetimeSaving", title: qsTr("Saving over the loan"), format: "money", shownWith: "lifetimeSaving" }
+        { key: "monthlySaving", title: qsTr("Monthly saving"), format: "money" },
+        { key: "breakEvenMonth", title: qsTr("Break-even"), format: "breakEven" },
+        { key: "lifetimeSaving", title: qsTr("Saving over the loan"), format: "money" }
     ]
     readonly property var __baseRows: [
         { key: "type", title: qsTr("Kind"), format: "kind" },
@@ -92,8 +98,17 @@ Item {
         return parts.join(", ")
     }
 
+    // "After 5 years, up to 9.000%", or nothing for a fixed rate.
+    function __armText(column) {
+        if (column.armFixedYears === undefined)
+            return ""
+        return qsTr("After %n year(s), up to %1", "", column.armFixedYears)
+                .arg(Utils.percentToStr(column.armHighestRate * 100))
+    }
+
     function cellText(column, row) {
-        var value = column ? (row.format === "extras" ? __extrasText(column) : column[row.key]) : undefined
+        var value = column ? (row.format === "extras" ? __extrasText(column)
+                              : row.format === "arm" ? __armText(column) : column[row.key]) : undefined
         if (value === undefined || value === null || value === "")
             return "\u2014"
         switch (row.format) {

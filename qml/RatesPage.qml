@@ -22,7 +22,8 @@ Item {
 
     /// An offer to work out in the calculator: the searched home price and percent
     /// down, the offer's rate in percent and its product's term in years.
-    signal calculateOffer(double homePrice, int percentDown, double ratePercent, int termYears)
+    /// `armTerms`: the offer's adjustable-rate terms (RatesModel.armTerms), empty for a fixed rate.
+    signal calculateOffer(double homePrice, int percentDown, double ratePercent, int termYears, var armTerms)
     /// An offer of the refinance tab to work out as a refinance: its rate, term, points
     /// (percent) and fees (money), and the searched loan amount.
     signal calculateRefinanceOffer(double ratePercent, int termYears, double points, double fees,
@@ -83,7 +84,7 @@ Item {
         GAnalytics.sendEvent("Rates", "Offer to calculator");
         // The calculator gets the price as typed; the costs keep the one the offers were priced on.
         calculateOffer(ratesModel.resultTypedHomePrice, ratesModel.resultPercentDown, rate,
-                       ratesModel.resultTermYears);
+                       ratesModel.resultTermYears, ratesModel.armTerms(offerRow));
     }
 
     // Points and fees come as the service writes them ("0.750", "1,295"); what does not

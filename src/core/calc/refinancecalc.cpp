@@ -307,5 +307,8 @@ void RefinanceCalc::recalculate()
     m_costMaximum = maximum;
     emit costCurvesChanged();
 
-    finishRecalculation(noExtras, loan, r, newPayment, n, sums.payments, sums.interestNew);
+    // The new loan keeps its rate: no adjustable-rate steps.
+    RatePath fixed = ratePath(valid ? loan : 0.0, n);
+    fixed.nextChange = n;
+    finishRecalculation(noExtras, loan, fixed, fixed, n, sums.payments, sums.interestNew);
 }

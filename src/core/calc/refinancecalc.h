@@ -37,7 +37,7 @@
 ///   lifetimeSaving        keep - switch at the end of both loans
 ///
 /// The schedule, its yearly rows and chart are the new loan's, as for a loan; extra
-/// payments do not apply to a refinance and are left out of it.
+/// payments and adjustable-rate steps do not apply to a refinance and are left out of it.
 ///
 /// Inputs that cannot be worked out (a balance or months left of 0 or less, points of
 /// 100 or more, costs larger than the new loan, a negative cost, a term of 0 or past 100
