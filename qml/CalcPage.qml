@@ -19,7 +19,7 @@ Item {
     signal switchToFavs(int newFavIndex)
 
     // One calculation a kind, in the order of Kinds.list, which is the order of the tabs.
-    readonly property var __calcs: [mortgageCalc, loanCalc]
+    readonly property var __calcs: [mortgageCalc, loanCalc, refinanceForm.calc]
     readonly property var __currentCalc: __calcs[pageControl.selectedPage]
 
     function __percentText(text) {
@@ -51,11 +51,28 @@ Item {
         }
     }
 
-    /// Gives the keyboard focus to the mortgage form's first field, without opening it;
-    /// a page still appearing takes it once it shows.
+    /// Shows a refinance offer in the refinance tab: its rate in percent, term in years,
+    /// points in percent and fees as closing costs; the searched loan amount becomes the
+    /// current balance while that is 0. The other inputs stay.
+    function showRefinanceOffer(ratePercent, termYears, points, fees, loanAmount) {
+        refinanceForm.showOffer(ratePercent, termYears, points, fees, loanAmount)
+        pageControl.selectedPage = Kinds.indexOf(refinanceForm.calc.kind)
+        refinanceDetails.jumpToTop()
+    }
+
+    /// Gives the keyboard focus to the first field of the form on show (the mortgage's
+    /// unless the refinance tab is), without opening it; a page still appearing takes it
+    /// once it shows.
     function focusForm() {
         __focusPending = !visible
         if (!__focusPending)
+            __focusFirstField()
+    }
+
+    function __focusFirstField() {
+        if (pageControl.selectedPage === Kinds.indexOf(refinanceForm.calc.kind))
+            refinanceForm.focusValue()
+        else
             priceField.focusValue()
     }
 
@@ -77,7 +94,7 @@ Item {
     onVisibleChanged: {
         if (visible && __focusPending) {
             __focusPending = false
-            priceField.focusValue()
+            __focusFirstField()
         }
     }
 
@@ -353,6 +370,20 @@ Item {
                         }
                     }
                 }
+
+                Page {
+                    title: qsTr("REFINANCE")
+                    icon: "qrc:/icons/tab_refinance.png"
+
+                    RefinanceForm {
+                        id: refinanceForm
+                        objectName: "refinanceCalcForm"
+
+                        ShowEventHelper {
+                            onShow: GAnalytics.sendAppview2("Calculator (refinance)")
+                        }
+                    }
+                }
             }
         }
 
@@ -376,6 +407,10 @@ Item {
 
                     HeaderText {
                         text: qsTr("Loan")
+                    }
+
+                    HeaderText {
+                        text: qsTr("Refinance")
                     }
                 }
 
@@ -409,6 +444,12 @@ Item {
                 LoanDetailsPage {
                     id: loanDetails
                     calc: loanCalc
+                }
+
+                RefinanceDetailsPage {
+                    id: refinanceDetails
+                    objectName: "refinanceDetails"
+                    calc: refinanceForm.calc
                 }
             }
         }

@@ -40,6 +40,8 @@ Item {
     readonly property bool __hasExtras: __anyColumnHas(comparison.columns, "interestSaved")
     // Whether any favorite has an adjustable rate; its rows show only then.
     readonly property bool __hasArm: __anyColumnHas(comparison.columns, "armFixedYears")
+    // Whether any favorite is a refinance; its rows show only then.
+    readonly property bool __hasRefinance: __anyColumnHas(comparison.columns, "breakEvenMonth")
 
     function __anyColumnHas(columns, key) {
         for (var i = 0; i < columns.length; ++i) {
@@ -49,9 +51,9 @@ Item {
         return false
     }
 
-
     // The rows of the table: the key of a column's figure and how to show it.
-    readonly property var __rows: __baseRows.concat(__hasArm ? __armRows : [], __hasExtras ? __extraRows : [])
+    readonly property var __rows: __baseRows.concat(__hasArm ? __armRows : [], __hasExtras ? __extraRows : [],
+                                                    __hasRefinance ? __refinanceRows : [])
     readonly property var __armRows: [
         { key: "rateChanges", title: qsTr("Rate changes"), format: "arm" },
         { key: "highestPayment", title: qsTr("Highest payment"), format: "money" }
@@ -59,6 +61,11 @@ Item {
     readonly property var __extraRows: [
         { key: "extras", title: qsTr("Extra payments"), format: "extras" },
         { key: "interestSaved", title: qsTr("Interest saved"), format: "money" }
+    ]
+    readonly property var __refinanceRows: [
+        { key: "monthlySaving", title: qsTr("Monthly saving"), format: "money" },
+        { key: "breakEvenMonth", title: qsTr("Break-even"), format: "breakEven" },
+        { key: "lifetimeSaving", title: qsTr("Saving over the loan"), format: "money" }
     ]
     readonly property var __baseRows: [
         { key: "type", title: qsTr("Kind"), format: "kind" },
@@ -115,6 +122,8 @@ Item {
             return qsTr("%n year(s)", "", Number(value))
         case "month":
             return value instanceof Date && !isNaN(value.getTime()) ? Utils.monthToStr(value) : "\u2014"
+        case "breakEven":
+            return Number(value) > 0 ? qsTr("%n month(s)", "", Number(value)) : qsTr("Never")
         default:
             return String(value)
         }
@@ -286,7 +295,7 @@ Item {
                                     readonly property bool best: root.isBest(modelData, tableRow.row)
                                     // Figures stay on one line in a smaller type where
                                     // needed; words wrap.
-                                    readonly property bool figure: ["money", "percent", "month", "count"]
+                                    readonly property bool figure: ["money", "percent", "month", "count", "breakEven"]
                                                                    .indexOf(tableRow.row.format) >= 0
 
                                     objectName: "cell"

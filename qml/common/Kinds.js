@@ -9,7 +9,8 @@
 // calculation per kind keep them in this order and find them by indexOf.
 var list = [
     { name: "mortgage", get title() { return qsTr("Mortgage"); }, icon: "home.png" },
-    { name: "loan", get title() { return qsTr("Loan"); }, icon: "misc.png" }
+    { name: "loan", get title() { return qsTr("Loan"); }, icon: "misc.png" },
+    { name: "refinance", get title() { return qsTr("Refinance"); }, icon: "home.png" }
 ];
 
 // Where the kind stands in the list; -1 for a kind this build does not know.

@@ -8,6 +8,7 @@
 #include "calc/loancalc.h"
 #include "calc/mortgagecalc.h"
 #include "calc/paymentmodel.h"
+#include "calc/refinancecalc.h"
 #include "calc/valuelists.h"
 #include "chart/graphic.h"
 #include "chart/palette.h"
@@ -54,6 +55,7 @@ void registerOndrixTypes()
     qmlRegisterRevision<QQuickItem, 1>(kModule, kMajor, kMinor);
     qmlRegisterType<LoanCalc>(kModule, kMajor, kMinor, "LoanCalc");
     qmlRegisterType<MortgageCalc>(kModule, kMajor, kMinor, "MortgageCalc");
+    qmlRegisterType<RefinanceCalc>(kModule, kMajor, kMinor, "RefinanceCalc");
     qmlRegisterType<RatesModel>(kModule, kMajor, kMinor, "RatesModel");
     qmlRegisterUncreatableType<BaseCalc>(kModule, kMajor, kMinor, "BaseCalc", QStringLiteral("Cant create"));
     qmlRegisterUncreatableType<PaymentModel>(kModule, kMajor, kMinor, "PaymentModel",

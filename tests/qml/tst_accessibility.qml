@@ -123,6 +123,11 @@ Item {
                 { tag: "calculator", page: 0, expect: [["SpinBox", "Home price"], ["Button", "Increase home price"],
                                                         ["ComboBox", "Start date"], ["Button", "Add to favorites"],
                                                         ["PageTab", "MORTGAGE"], ["PageTab", "Calculator"]] },
+                { tag: "calculator, refinance", page: 0, calcTab: 2,
+                  expect: [["SpinBox", "Current balance"], ["SpinBox", "Months left"],
+                           ["Button", "Work out the balance and months left from the original loan"],
+                           ["CheckBox", "Add costs to the loan"], ["SpinBox", "Years kept"],
+                           ["Button", "New monthly payment"], ["PageTab", "REFINANCE"]] },
                 { tag: "favorites", page: 1, expect: [["PageTab", "Favorites"]] },
                 { tag: "rates", page: 2, expect: [["EditableText", "Loan amount"], ["ComboBox", "Credit score"],
                                                    ["Button", "Search Mortgage Rates"], ["PageTab", "PURCHASE"]] }
@@ -131,6 +136,13 @@ Item {
 
         function test_pages(data) {
             showPage(data.page)
+            if (data.calcTab !== undefined) {
+                H.switchTab(testCase, child("pageControl"), data.calcTab)
+                var calc = child("refinanceCalc")
+                tryVerify(function() { return calc.newPayment > 0 }, 5000, "figures computed")
+                var details = child("refinanceDetails")
+                tryVerify(function() { return details.visible }, 10000, "details shown")
+            }
             var nodes = accessibility.windowTree(main)
             checkTree(nodes)
             // A label with no text is not in the tree at all.
@@ -225,7 +237,7 @@ Item {
 
         function test_tabOrder_data() {
             var tiles = ["PageTab Calculator", "PageTab Favorites", "PageTab Mortgage rates", "Button Settings"]
-            var calc = ["PageTab MORTGAGE", "PageTab LOAN"]
+            var calc = ["PageTab MORTGAGE", "PageTab LOAN", "PageTab REFINANCE"]
             var fields = ["Home price", "Downpayment", "Rate", "Term", "Taxes", "Insurance", "PMI"]
             for (var i = 0; i < fields.length; ++i) {
                 var lower = fields[i].toLowerCase()

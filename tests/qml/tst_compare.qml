@@ -8,6 +8,7 @@ import "qrc:/qml"
 import "qrc:/qml/controls"
 import "qrc:/qml/common/Constants.js" as Consts
 import "qrc:/qml/common/Utils.js" as Utils
+import "qrc:/qml/common/Kinds.js" as Kinds
 import "../common/TestHelpers.js" as H
 
 // Compare mode of the favorites page, driven by clicks: the check boxes, the 2 to 4
@@ -168,7 +169,8 @@ Item {
             verify(H.child(test, rowItem(0), "favCheck").visible)
             compare(list().currentIndex, -1)
             verify(!H.child(test, page, "removeButton").visible)
-            compare(selector.selectedPage, 3)
+            // The comparison follows the empty page and one details page a kind.
+            compare(selector.selectedPage, Kinds.list.length + 1)
             tryVerify(function () { return H.child(test, page, "compareHint").visible }, 5000)
 
             // One chosen is not yet a comparison.

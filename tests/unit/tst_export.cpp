@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "calc/loancalc.h"
 #include "calc/mortgagecalc.h"
+#include "calc/refinancecalc.h"
 #include "calc/valuelists.h"
 #include "examples.h"
 #include "export/exporter.h"
@@ -148,6 +149,7 @@ private slots:
     void pdf_data();
     void pdf();
     void pdfChart();
+    void refinanceReport();
     void pdfChartHasAScale();
     void pdfListsExtras();
     void pdfCountsInWords();
@@ -478,6 +480,52 @@ void TstExport::pdf()
             .arg(QRegularExpression::escape(plain(Tools::currencyText(locale, mortgage->totalPrincipal()))),
                  QRegularExpression::escape(plain(Tools::currencyText(locale, mortgage->totalInterest())))));
     QVERIFY2(totals.match(plain(pagesText.last())).hasMatch(), qPrintable(pagesText.last().right(600)));
+}
+
+// A refinance's report gives both loans' payments and the break-even line, then the new
+// loan's schedule; its CSV is that schedule.
+void TstExport::refinanceReport()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+    RefinanceCalc calc;
+    calc.setStartDate(QDate(2027, 1, 1));
+    calc.setCurrentBalance(200000);
+    calc.setCurrentRate(0.07);
+    calc.setCurrentMonthsLeft(300);
+    calc.setRate(0.055);
+    calc.setTerm(30);
+    calc.setClosingCosts(4000);
+    calc.setMode(BaseCalc::Monthly);
+    calc.recalculate();
+    QVERIFY(calc.breakEvenMonth() > 0);
+
+    Exporter exporter;
+    exporter.setCalc(&calc);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("refinance.pdf"));
+    QVERIFY2(exporter.savePdf(QUrl::fromLocalFile(pdf)), qPrintable(exporter.errorString()));
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).simplified();
+    for (const QString &expected :
+         {QStringLiteral("Current payment %1")
+              .arg(Tools::currencyText(QStringLiteral("en-US"), calc.currentPayment())),
+          QStringLiteral("New payment %1")
+              .arg(Tools::currencyText(QStringLiteral("en-US"), calc.newPayment())),
+          QStringLiteral("Pays back its costs in %1 months (%2)")
+              .arg(calc.breakEvenMonth())
+              .arg(QLocale().toString(calc.breakEvenDate(), QStringLiteral("MMM, yyyy"))),
+          QStringLiteral("Current balance"), QStringLiteral("Months left 300")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text.left(1500)));
+
+    const QString csv = dir.filePath(QStringLiteral("refinance.csv"));
+    QVERIFY(exporter.saveCsv(QUrl::fromLocalFile(csv)));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    bool ok = false;
+    const QVector<QStringList> rows = parseCsv(QString::fromUtf8(file.readAll()), &ok);
+    QVERIFY(ok);
+    QCOMPARE(rows.size(), 1 + 360); // the header, then the new loan's months
 }
 
 void TstExport::pdfChart()

@@ -5,6 +5,7 @@
 
 #include "loancalc.h"
 #include "mortgagecalc.h"
+#include "refinancecalc.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ std::unique_ptr<BaseCalc> make()
 constexpr Kind kKinds[] = {
     {MortgageCalc::kKind, &make<MortgageCalc>},
     {LoanCalc::kKind, &make<LoanCalc>},
+    {RefinanceCalc::kKind, &make<RefinanceCalc>},
 };
 
 } // namespace

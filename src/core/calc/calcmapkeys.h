@@ -82,6 +82,20 @@ inline constexpr CalcMapKey loan[] = {
     {"price", CalcMapKey::Real, "principal"},
 };
 
+/// RefinanceCalc's own inputs, after the common ones: the current balance travels under
+/// the home price's key, as the loan amount does, so the list of favorites shows it;
+/// financeCosts is stored as 0 or 1.
+inline constexpr CalcMapKey refinance[] = {
+    {"price", CalcMapKey::Real, "currentBalance"},
+    {"currentRate", CalcMapKey::Real, "currentRate"},
+    {"currentMonthsLeft", CalcMapKey::Integer, "currentMonthsLeft"},
+    {"points", CalcMapKey::Real, "points"},
+    {"closingCosts", CalcMapKey::Real, "closingCosts"},
+    {"cashOut", CalcMapKey::Real, "cashOut"},
+    {"financeCosts", CalcMapKey::Integer, "financeCosts"},
+    {"keepYears", CalcMapKey::Integer, "keepYears"},
+};
+
 /// The stored type of a key that some calculation writes; false for any other key.
 bool typeOf(const QString &key, CalcMapKey::Type *type);
 
