@@ -47,13 +47,14 @@ Item {
     }
 
     // The rows of the table: the key of a column's figure and how to show it.
-    readonly property var __rows: __baseRows.concat(__hasExtras ? __extraRows : [])
+    readonly property var __rows: __baseRows.filter(__rowShown).concat(__hasExtras ? __extraRows : [])
     readonly property var __extraRows: [
         { key: "extras", title: qsTr("Extra payments"), format: "extras" },
         { key: "interestSaved", title: qsTr("Interest saved"), format: "money" }
     ]
     readonly property var __baseRows: [
         { key: "type", title: qsTr("Kind"), format: "kind" },
+        { key: "maxPrice", title: qsTr("Highest price"), format: "wholeMoney", optional: true },
         { key: "amount", title: qsTr("Amount financed"), format: "money" },
         { key: "rate", title: qsTr("Rate"), format: "percent" },
         { key: "term", title: qsTr("Term"), format: "years" },
@@ -64,6 +65,19 @@ Item {
         { key: "payoffDate", title: qsTr("Payoff date"), format: "month" },
         { key: "pmiMonths", title: qsTr("PMI months"), format: "count" }
     ]
+
+    // A row of a figure only some kinds have shows while a favorite compared has it;
+    // the others show "—" in it.
+    function __rowShown(row) {
+        if (!row.optional)
+            return true
+        var columns = comparison.columns
+        for (var i = 0; i < columns.length; ++i) {
+            if (columns[i][row.key] !== undefined)
+                return true
+        }
+        return false
+    }
 
     // "$100/mo, $1,000/yr, $5,000 in Jun, 2028", or nothing without extra payments.
     function __extrasText(column) {
@@ -92,6 +106,9 @@ Item {
             return Kinds.title(value) || "\u2014"
         case "money":
             return Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, Number(value))
+        case "wholeMoney":
+            return Number(value) > 0 ? Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, Number(value), false)
+                                     : "\u2014"
         case "percent":
             return Utils.percentToStr(Number(value) * 100)
         case "years":

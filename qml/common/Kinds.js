@@ -8,7 +8,8 @@
 // calculation per kind keep them in this order and find them by indexOf.
 var list = [
     { name: "mortgage", title: qsTr("Mortgage"), icon: "home.png" },
-    { name: "loan", title: qsTr("Loan"), icon: "misc.png" }
+    { name: "loan", title: qsTr("Loan"), icon: "misc.png" },
+    { name: "affordability", title: qsTr("Affordability"), icon: "home.png" }
 ];
 
 // Where the kind stands in the list; -1 for a kind this build does not know.

@@ -3,6 +3,7 @@
 
 #include "ondrix.h"
 
+#include "calc/affordabilitycalc.h"
 #include "calc/basecalc.h"
 #include "calc/loancalc.h"
 #include "calc/mortgagecalc.h"
@@ -51,6 +52,7 @@ void registerOndrixTypes()
     qmlRegisterRevision<QQuickItem, 1>(kModule, kMajor, kMinor);
     qmlRegisterType<LoanCalc>(kModule, kMajor, kMinor, "LoanCalc");
     qmlRegisterType<MortgageCalc>(kModule, kMajor, kMinor, "MortgageCalc");
+    qmlRegisterType<AffordabilityCalc>(kModule, kMajor, kMinor, "AffordabilityCalc");
     qmlRegisterType<RatesModel>(kModule, kMajor, kMinor, "RatesModel");
     qmlRegisterUncreatableType<BaseCalc>(kModule, kMajor, kMinor, "BaseCalc", QStringLiteral("Cant create"));
     qmlRegisterUncreatableType<PaymentModel>(kModule, kMajor, kMinor, "PaymentModel",

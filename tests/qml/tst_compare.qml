@@ -7,6 +7,7 @@ import Ondrix 1.0
 import "qrc:/qml"
 import "qrc:/qml/controls"
 import "qrc:/qml/common/Constants.js" as Consts
+import "qrc:/qml/common/Kinds.js" as Kinds
 import "qrc:/qml/common/Utils.js" as Utils
 import "../common/TestHelpers.js" as H
 
@@ -168,7 +169,8 @@ Item {
             verify(H.child(test, rowItem(0), "favCheck").visible)
             compare(list().currentIndex, -1)
             verify(!H.child(test, page, "removeButton").visible)
-            compare(selector.selectedPage, 3)
+            // The comparison comes after the empty page and one page a kind.
+            compare(selector.selectedPage, Kinds.list.length + 1)
             tryVerify(function () { return H.child(test, page, "compareHint").visible }, 5000)
 
             // One chosen is not yet a comparison.

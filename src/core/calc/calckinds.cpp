@@ -3,6 +3,7 @@
 
 #include "calckinds.h"
 
+#include "affordabilitycalc.h"
 #include "loancalc.h"
 #include "mortgagecalc.h"
 
@@ -23,6 +24,7 @@ std::unique_ptr<BaseCalc> make()
 constexpr Kind kKinds[] = {
     {MortgageCalc::kKind, &make<MortgageCalc>},
     {LoanCalc::kKind, &make<LoanCalc>},
+    {AffordabilityCalc::kKind, &make<AffordabilityCalc>},
 };
 
 } // namespace

@@ -60,15 +60,32 @@ inline constexpr CalcMapKey common[] = {
 
 /// MortgageCalc's own inputs, after the common ones.
 inline constexpr CalcMapKey mortgage[] = {
-    {"price", CalcMapKey::Real, "price"}, {"downPayment", CalcMapKey::Real, "downPayment"},
-    {"tax", CalcMapKey::Real, "tax"},     {"insurance", CalcMapKey::Real, "insurance"},
+    {"price", CalcMapKey::Real, "price"},
+    {"downPayment", CalcMapKey::Real, "downPayment"},
+    {"tax", CalcMapKey::Real, "tax"},
+    {"insurance", CalcMapKey::Real, "insurance"},
     {"pmi", CalcMapKey::Real, "pmi"},
+    // Stored only while set, so a mortgage without HOA dues keeps the keys it always had.
+    {"hoa", CalcMapKey::Real, "hoa", "hoa"},
 };
 
 /// LoanCalc's own input: the loan amount travels under the key the mortgage uses
 /// for the home price.
 inline constexpr CalcMapKey loan[] = {
     {"price", CalcMapKey::Real, "principal"},
+};
+
+/// AffordabilityCalc's own inputs, after the common ones.
+inline constexpr CalcMapKey affordability[] = {
+    {"annualIncome", CalcMapKey::Real, "annualIncome"},
+    {"monthlyDebts", CalcMapKey::Real, "monthlyDebts"},
+    {"frontRatio", CalcMapKey::Real, "frontRatio"},
+    {"backRatio", CalcMapKey::Real, "backRatio"},
+    {"downPayment", CalcMapKey::Real, "downPayment"},
+    {"tax", CalcMapKey::Real, "tax"},
+    {"insurance", CalcMapKey::Real, "insurance"},
+    {"hoa", CalcMapKey::Real, "hoa"},
+    {"pmi", CalcMapKey::Real, "pmi"},
 };
 
 /// The stored type of a key that some calculation writes; false for any other key.
