@@ -6,9 +6,13 @@
 #include "calc/valuelists.h"
 #include "calc/mortgagecalc.h"
 #include "examples.h"
+#include "export/exporter.h"
 #include "export/scheduletable.h"
 #include "favorites/favoritescomparison.h"
+#include "tools.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -82,6 +86,27 @@ void setInputs(AffordabilityCalc &calc, const Case &c)
     calc.recalculate();
 }
 
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a PDF the exporter writes for `calc`, its pages split by form feeds.
+QString pdfText(BaseCalc &calc, const QString &path)
+{
+    Exporter exporter;
+    exporter.setCalc(&calc);
+    if (!exporter.savePdf(QUrl::fromLocalFile(path)))
+        return QString();
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+        .replace(QChar(0xA0), QLatin1Char(' '))
+        .replace(QChar(0xFB00), QLatin1String("ff")); // the font's ligature
+}
+
 bool nearCent(long double value, long double expected)
 {
     return std::fabs(value - expected) < 0.005L;
@@ -103,6 +128,7 @@ private slots:
     void rateSteps();
     void comparisonAndSummary();
     void mortgageHoa();
+    void pdfReports();
 };
 
 void TstAffordability::highestPrice_data()
@@ -376,5 +402,37 @@ void TstAffordability::mortgageHoa()
     QVERIFY(!map.contains("hoa"));
 }
 
-QTEST_GUILESS_MAIN(TstAffordability)
+void TstAffordability::pdfReports()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+    QTemporaryDir dir;
+
+    // The inputs, the price and the payment's parts on one page; no schedule, no chart.
+    AffordabilityCalc afford;
+    setInputs(afford, {150000, 400, 0.28, 0.36, 80000, 0.055, 30, 0.025, 2400, 450, 0.005});
+    const QString text = pdfText(afford, dir.filePath("afford.pdf"));
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(text.split(QLatin1Char('\f'), Qt::SkipEmptyParts).size(), 1);
+    for (const QString &expected :
+         {QStringLiteral("Affordability"), QStringLiteral("Income a year"), QStringLiteral("$150,000"),
+          Tools::currencyText("en-US", std::floor(afford.maxPrice()), false),
+          Tools::currencyText("en-US", afford.payment()), Tools::currencyText("en-US", afford.pmiPart()),
+          QStringLiteral("$450.00"), QStringLiteral("Limited by")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + " in " + text));
+    QVERIFY2(!text.contains(QStringLiteral("Payoff date")), qPrintable(text));
+
+    // A mortgage's report names its HOA dues only where there are any.
+    MortgageCalc mortgage;
+    setExampleMortgage(mortgage, QDate(2024, 3, 1), 30);
+    mortgage.recalculate();
+    QVERIFY(!pdfText(mortgage, dir.filePath("plain.pdf")).contains(QStringLiteral("HOA")));
+    mortgage.setHoa(120);
+    mortgage.recalculate();
+    const QString withHoa = pdfText(mortgage, dir.filePath("hoa.pdf"));
+    QVERIFY(withHoa.contains(QStringLiteral("$120.00 a month")));
+    QVERIFY(withHoa.contains(Tools::currencyText("en-US", 120.0 * 360)));
+}
+
+QTEST_MAIN(TstAffordability)
 #include "tst_affordability.moc"
