@@ -29,6 +29,48 @@ Item {
     }
 
     Component {
+        id: favoritesComponent
+
+        FavoritesPage {
+            x: 20
+            y: 20
+            width: 984
+            height: 560
+        }
+    }
+
+    Component {
+        id: compareComponent
+
+        CompareView {
+            width: 700
+            height: 500
+        }
+    }
+
+    AffordabilityCalc {
+        id: budgetCalc
+        annualIncome: 120000
+        monthlyDebts: 300
+        downPayment: 60000
+        rate: 0.065
+        tax: 0.012
+        insurance: 1500
+        pmi: 0.005
+    }
+
+    MortgageCalc {
+        id: houseCalc
+        price: 300000
+        downPayment: 60000
+        rate: 0.06
+        term: 30
+        tax: 0.01
+        insurance: 1200
+        startDate: new Date(2026, 0, 1)
+    }
+
+    Component {
         id: storeComponent
 
         Labs.Settings {}
@@ -219,6 +261,75 @@ Item {
             // The prices by rate: rate - 1 % to rate + 1 %, the current one among them.
             compare(afford.rateSteps.length, 9)
             compare(afford.rateSteps[4].maxPrice, afford.maxPrice)
+        }
+    }
+
+    TestCase {
+        id: favTest
+
+        name: "AffordFavorite"
+        when: windowShown
+
+        function init() {
+            while (FavoritesModel.rowCount > 0)
+                FavoritesModel.deleteItem(0)
+            tryVerify(function() { return budgetCalc.maxPrice > 0 && houseCalc.paymentPerMonth > 0 }, 5000)
+            FavoritesModel.addCalc("Budget", "qrc:/icons/favs/home.png", budgetCalc)
+            FavoritesModel.addCalc("House", "qrc:/icons/favs/home.png", houseCalc)
+        }
+
+        function cleanup() {
+            while (FavoritesModel.rowCount > 0)
+                FavoritesModel.deleteItem(0)
+        }
+
+        function test_favoriteShowsItsDetails() {
+            compare(FavoritesModel.getItem(0).type, "affordability")
+            var page = createTemporaryObject(favoritesComponent, root)
+            waitForRendering(page)
+            var selector = H.child(favTest, page, "detailsSelector")
+            tryCompare(selector, "selectedPage", Kinds.indexOf("affordability") + 1)
+            compare(H.child(favTest, page, "affordHeader").text, "Budget (affordability)")
+            var details = H.child(favTest, page, "affordDetails")
+            var shown = Tools.toLocaleCurrencyString("en-US", Math.floor(budgetCalc.maxPrice), false)
+            tryVerify(function() { return H.shows(details, shown) }, 5000, shown + " among " + H.visibleTexts(details).join(" | "))
+            // A favorite is not the form: nothing to hand on from here.
+            verify(!findChild(details, "usePriceButton").visible)
+        }
+
+        function test_exportOffersTheReportOnly() {
+            var page = createTemporaryObject(favoritesComponent, root)
+            waitForRendering(page)
+            var menu = H.child(favTest, H.child(favTest, page, "favExport"), "exportMenu")
+            tryVerify(function() { return menu.model.length === 1 }, 5000)
+            compare(menu.model[0].text, "Save as PDF…")
+            // The house has a schedule to save and copy.
+            page.currentFavIndex = 1
+            tryVerify(function() { return menu.model.length === 3 }, 5000, "after choosing the house")
+        }
+
+        function test_comparisonRows() {
+            var view = createTemporaryObject(compareComponent, root,
+                                             { favorites: [FavoritesModel.getItem(0), FavoritesModel.getItem(1)] })
+            waitForRendering(view)
+            var rows = view.__rows
+            var byKey = {}
+            for (var i = 0; i < rows.length; ++i)
+                byKey[rows[i].key] = rows[i]
+            verify(byKey.maxPrice !== undefined, "a row for the highest price")
+            var columns = H.child(favTest, view, "comparison").columns
+            compare(view.cellText(columns[0], byKey.maxPrice),
+                    Tools.toLocaleCurrencyString("en-US", Math.floor(budgetCalc.maxPrice), false))
+            // Rows that do not apply to a kind show a dash.
+            compare(view.cellText(columns[1], byKey.maxPrice), "\u2014")
+            compare(view.cellText(columns[0], byKey.totalPaid), "\u2014")
+            compare(view.cellText(columns[0], byKey.payoffDate), "\u2014")
+            compare(view.cellText(columns[0], byKey.paymentWithoutPmi), "\u2014")
+
+            // Without an affordability favorite the table keeps its rows.
+            view.favorites = [FavoritesModel.getItem(1), FavoritesModel.getItem(1)]
+            for (i = 0; i < view.__rows.length; ++i)
+                verify(view.__rows[i].key !== "maxPrice")
         }
     }
 }
