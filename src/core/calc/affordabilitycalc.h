@@ -20,15 +20,15 @@
 ///   is linear in p on [d, 5d] (no PMI) and above 5d (with PMI): each side is solved in
 ///   closed form, its answer kept when it lies on its side (the first side's capped at
 ///   5d), and the higher one wins. maxPrice is 0 when none fits, when
-///   maxHousingPayment <= 0, or without a term; a price of 0 is never an answer (with a
-///   down payment of 0 only the PMI side remains).
+///   maxHousingPayment <= 0, without income or without a term; a price of 0 is never an
+///   answer (with a down payment of 0 only the PMI side remains).
 /// - maxLoan = maxPrice - downPayment (0 without a price); payment is the housing
 ///   payment at maxPrice and its parts principalAndInterest, taxPart, insurancePart,
 ///   hoaPart and pmiPart (all 0 without a price).
 /// Results keep full precision; the page shows the price rounded down.
 ///
-/// Inputs: a negative or NaN amount, and a ratio outside 0..1, is refused (the input
-/// keeps its value).
+/// Inputs: a negative, NaN or infinite amount, and a ratio outside 0..1, is refused (the
+/// input keeps its value).
 class AffordabilityCalc : public BaseCalc
 {
     Q_OBJECT
