@@ -223,54 +223,80 @@ Item {
                 headerFocusable: true
                 title: qsTr("Highest price by rate")
 
-                content: Column {
+                content: Item {
+                    id: rateSteps
+
                     objectName: "rateSteps"
                     anchors.left: parent ? parent.left : undefined
                     anchors.right: parent ? parent.right : undefined
-                    topPadding: 4
-                    bottomPadding: 12
-                    spacing: 4
+                    height: stepsColumn.height
+                    // Read with the keyboard as one list: each rate with its price.
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.List
+                    Accessible.name: qsTr("Highest price by rate")
+                    Accessible.description: {
+                        var steps = root.calc ? root.calc.rateSteps : []
+                        var lines = []
+                        for (var i = 0; i < steps.length; ++i)
+                            lines.push(qsTr("At %1: %2").arg(Utils.percentToStr(steps[i].rate * 100))
+                                       .arg(steps[i].maxPrice > 0 ? root.__money(steps[i].maxPrice, false) : qsTr("none")))
+                        return lines.join(", ")
+                    }
+                    Accessible.focusable: true
+                    Accessible.focused: activeFocus
 
-                    Repeater {
-                        model: root.calc ? root.calc.rateSteps : []
+                    FocusMark {
+                        visible: rateSteps.activeFocus
+                    }
 
-                        Item {
-                            readonly property bool current: root.calc && Math.abs(modelData.rate - root.calc.rate) < 1e-9
-                            width: parent.width
-                            height: 22
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: qsTr("At %1: %2").arg(rateText.text).arg(stepPrice.text)
+                    Column {
+                        id: stepsColumn
 
-                            TextCtl {
-                                id: rateText
-                                anchors.left: parent.left
-                                anchors.leftMargin: 20
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 80
-                                font.pixelSize: Consts.tableFontPointSize
-                                font.weight: parent.current ? Font.DemiBold : Font.Normal
-                                text: Utils.percentToStr(modelData.rate * 100)
-                            }
+                        width: parent.width
+                        topPadding: 4
+                        bottomPadding: 12
+                        spacing: 4
 
-                            Rectangle {
-                                anchors.left: rateText.right
-                                anchors.verticalCenter: parent.verticalCenter
-                                height: 12
-                                radius: 2
-                                width: root.__stepMaximum > 0
-                                       ? Math.max(1, (parent.width - 20 - rateText.width - 130) * modelData.maxPrice / root.__stepMaximum)
-                                       : 0
-                                color: parent.current ? Consts.colorAccent : Consts.colorDelimiterLine
-                            }
+                        Repeater {
+                            model: root.calc ? root.calc.rateSteps : []
 
-                            TextCtl {
-                                id: stepPrice
-                                anchors.right: parent.right
-                                anchors.rightMargin: 20
-                                anchors.verticalCenter: parent.verticalCenter
-                                font.pixelSize: Consts.tableFontPointSize
-                                font.weight: parent.current ? Font.DemiBold : Font.Normal
-                                text: modelData.maxPrice > 0 ? root.__money(modelData.maxPrice, false) : "\u2014"
+                            Item {
+                                readonly property bool current: root.calc && Math.abs(modelData.rate - root.calc.rate) < 1e-9
+                                width: parent.width
+                                height: 22
+                                Accessible.ignored: true
+
+                                TextCtl {
+                                    id: rateText
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: 20
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 80
+                                    font.pixelSize: Consts.tableFontPointSize
+                                    font.weight: parent.current ? Font.DemiBold : Font.Normal
+                                    text: Utils.percentToStr(modelData.rate * 100)
+                                }
+
+                                Rectangle {
+                                    anchors.left: rateText.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    height: 12
+                                    radius: 2
+                                    width: root.__stepMaximum > 0
+                                           ? Math.max(1, (parent.width - 20 - rateText.width - 130) * modelData.maxPrice / root.__stepMaximum)
+                                           : 0
+                                    color: parent.current ? Consts.colorAccent : Consts.colorDelimiterLine
+                                }
+
+                                TextCtl {
+                                    id: stepPrice
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 20
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    font.pixelSize: Consts.tableFontPointSize
+                                    font.weight: parent.current ? Font.DemiBold : Font.Normal
+                                    text: modelData.maxPrice > 0 ? root.__money(modelData.maxPrice, false) : "\u2014"
+                                }
                             }
                         }
                     }

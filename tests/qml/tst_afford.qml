@@ -261,6 +261,11 @@ Item {
             // The prices by rate: rate - 1 % to rate + 1 %, the current one among them.
             compare(afford.rateSteps.length, 9)
             compare(afford.rateSteps[4].maxPrice, afford.maxPrice)
+            // Read out as one list, the rate on the form with the price above.
+            var steps = child("rateSteps")
+            var current = "At 4.500%: " + Tools.toLocaleCurrencyString("en-US", afford.maxPrice, false)
+            tryVerify(function() { return steps.Accessible.description.indexOf(current) >= 0 }, 5000,
+                      steps.Accessible.description)
         }
     }
 
