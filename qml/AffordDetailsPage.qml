@@ -183,8 +183,8 @@ Item {
                     Button {
                         id: useButton
                         objectName: "usePriceButton"
-                        visible: root.canUsePrice
-                        enabled: root.__hasPrice
+                        // Without a price there is nothing to hand on.
+                        visible: root.canUsePrice && root.__hasPrice
                         text: qsTr("Use this price")
                         Accessible.name: text
                         style: W8DefaultButtonStyle { defaultButton: true }

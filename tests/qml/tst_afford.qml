@@ -205,7 +205,7 @@ Item {
             verify(words.text.indexOf(data.words) >= 0, words.text)
             var texts = H.visibleTexts(details).join(" | ")
             verify(texts.indexOf("NaN") < 0 && texts.indexOf("Infinity") < 0, texts)
-            verify(!findChild(details, "usePriceButton").enabled)
+            verify(!findChild(details, "usePriceButton").visible)
             verify(!child("paymentPanel").visible)
         }
 
