@@ -298,6 +298,10 @@ Item {
             var details = H.child(favTest, page, "affordDetails")
             var shown = Tools.toLocaleCurrencyString("en-US", Math.floor(budgetCalc.maxPrice), false)
             tryVerify(function() { return H.shows(details, shown) }, 5000, shown + " among " + H.visibleTexts(details).join(" | "))
+            // Its row in the list names the highest price.
+            var rowTexts = H.visibleTexts(H.child(favTest, page, "favoritesList")).join(" | ")
+            verify(rowTexts.indexOf(Tools.toLocaleCurrencyString("en-US", budgetCalc.maxPrice)) >= 0, rowTexts)
+            verify(rowTexts.indexOf("NaN") < 0, rowTexts)
             // A favorite is not the form: nothing to hand on from here.
             verify(!findChild(details, "usePriceButton").visible)
         }

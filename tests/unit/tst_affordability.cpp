@@ -273,6 +273,8 @@ void TstAffordability::storedKeys()
                             "insurance", "hoa", "pmi", "rate", "term"})
         QVERIFY2(map.contains(key), key);
     QCOMPARE(map.value("frontRatio").toDouble(), 0.3);
+    // The favorites list shows a price: the highest one.
+    QCOMPARE(map.value("price").toDouble(), calc.maxPrice());
 
     const std::unique_ptr<BaseCalc> copy = CalcKinds::create("affordability");
     QVERIFY(copy);

@@ -86,6 +86,9 @@ inline constexpr CalcMapKey affordability[] = {
     {"insurance", CalcMapKey::Real, "insurance"},
     {"hoa", CalcMapKey::Real, "hoa"},
     {"pmi", CalcMapKey::Real, "pmi"},
+    // The highest price travels as "price", the amount a favorite's row shows. It is a
+    // result: loading it sets nothing (the property is read-only).
+    {"price", CalcMapKey::Real, "maxPrice"},
 };
 
 /// The stored type of a key that some calculation writes; false for any other key.
