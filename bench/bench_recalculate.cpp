@@ -28,12 +28,21 @@ void fastestOfRepetitions(benchmark::internal::Benchmark *bench)
 // The whole recalculation: results, monthly rows with dates, yearly rows, three
 // model refills and the chart lists. With extras (every kind of extra payment) the
 // schedule runs its extras rules, ends early and is computed a second time without
-// them for the interest saved.
-void BM_Recalculate(benchmark::State &state, bool extras)
+// them for the interest saved. With an ARM (a 5/1 rising to its cap, monthly extras)
+// the payment is worked out again at every adjustment, in both runs.
+void BM_Recalculate(benchmark::State &state, bool extras, bool arm = false)
 {
     MortgageCalc calc;
     setExampleMortgage(calc, QDate(2024, 1, 31), int(state.range(0)));
-    if (extras) {
+    if (arm) {
+        calc.setArmFixedYears(5);
+        calc.setArmFullyIndexedRate(0.08);
+        calc.setArmFirstCap(0.02);
+        calc.setArmPeriodicCap(0.01);
+        calc.setArmLifeCap(0.05);
+        calc.setArmFloorRate(0.0275);
+        calc.setExtraMonthly(100);
+    } else if (extras) {
         calc.setExtraMonthly(25);
         calc.setExtraYearly(500);
         calc.setExtraOnce(5000);
@@ -47,6 +56,7 @@ void BM_Recalculate(benchmark::State &state, bool extras)
 }
 BENCHMARK_CAPTURE(BM_Recalculate, plain, false)->Arg(100)->Arg(30)->Apply(fastestOfRepetitions);
 BENCHMARK_CAPTURE(BM_Recalculate, extras, true)->Arg(100)->Apply(fastestOfRepetitions);
+BENCHMARK_CAPTURE(BM_Recalculate, armWithExtras, true, true)->Arg(100)->Apply(fastestOfRepetitions);
 
 struct Part
 {

@@ -40,6 +40,16 @@ QtObject {
         function onExtraYearlyChanged() { root.__extrasEdited() }
         function onExtraOnceChanged() { root.__extrasEdited() }
         function onExtraOnceDateChanged() { root.__extrasEdited() }
+        // The adjustable rate and the recast are kept the same way.
+        function onExtraLowersPaymentChanged() { root.__extrasEdited() }
+        function onArmFixedYearsChanged() { root.__extrasEdited() }
+        function onArmAdjustMonthsChanged() { root.__extrasEdited() }
+        function onArmFullyIndexedRateChanged() { root.__extrasEdited() }
+        function onArmFirstCapChanged() { root.__extrasEdited() }
+        function onArmPeriodicCapChanged() { root.__extrasEdited() }
+        function onArmLifeCapChanged() { root.__extrasEdited() }
+        function onArmFloorRateChanged() { root.__extrasEdited() }
+        function onArmWorstCaseChanged() { root.__extrasEdited() }
     }
 
     property Connections __rows: Connections {

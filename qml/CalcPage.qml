@@ -7,6 +7,7 @@ import QtQuick.Layouts 1.1
 import Ondrix 1.0
 import "controls"
 import "common/Constants.js" as Consts
+import "common/ArmTerms.js" as ArmTerms
 import "common/Kinds.js" as Kinds
 import "common/Utils.js" as Utils
 
@@ -28,11 +29,14 @@ Item {
     /// Shows an offer in the mortgage tab: the home price, the down payment as a percent
     /// of it, the rate in percent and the term in years; the other inputs stay.
     /// The extra payments set in the calculator stay, and a notice says so.
-    function showOffer(price, percentDown, ratePercent, termYears) {
+    /// `armTerms` (RatesModel.armTerms) makes the rate adjust as the offer's; without
+    /// them the rate is fixed.
+    function showOffer(price, percentDown, ratePercent, termYears, armTerms) {
         priceField.value = price
         downPaymentField.value = percentDown
         mortgageRateField.value = ratePercent
         mortgageTermField.value = termYears
+        ArmTerms.apply(mortgageCalc, armTerms, mortgageCalc.rate)
         pageControl.selectedPage = Kinds.indexOf(mortgageCalc.kind)
         if (mortgageCalc.extraMonthly > 0 || mortgageCalc.extraYearly > 0 || mortgageCalc.extraOnce > 0) {
             // The extra payments' header line is at the top of the details.

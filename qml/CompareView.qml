@@ -37,17 +37,25 @@ Item {
     }
 
     // Whether any favorite makes extra payments; their rows show only then.
-    readonly property bool __hasExtras: {
-        var columns = comparison.columns
+    readonly property bool __hasExtras: __anyColumnHas(comparison.columns, "interestSaved")
+    // Whether any favorite has an adjustable rate; its rows show only then.
+    readonly property bool __hasArm: __anyColumnHas(comparison.columns, "armFixedYears")
+
+    function __anyColumnHas(columns, key) {
         for (var i = 0; i < columns.length; ++i) {
-            if (columns[i].interestSaved !== undefined)
+            if (columns[i][key] !== undefined)
                 return true
         }
         return false
     }
 
     // The rows of the table: the key of a column's figure and how to show it.
-    readonly property var __rows: __baseRows.filter(__rowShown).concat(__hasExtras ? __extraRows : [])
+    readonly property var __rows: __baseRows.filter(__rowShown).concat(__hasArm ? __armRows : [],
+                                                                         __hasExtras ? __extraRows : [])
+    readonly property var __armRows: [
+        { key: "rateChanges", title: qsTr("Rate changes"), format: "arm" },
+        { key: "highestPayment", title: qsTr("Highest payment"), format: "money" }
+    ]
     readonly property var __extraRows: [
         { key: "extras", title: qsTr("Extra payments"), format: "extras" },
         { key: "interestSaved", title: qsTr("Interest saved"), format: "money" }
@@ -69,14 +77,7 @@ Item {
     // A row of a figure only some kinds have shows while a favorite compared has it;
     // the others show "—" in it.
     function __rowShown(row) {
-        if (!row.optional)
-            return true
-        var columns = comparison.columns
-        for (var i = 0; i < columns.length; ++i) {
-            if (columns[i][row.key] !== undefined)
-                return true
-        }
-        return false
+        return !row.optional || __anyColumnHas(comparison.columns, row.key)
     }
 
     // "$100/mo, $1,000/yr, $5,000 in Jun, 2028", or nothing without extra payments.
@@ -97,8 +98,17 @@ Item {
         return parts.join(", ")
     }
 
+    // "After 5 years, up to 9.000%", or nothing for a fixed rate.
+    function __armText(column) {
+        if (column.armFixedYears === undefined)
+            return ""
+        return qsTr("After %n year(s), up to %1", "", column.armFixedYears)
+                .arg(Utils.percentToStr(column.armHighestRate * 100))
+    }
+
     function cellText(column, row) {
-        var value = column ? (row.format === "extras" ? __extrasText(column) : column[row.key]) : undefined
+        var value = column ? (row.format === "extras" ? __extrasText(column)
+                              : row.format === "arm" ? __armText(column) : column[row.key]) : undefined
         if (value === undefined || value === null || value === "")
             return "\u2014"
         switch (row.format) {

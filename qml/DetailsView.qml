@@ -115,6 +115,11 @@ Item {
                 calc: root.calc
             }
 
+            ArmPanel {
+                Layout.fillWidth: true
+                calc: root.calc
+            }
+
             CollapsingPanel {
                 objectName: "payoffPanel"
                 Layout.fillWidth: true

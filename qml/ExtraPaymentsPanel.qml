@@ -48,6 +48,11 @@ CollapsingPanel {
                 && once.getFullYear() * 12 + once.getMonth() < first.getFullYear() * 12 + first.getMonth();
         var beforeText = qsTr("The one-time payment is before the first payment");
         var savings = [];
+        if (calc.extraLowersPayment && calc.finalPayment > 0 && !onceBefore) {
+            var lower = qsTr("Payment falls to %1").arg(__finalPayment.text);
+            return __interestSaved.value >= 0.005
+                    ? qsTr("%1 — %2 less interest").arg(lower).arg(__interestSaved.text) : lower;
+        }
         if (calc.paymentsSaved > 0)
             savings.push(qsTr("%1 sooner").arg(__span(calc.paymentsSaved)));
         if (__interestSaved.value >= 0.005)
@@ -89,6 +94,12 @@ CollapsingPanel {
         // The difference of the two totals as shown, to the cent.
         value: root.calc ? (Math.round((root.calc.interestSaved + root.calc.totalInterest) * 100)
                             - Math.round(root.calc.totalInterest * 100)) / 100 : 0
+    }
+
+    CurrencyFormatter {
+        id: __finalPayment
+
+        value: root.calc ? root.calc.finalPayment : 0
     }
 
     // Edits go to the calculation; what the calculation gets from elsewhere (a favorite
@@ -190,6 +201,25 @@ CollapsingPanel {
                 font.family: Consts.fontBase
                 font.pixelSize: Consts.bigFontPointSize
             }
+        }
+
+        CalcChoiceRow {
+            objectName: "extraLowersPayment"
+            calc: root.calc
+            calcProperty: "extraLowersPayment"
+            title: qsTr("Extra payments")
+            choices: [qsTr("Pay off sooner"), qsTr("Lower my payment")]
+        }
+
+        // Payments change with the rate too: an adjustable one shows its own panel.
+        CalcChoiceRow {
+            objectName: "armChoice"
+            calc: root.calc
+            calcProperty: "armFixedYears"
+            title: qsTr("Rate")
+            choices: [qsTr("Fixed"), qsTr("Adjustable")]
+            valueOf: function (index) { return index === 1 ? Math.min(5, root.calc.term) : 0 }
+            choiceOf: function (years) { return years > 0 ? 1 : 0 }
         }
     }
 }

@@ -236,8 +236,8 @@ Item {
     Connections {
         target: ratesPage
 
-        function onCalculateOffer(homePrice, percentDown, ratePercent, termYears) {
-            calcPage.showOffer(homePrice, percentDown, ratePercent, termYears)
+        function onCalculateOffer(homePrice, percentDown, ratePercent, termYears, armTerms) {
+            calcPage.showOffer(homePrice, percentDown, ratePercent, termYears, armTerms)
             root.selectedPage = 0
             // Not left on the offer's button, now on a hidden page.
             calcPage.focusForm()

@@ -22,7 +22,8 @@ Item {
 
     /// An offer to work out in the calculator: the searched home price and percent
     /// down, the offer's rate in percent and its product's term in years.
-    signal calculateOffer(double homePrice, int percentDown, double ratePercent, int termYears)
+    /// `armTerms`: the offer's adjustable-rate terms (RatesModel.armTerms), empty for a fixed rate.
+    signal calculateOffer(double homePrice, int percentDown, double ratePercent, int termYears, var armTerms)
 
     // Looks up the user's postal code while the form has none.
     function activate() {
@@ -75,7 +76,7 @@ Item {
         GAnalytics.sendEvent("Rates", "Offer to calculator");
         // The calculator gets the price as typed; the costs keep the one the offers were priced on.
         calculateOffer(ratesModel.resultTypedHomePrice, ratesModel.resultPercentDown, rate,
-                       ratesModel.resultTermYears);
+                       ratesModel.resultTermYears, ratesModel.armTerms(offerRow));
     }
 
     implicitWidth: layout.implicitWidth

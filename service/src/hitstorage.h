@@ -21,16 +21,19 @@ struct StoredHit
 class HitStorage
 {
 public:
-    enum class Outcome { Stored, Busy, Failed };
+    enum class Outcome { Stored, Busy, Failed, Lost };
 
     virtual ~HitStorage() = default;
 
     // Stores the hits in one transaction, all or none. Busy when someone else held the store
-    // past the store's short wait; Failed (with the reason in error) for any other refusal.
+    // past the store's short wait; Lost when the store went away (a broken connection: the
+    // store is of no further use); Failed (with the reason in error) for any other refusal.
     virtual Outcome storeAll(const std::vector<StoredHit> &hits, std::string &error) = 0;
     // Deletes hits older than maxDays, then the oldest hits while the data takes more than
     // maxBytes, and gives the space back. Returns the rows deleted.
     virtual std::int64_t prune(int maxDays, std::int64_t maxBytes) = 0;
     // The size limit alone, cheap while it holds: applied after every batch stored.
     virtual std::int64_t trim(std::int64_t maxBytes) = 0;
+    // Whether the store answers a trivial query right now.
+    virtual bool answers() = 0;
 };

@@ -202,6 +202,11 @@ std::int64_t HitStore::usedBytes()
     return (pragma("PRAGMA page_count") - pragma("PRAGMA freelist_count")) * pragma("PRAGMA page_size");
 }
 
+bool HitStore::answers()
+{
+    return sqlite3_exec(m_db, "SELECT 1", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 int HitStore::autoVacuum()
 {
     return static_cast<int>(pragma("PRAGMA auto_vacuum"));

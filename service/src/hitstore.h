@@ -40,6 +40,7 @@ public:
     // converted once, here, off the start-up path.
     std::int64_t prune(int maxDays, std::int64_t maxBytes) override;
     std::int64_t trim(std::int64_t maxBytes) override;
+    bool answers() override;
     // Bytes the hits take (the pages in use, without the free ones).
     std::int64_t usedBytes();
 

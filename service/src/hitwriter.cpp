@@ -5,11 +5,13 @@
 
 #include "accesslog.h"
 
+#include <algorithm>
 #include <utility>
 
 HitWriter::HitWriter(Open open, Settings settings)
     : m_open(std::move(open))
     , m_settings(settings)
+    , m_reopenDelay(settings.firstReopen)
 {
     tryOpen();
     m_nextPrune = std::chrono::steady_clock::now(); // the retention is applied once at start
@@ -24,6 +26,8 @@ HitWriter::~HitWriter()
     }
     m_wake.notify_all();
     m_thread.join();
+    for (Done &done : m_checks)
+        done(false);
 }
 
 HitWriter::Admission HitWriter::submit(StoredHit hit, Done done)
@@ -40,9 +44,26 @@ HitWriter::Admission HitWriter::submit(StoredHit hit, Done done)
     return Admission::Queued;
 }
 
+void HitWriter::check(Done done)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // A few waiting checks say as much as many.
+        if (m_available && !m_stop && m_checks.size() < 64) {
+            m_checks.push_back(std::move(done));
+            done = nullptr;
+        }
+    }
+    if (done)
+        done(false);
+    else
+        m_wake.notify_one();
+}
+
 bool HitWriter::tryOpen()
 {
-    m_nextOpen = std::chrono::steady_clock::now() + m_settings.reopenPeriod;
+    m_nextOpen = std::chrono::steady_clock::now() + m_reopenDelay;
+    m_reopenDelay = std::min(m_reopenDelay * 2, m_settings.reopenPeriod);
     try {
         m_storage = m_open();
     } catch (const std::exception &e) {
@@ -55,6 +76,7 @@ bool HitWriter::tryOpen()
     if (!m_lastOpenError.empty())
         AccessLog::info("hits-available", {});
     m_lastOpenError.clear();
+    m_reopenDelay = m_settings.firstReopen;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_available = true;
     return true;
@@ -68,6 +90,14 @@ void HitWriter::run()
         if (!m_available && now >= m_nextOpen) {
             lock.unlock();
             tryOpen();
+            lock.lock();
+            continue;
+        }
+        if (!m_checks.empty()) {
+            std::deque<Done> checks;
+            checks.swap(m_checks);
+            lock.unlock();
+            runChecks(checks);
             lock.lock();
             continue;
         }
@@ -107,6 +137,10 @@ void HitWriter::storeBatch(std::deque<Pending> &batch)
         AccessLog::error("hit-not-stored", {{"reason", error}, {"hits", hits.size()}});
     for (Pending &pending : batch)
         pending.done(stored);
+    if (outcome == HitStorage::Outcome::Lost) {
+        lose(error);
+        return;
+    }
     if (outcome == HitStorage::Outcome::Busy) {
         // The hits that queued meanwhile would wait as long again for the same lock: each is
         // answered now, so that none waits much longer than the store's short wait.
@@ -120,6 +154,33 @@ void HitWriter::storeBatch(std::deque<Pending> &batch)
     }
     if (stored && m_settings.maxBytes > 0)
         m_trimmed += m_storage->trim(m_settings.maxBytes); // the size limit holds after every batch
+}
+
+void HitWriter::runChecks(std::deque<Done> &checks)
+{
+    // Lost and reopened meanwhile, or asked before a loss: the answer is the store's now.
+    const bool answers = m_storage && m_storage->answers();
+    if (m_storage && !answers)
+        lose("the store does not answer");
+    for (Done &done : checks)
+        done(answers);
+}
+
+void HitWriter::lose(const std::string &reason)
+{
+    AccessLog::error("hits-unavailable", {{"reason", reason}});
+    m_lastOpenError = reason;
+    m_storage.reset();
+    std::deque<Pending> waiting;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_available = false;
+        waiting.swap(m_queue);
+    }
+    for (Pending &pending : waiting)
+        pending.done(false);
+    m_reopenDelay = m_settings.firstReopen;
+    m_nextOpen = std::chrono::steady_clock::now() + m_reopenDelay;
 }
 
 void HitWriter::prune()

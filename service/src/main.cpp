@@ -3,6 +3,7 @@
 
 #include "accesslog.h"
 #include "buildsettings.h"
+#include "pghitstore.h"
 #include "quarvelserver.h"
 #include "serviceoptions.h"
 
@@ -119,7 +120,7 @@ int main(int argc, char *argv[])
     AccessLog::info("listening", {{"address", options.bind},
                                   {"port", port},
                                   {"data", options.dataDir},
-                                  {"hits", options.hitsFile},
+                                  {"hits", PgHitStore::redacted(options.hitsFile)},
                                   {"maxConnections", options.maxConnections},
                                   {"descriptors", descriptors}});
 

@@ -8,6 +8,7 @@
 #include "form.h"
 #include "hitstore.h"
 #include "hitvalidator.h"
+#include "pghitstore.h"
 
 #include <boost/asio/ip/address.hpp>
 
@@ -90,6 +91,7 @@ const QuarvelServer::Route *QuarvelServer::route(std::string_view path)
         {"/mortgage-rates/", Route::ExactOrWithoutSlash, true, maxBodyBytes, &QuarvelServer::mortgageRates},
         {"/system/img/inst/", Route::Prefix, false, maxBodyBytes, &QuarvelServer::logo},
         {"/collect", Route::Exact, true, maxHitBytes, &QuarvelServer::collect},
+        {"/healthz", Route::Exact, false, maxBodyBytes, &QuarvelServer::health},
     };
     for (const Route &r : routes) {
         if (r.matches(path))
@@ -122,7 +124,12 @@ QuarvelServer::QuarvelServer(const ServiceOptions &options)
     writing.maxDays = options.hitsMaxDays;
     writing.maxBytes = static_cast<std::int64_t>(options.hitsMaxMb) << 20;
     m_hitWriter = std::make_unique<HitWriter>(
-        [path = options.hitsFile] { return std::make_unique<HitStore>(path); }, writing);
+        [location = options.hitsFile]() -> std::unique_ptr<HitStorage> {
+            if (PgHitStore::isConnection(location))
+                return std::make_unique<PgHitStore>(location);
+            return std::make_unique<HitStore>(location);
+        },
+        writing);
 
     HttpLimits limits;
     limits.requestTimeout = std::chrono::seconds(options.requestTimeoutSeconds);
@@ -324,6 +331,24 @@ void QuarvelServer::collect(const HttpRequest &request, HttpReply &reply)
         };
         if (m_hitWriter->submit(std::move(hit), answer) != HitWriter::Admission::Queued)
             answer(false);
+    };
+}
+
+void QuarvelServer::health(const HttpRequest &, HttpReply &reply)
+{
+    // Serving, since this runs; the store is asked on its writer's thread.
+    reply.later = [this](std::function<void(HttpReply)> send) {
+        m_hitWriter->check([send](bool answers) {
+            HttpReply reply;
+            reply.headers.emplace_back("Cache-Control", "no-store");
+            if (answers) {
+                reply.contentType = jsonType;
+                reply.body = R"({"status":"ok"})";
+            } else {
+                sendError(reply, 503, ErrorText::hitStoreDown);
+            }
+            send(std::move(reply));
+        });
     };
 }
 

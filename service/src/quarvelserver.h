@@ -54,6 +54,8 @@ private:
     void mortgageRates(const HttpRequest &request, HttpReply &reply);
     void logo(const HttpRequest &request, HttpReply &reply);
     void collect(const HttpRequest &request, HttpReply &reply);
+    // 200 while the hit store answers, 503 while it does not.
+    void health(const HttpRequest &request, HttpReply &reply);
 
     // The requester: the peer, or the last X-Forwarded-For entry a proxy on this machine added.
     std::string clientAddress(const HttpRequest &request) const;

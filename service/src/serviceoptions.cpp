@@ -180,7 +180,7 @@ std::string ServiceOptions::usage()
            "  --port N               port (default 8750; 0 lets the system pick a free one)\n"
            "  --port-file FILE       write the port to FILE once listening\n"
            "  --data DIR             data folder (default: ../share/quarvel-service from the executable)\n"
-           "  --hits FILE            hit database (default: DIR/hits.db)\n"
+           "  --hits FILE|URL        hit database (default: DIR/hits.db); a postgresql:// URL for a shared one\n"
            "  --default-postal CODE  postal code for loopback and private addresses (10001)\n"
            "  --trust-forwarded      place loopback peers by their X-Forwarded-For address\n"
            "  --threads N            I/O threads (default: one per core)\n"

@@ -22,8 +22,9 @@ inline double annuityPayment(double balance, double monthlyRate, int months)
     return balance * monthlyRate / (1 - std::pow(1 + monthlyRate, -months));
 }
 
-/// How far an adjustable rate may move, in percentage points, and the rate it never goes
-/// below, percent. The floor is the caller's: the product's margin where it is known.
+/// How far an adjustable rate may move and the rate it never goes below, in the unit of
+/// the rates handed to armNextRate (percent for the offers, fractions in the calculator).
+/// The floor is the caller's: the product's margin where it is known.
 struct ArmCaps
 {
     double firstCap = 0;

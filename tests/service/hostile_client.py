@@ -472,6 +472,9 @@ def broken_store():
             check(version is not None and version[0] == 200, "broken hit store: version file answered")
             hit = exchange(service, post(b"/collect", HIT))
             check(hit is not None and hit[0] == 503 and b'"error"' in hit[2], "broken hit store: /collect 503")
+            health = exchange(service, get(b"/healthz"))
+            check(health is not None and health[0] == 503 and b'"error"' in health[2],
+                  "broken hit store: /healthz 503, so a balancer sends hits elsewhere")
             if hits == not_a_database:
                 # Beyond the connection cap a new connection is closed at once. (The connections
                 # above end on the service's side a moment after the client closes them.)
@@ -679,6 +682,10 @@ def few_descriptors():
 
 
 def idle_descriptors(service, name):
+    # The port file is written just before the line that says so.
+    deadline = time.monotonic() + 5
+    while '"listening"' not in service.log() and time.monotonic() < deadline:
+        time.sleep(0.01)
     started = [json.loads(line) for line in service.log().splitlines() if '"listening"' in line]
     allowed = started[0].get("maxConnections") if started else None
     if name == "default cap":

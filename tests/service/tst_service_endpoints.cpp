@@ -180,6 +180,7 @@ private slots:
     void cleanupTestCase();
 
     void versionFile();
+    void healthWithAnsweringStore();
     void geoip_data();
     void geoip();
     void geoipIgnoresForwardedUnlessTrusted();
@@ -254,6 +255,17 @@ void TestServiceEndpoints::versionFile()
                 .match(QString::fromStdString(body["version"].get<std::string>()))
                 .hasMatch());
     QVERIFY(body["url"].get<std::string>().rfind("http", 0) == 0);
+}
+
+void TestServiceEndpoints::healthWithAnsweringStore()
+{
+    const int before = rowCount(m_service.hitsFile());
+    const auto result = m_client->get("/healthz");
+    QVERIFY(result);
+    QCOMPARE(result->status, 200);
+    QCOMPARE(parse(result), json({{"status", "ok"}}));
+    QCOMPARE(QString::fromStdString(result->header("Cache-Control")), QString("no-store"));
+    QCOMPARE(rowCount(m_service.hitsFile()), before); // no hit
 }
 
 void TestServiceEndpoints::geoip_data()

@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QTimerEvent>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -134,6 +136,60 @@ void BaseCalc::setExtraOnceDate(const QDate &date)
     setInput(m_extraOnceDate, date, &BaseCalc::extraOnceDateChanged);
 }
 
+void BaseCalc::setExtraLowersPayment(bool lowers)
+{
+    setInput(m_extraLowersPayment, lowers, &BaseCalc::extraLowersPaymentChanged);
+}
+
+void BaseCalc::setArmFixedYears(int years)
+{
+    // Until a term is set (a form binding its fields in any order) any count is taken;
+    // a term cut below it later just leaves no adjustment.
+    if (years < 0 || (m_term > 0 && years > m_term))
+        refuse(&BaseCalc::armFixedYearsChanged,
+               tr("The fixed years must lie between 0 and the term of %n year(s)", nullptr, m_term));
+    else
+        setInput(m_armFixedYears, years, &BaseCalc::armFixedYearsChanged);
+}
+
+void BaseCalc::setArmAdjustMonths(int months)
+{
+    if (months < 1 || months > 120)
+        refuse(&BaseCalc::armAdjustMonthsChanged, tr("The rate changes every 1 to 120 months"));
+    else
+        setInput(m_armAdjustMonths, months, &BaseCalc::armAdjustMonthsChanged);
+}
+
+void BaseCalc::setArmFullyIndexedRate(double rate)
+{
+    setRateInput(m_armFullyIndexedRate, rate, &BaseCalc::armFullyIndexedRateChanged);
+}
+
+void BaseCalc::setArmFirstCap(double cap)
+{
+    setRateInput(m_armFirstCap, cap, &BaseCalc::armFirstCapChanged);
+}
+
+void BaseCalc::setArmPeriodicCap(double cap)
+{
+    setRateInput(m_armPeriodicCap, cap, &BaseCalc::armPeriodicCapChanged);
+}
+
+void BaseCalc::setArmLifeCap(double cap)
+{
+    setRateInput(m_armLifeCap, cap, &BaseCalc::armLifeCapChanged);
+}
+
+void BaseCalc::setArmFloorRate(double rate)
+{
+    setRateInput(m_armFloorRate, rate, &BaseCalc::armFloorRateChanged);
+}
+
+void BaseCalc::setArmWorstCase(bool worst)
+{
+    setInput(m_armWorstCase, worst, &BaseCalc::armWorstCaseChanged);
+}
+
 void BaseCalc::loadFromMap(const QVariantMap &map)
 {
     CalcMapKeys::read(this, map, CalcMapKeys::common);
@@ -226,24 +282,45 @@ void BaseCalc::storeSchedule(PaymentRows &rows, int payments)
     publish(m_lastPaymentDate, m_startDate.addMonths(payments - 1), &BaseCalc::lastPaymentDateChanged);
 }
 
-void BaseCalc::finishRecalculation(const ExtraPlan &extras, double loan, double monthlyRate, double payment,
-                                   int months, int payments, double interest)
+void BaseCalc::finishRecalculation(const ExtraPlan &extras, double loan, const RatePath &start,
+                                   const RatePath &end, int months, int payments, double interest)
 {
     const bool saves = extras.active && months > 0;
     // The payments saved are signalled before the interest.
     publish(m_paymentsSaved, saves ? months - payments : 0, &BaseCalc::paymentsSavedChanged);
-    publish(m_interestSaved,
-            saves ? interestWithoutExtras(loan, monthlyRate, payment, months) - interest : 0.0,
+    publish(m_interestSaved, saves ? interestWithoutExtras(loan, start) - interest : 0.0,
             &BaseCalc::interestSavedChanged);
+
+    const bool arm = armActive() && months > 0;
+    const double charges = taxPerMonth() + insurancePerMonth();
+    publish(m_armFirstAdjustedPayment, arm && !end.firstAdjustment ? end.firstAdjustedPayment + charges : 0.0,
+            &BaseCalc::armFirstAdjustedPaymentChanged);
+    publish(m_armHighestPayment, arm ? end.highestPayment + charges : 0.0,
+            &BaseCalc::armHighestPaymentChanged);
+    publish(m_armHighestRate, arm ? end.highestRate : 0.0, &BaseCalc::armHighestRateChanged);
+    const bool varies = arm || (m_extraLowersPayment && saves);
+    publish(m_finalPayment, varies ? end.payment + charges : 0.0, &BaseCalc::finalPaymentChanged);
     rebuildAnnualRows();
     rebuildGraphicData();
 }
 
 QVector<SummaryLine> BaseCalc::termSummary(const SummaryFormat &format) const
 {
-    return {{tr("Rate"), format.percent(m_rate)},
-            {tr("Term"), tr("%n year(s)", nullptr, m_term)},
-            {tr("Start"), format.month(m_startDate)}};
+    QVector<SummaryLine> lines{{tr("Rate"), format.percent(m_rate)},
+                               {tr("Term"), tr("%n year(s)", nullptr, m_term)},
+                               {tr("Start"), format.month(m_startDate)}};
+    if (armActive()) {
+        lines << SummaryLine{tr("Rate fixed for"), tr("%n year(s)", nullptr, m_armFixedYears)}
+              << SummaryLine{tr("Then changes every"), tr("%n month(s)", nullptr, m_armAdjustMonths)}
+              << SummaryLine{tr("Index + margin"),
+                             m_armWorstCase ? tr("Rises all it may") : format.percent(m_armFullyIndexedRate)}
+              << SummaryLine{tr("Caps (first, later, life)"),
+                             QStringLiteral("%1 / %2 / %3")
+                                 .arg(format.percent(m_armFirstCap), format.percent(m_armPeriodicCap),
+                                      format.percent(m_armLifeCap))}
+              << SummaryLine{tr("Never below"), format.percent(m_armFloorRate)};
+    }
+    return lines;
 }
 
 BaseCalc::ExtraPlan BaseCalc::extraPlan(int months) const
@@ -253,6 +330,7 @@ BaseCalc::ExtraPlan BaseCalc::extraPlan(int months) const
     plan.yearly = m_extraYearly;
     plan.once = m_extraOnce;
     plan.active = plan.monthly > 0 || plan.yearly > 0 || plan.once > 0;
+    plan.lowersPayment = m_extraLowersPayment;
     if (plan.once > 0 && m_startDate.isValid() && m_extraOnceDate.isValid()) {
         // Row i is dated startDate.addMonths(i), which keeps the start's year-month
         // arithmetic whatever the day.
@@ -264,13 +342,47 @@ BaseCalc::ExtraPlan BaseCalc::extraPlan(int months) const
     return plan;
 }
 
-double BaseCalc::interestWithoutExtras(double loan, double monthlyRate, double payment, int months)
+BaseCalc::RatePath BaseCalc::ratePath(double loan, int months) const
+{
+    RatePath path;
+    path.months = months;
+    path.rate = m_rate;
+    path.startRate = m_rate;
+    path.monthlyRate = m_rate / 12;
+    path.payment = loanmath::annuityPayment(loan, path.monthlyRate, months);
+    path.highestPayment = path.payment;
+    path.highestRate = m_rate;
+    path.nextChange = months;
+    if (armActive()) {
+        path.nextChange = int(std::min<qint64>(qint64(12) * m_armFixedYears, months));
+        path.adjustMonths = m_armAdjustMonths;
+        path.target = m_armWorstCase ? std::numeric_limits<double>::infinity() : m_armFullyIndexedRate;
+        path.caps = loanmath::ArmCaps{m_armFirstCap, m_armPeriodicCap, m_armLifeCap, m_armFloorRate};
+    }
+    return path;
+}
+
+void BaseCalc::RatePath::adjust(int month, double balance)
+{
+    rate = loanmath::armNextRate(rate, startRate, target, caps, firstAdjustment);
+    monthlyRate = rate / 12;
+    payment = loanmath::annuityPayment(balance, monthlyRate, months - month);
+    if (firstAdjustment)
+        firstAdjustedPayment = payment;
+    firstAdjustment = false;
+    nextChange += adjustMonths;
+    highestPayment = std::max(highestPayment, payment);
+    highestRate = std::max(highestRate, rate);
+}
+
+double BaseCalc::interestWithoutExtras(double loan, RatePath path)
 {
     double balance = loan;
     double sum = 0;
-    for (int i = 0; i < months; ++i) {
-        const double interest = balance * monthlyRate;
-        balance -= payment - interest;
+    for (int i = 0; i < path.months; ++i) {
+        path.begin(i, balance);
+        const double interest = balance * path.monthlyRate;
+        balance -= path.payment - interest;
         if (balance < 0)
             balance = 0;
         sum += interest;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calcmapkeys.h"
+#include "loanmath.h"
 #include "paymentmodel.h"
 #include "paymentrow.h"
 
@@ -60,6 +61,28 @@ public:
 /// With all three amounts 0 the schedule is computed exactly as without the feature,
 /// and both results are 0.
 ///
+/// Recast. With extraLowersPayment, after every payment i that includes an extra amount
+/// (and does not end the loan) P becomes the annuity of the balance then owed over the
+/// 12 * term - i - 1 payments left: the payment falls, the term stays (paymentsSaved
+/// is 0 unless the extras alone pay the loan off). interestSaved keeps its meaning.
+///
+/// Adjustable rate. With armFixedYears F > 0 the annual rate is `rate` for payments
+/// 0 .. 12F - 1. At payment 12F and every armAdjustMonths after it, while payments
+/// remain, loanmath::armNextRate (the step the offer cost and the service use) moves it
+/// towards armFullyIndexedRate (with armWorstCase: upwards without limit) by at most
+/// armFirstCap at the first adjustment and armPeriodicCap after, then holds it between
+/// armFloorRate and rate + armLifeCap. At each adjustment i, P becomes the annuity of
+/// the opening balance over the 12 * term - i payments left at the new rate / 12;
+/// interest is the opening balance times the rate then in force / 12.
+/// armFirstAdjustedPayment is the payment from the first adjustment (0 when the
+/// schedule ends before it), armHighestPayment and armHighestRate the highest over the
+/// schedule (the start included); finalPayment is the payment of the last row while
+/// the rate adjusts or extras lower the payment. These four payment figures add the
+/// kind's fixed monthly charges (taxPerMonth + insurancePerMonth) to P, like
+/// headlinePayment, and are all 0 without the features. The rows, totals and chart
+/// follow the changing payment; with F = 0 everything is computed as before.
+/// Rates, caps and the floor are annual fractions.
+///
 /// Each kind of calculation says what it is (kind, the name a favorite stores it under),
 /// what it costs in total, and writes its own summary and comparison figures, so that
 /// the favorites, the comparison and the exports never ask which class they hold.
@@ -108,6 +131,36 @@ class BaseCalc : public QObject
     Q_PROPERTY(int paymentsSaved READ paymentsSaved NOTIFY paymentsSavedChanged)
     /// Interest the extras save against the same loan without them; 0.
     Q_PROPERTY(double interestSaved READ interestSaved NOTIFY interestSavedChanged)
+    /// Whether an extra payment lowers the payment (recast) instead of the term; false.
+    Q_PROPERTY(bool extraLowersPayment READ extraLowersPayment WRITE setExtraLowersPayment NOTIFY
+                   extraLowersPaymentChanged)
+    /// Years at the start rate; 0: a fixed rate. Above the term: refused.
+    Q_PROPERTY(int armFixedYears READ armFixedYears WRITE setArmFixedYears NOTIFY armFixedYearsChanged)
+    /// Months between adjustments, 1 to 120; 12.
+    Q_PROPERTY(
+        int armAdjustMonths READ armAdjustMonths WRITE setArmAdjustMonths NOTIFY armAdjustMonthsChanged)
+    /// Index plus margin expected after the fixed years; 0.
+    Q_PROPERTY(double armFullyIndexedRate READ armFullyIndexedRate WRITE setArmFullyIndexedRate NOTIFY
+                   armFullyIndexedRateChanged)
+    /// Most the first adjustment moves the rate; 0.
+    Q_PROPERTY(double armFirstCap READ armFirstCap WRITE setArmFirstCap NOTIFY armFirstCapChanged)
+    /// Most each later adjustment moves the rate; 0.
+    Q_PROPERTY(double armPeriodicCap READ armPeriodicCap WRITE setArmPeriodicCap NOTIFY armPeriodicCapChanged)
+    /// Most the rate ever rises above the start rate; 0.
+    Q_PROPERTY(double armLifeCap READ armLifeCap WRITE setArmLifeCap NOTIFY armLifeCapChanged)
+    /// The rate never falls below this; 0.
+    Q_PROPERTY(double armFloorRate READ armFloorRate WRITE setArmFloorRate NOTIFY armFloorRateChanged)
+    /// Every adjustment rises as far as the caps allow; false.
+    Q_PROPERTY(bool armWorstCase READ armWorstCase WRITE setArmWorstCase NOTIFY armWorstCaseChanged)
+    /// The payment from the first adjustment; 0.
+    Q_PROPERTY(
+        double armFirstAdjustedPayment READ armFirstAdjustedPayment NOTIFY armFirstAdjustedPaymentChanged)
+    /// The highest payment of the schedule; 0.
+    Q_PROPERTY(double armHighestPayment READ armHighestPayment NOTIFY armHighestPaymentChanged)
+    /// The highest rate of the schedule; 0.
+    Q_PROPERTY(double armHighestRate READ armHighestRate NOTIFY armHighestRateChanged)
+    /// The payment of the last row; 0.
+    Q_PROPERTY(double finalPayment READ finalPayment NOTIFY finalPaymentChanged)
 
 public:
     // A fixed underlying type: any integer QML or a stored map hands in is a defined value.
@@ -126,6 +179,14 @@ public:
         int onceIndex = -1; ///< the month of the one-time extra; -1: none
         /// Some amount is set: the schedule follows the rules of extra payments.
         bool active = false;
+        /// A payment with extras recasts the payment over the months left.
+        bool lowersPayment = false;
+
+        /// Whether payment `month` of `months`, which left the loan unpaid, recasts.
+        bool recasts(int month, int months) const
+        {
+            return lowersPayment && month + 1 < months && at(month) > 0;
+        }
 
         /// The extras due in month `month` (0 = the first payment).
         double at(int month) const
@@ -158,6 +219,39 @@ public:
         }
     };
 
+    /// The monthly rate and the scheduled principal-and-interest payment as a schedule
+    /// runs: fixed, adjusted (see the class comment) or recast.
+    struct RatePath
+    {
+        int months = 0;
+        double monthlyRate = 0;
+        double payment = 0;
+        /// The next adjustment's payment index; months or more: none.
+        int nextChange = 0;
+        int adjustMonths = 12;
+        double rate = 0;
+        double startRate = 0;
+        double target = 0;
+        loanmath::ArmCaps caps;
+        bool firstAdjustment = true;
+        double firstAdjustedPayment = 0;
+        double highestPayment = 0;
+        double highestRate = 0;
+
+        /// Before the interest of payment `month`, whose opening balance is `balance`.
+        void begin(int month, double balance)
+        {
+            if (month == nextChange)
+                adjust(month, balance);
+        }
+        void adjust(int month, double balance);
+        /// After payment `month`, which left `balance`.
+        void recast(int month, double balance)
+        {
+            payment = loanmath::annuityPayment(balance, monthlyRate, months - month - 1);
+        }
+    };
+
     /// `ownKeys`: the calculation map keys of the inputs the subclass adds.
     explicit BaseCalc(CalcMapKeyTable ownKeys, QObject *parent = nullptr);
 
@@ -179,6 +273,24 @@ public:
     void setExtraOnce(double amount);
     QDate extraOnceDate() const { return m_extraOnceDate; }
     void setExtraOnceDate(const QDate &date);
+    bool extraLowersPayment() const { return m_extraLowersPayment; }
+    void setExtraLowersPayment(bool lowers);
+    int armFixedYears() const { return m_armFixedYears; }
+    void setArmFixedYears(int years);
+    int armAdjustMonths() const { return m_armAdjustMonths; }
+    void setArmAdjustMonths(int months);
+    double armFullyIndexedRate() const { return m_armFullyIndexedRate; }
+    void setArmFullyIndexedRate(double rate);
+    double armFirstCap() const { return m_armFirstCap; }
+    void setArmFirstCap(double cap);
+    double armPeriodicCap() const { return m_armPeriodicCap; }
+    void setArmPeriodicCap(double cap);
+    double armLifeCap() const { return m_armLifeCap; }
+    void setArmLifeCap(double cap);
+    double armFloorRate() const { return m_armFloorRate; }
+    void setArmFloorRate(double rate);
+    bool armWorstCase() const { return m_armWorstCase; }
+    void setArmWorstCase(bool worst);
 
     QDate firstPaymentDate() const { return m_firstPaymentDate; }
     QDate lastPaymentDate() const { return m_lastPaymentDate; }
@@ -190,6 +302,10 @@ public:
     PaymentModel *currentModel() const { return m_currentModel; }
     int paymentsSaved() const { return m_paymentsSaved; }
     double interestSaved() const { return m_interestSaved; }
+    double armFirstAdjustedPayment() const { return m_armFirstAdjustedPayment; }
+    double armHighestPayment() const { return m_armHighestPayment; }
+    double armHighestRate() const { return m_armHighestRate; }
+    double finalPayment() const { return m_finalPayment; }
 
     /// The schedules of the last recalculation, shared with the models.
     const PaymentRows &monthlyRows() const { return m_monthlyRows; }
@@ -257,6 +373,21 @@ signals:
     void extraOnceDateChanged();
     void paymentsSavedChanged();
     void interestSavedChanged();
+    void extraLowersPaymentChanged();
+    void armFixedYearsChanged();
+    void armAdjustMonthsChanged();
+    void armFullyIndexedRateChanged();
+    void armFirstCapChanged();
+    void armPeriodicCapChanged();
+    void armLifeCapChanged();
+    void armFloorRateChanged();
+    void armWorstCaseChanged();
+    void armFirstAdjustedPaymentChanged();
+    void armHighestPaymentChanged();
+    void armHighestRateChanged();
+    void finalPaymentChanged();
+    /// An input was refused and kept its value; `message` says why, for the user.
+    void inputRefused(const QString &message);
 
 protected:
     bool event(QEvent *e) override;
@@ -266,6 +397,10 @@ protected:
 
     /// The plan of the present inputs for a schedule of `months` payments.
     ExtraPlan extraPlan(int months) const;
+    /// The rate path of the present inputs for `loan` over `months` payments.
+    RatePath ratePath(double loan, int months) const;
+    /// Whether the rate adjusts.
+    bool armActive() const { return m_armFixedYears > 0; }
 
     /// NaN counts as a change, so a NaN result or input is always passed on.
     static bool differs(double a, double b) { return a != b || std::isnan(a) || std::isnan(b); }
@@ -325,9 +460,10 @@ protected:
     /// The rate, term and start lines every kind's input summary has.
     QVector<SummaryLine> termSummary(const SummaryFormat &format) const;
 
-    /// Sets the savings of the extras (none without them) and rebuilds the yearly rows
+    /// Sets the savings of the extras (none without them) and the figures of the rate
+    /// path (`start` as it began, `end` after the last row), then rebuilds the yearly rows
     /// and the chart from the monthly schedule.
-    void finishRecalculation(const ExtraPlan &extras, double loan, double monthlyRate, double payment,
+    void finishRecalculation(const ExtraPlan &extras, double loan, const RatePath &start, const RatePath &end,
                              int months, int payments, double interest);
 
 private:
@@ -339,7 +475,24 @@ private:
     void rebuildGraphicData();
     /// Total interest of the plain schedule, computed as the schedule without extras
     /// computes it, so that the saving is exactly 0 where the schedules agree.
-    static double interestWithoutExtras(double loan, double monthlyRate, double payment, int months);
+    static double interestWithoutExtras(double loan, RatePath path);
+    /// Stores a rate-like input unless it is negative or not a number; then it keeps
+    /// its value and the change signal tells the fields to show it again.
+    template<typename Calc>
+    void setRateInput(double &member, double value, void (Calc::*changed)())
+    {
+        if (std::isfinite(value) && value >= 0)
+            setInput(member, value, changed);
+        else
+            emit(static_cast<Calc *>(this)->*changed)();
+    }
+    /// Keeps the input, tells the fields to show it again and the user why.
+    template<typename Calc>
+    void refuse(void (Calc::*changed)(), const QString &message)
+    {
+        emit(static_cast<Calc *>(this)->*changed)();
+        emit inputRefused(message);
+    }
 
     int m_latency = 300;
     Mode m_mode = Annual;
@@ -363,4 +516,17 @@ private:
     QDate m_extraOnceDate;
     int m_paymentsSaved = 0;
     double m_interestSaved = 0;
+    bool m_extraLowersPayment = false;
+    int m_armFixedYears = 0;
+    int m_armAdjustMonths = 12;
+    double m_armFullyIndexedRate = 0;
+    double m_armFirstCap = 0;
+    double m_armPeriodicCap = 0;
+    double m_armLifeCap = 0;
+    double m_armFloorRate = 0;
+    bool m_armWorstCase = false;
+    double m_armFirstAdjustedPayment = 0;
+    double m_armHighestPayment = 0;
+    double m_armHighestRate = 0;
+    double m_finalPayment = 0;
 };

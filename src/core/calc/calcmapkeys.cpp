@@ -33,7 +33,8 @@ bool typeOf(const QString &key, CalcMapKey::Type *type)
 void read(QObject *calc, const QVariantMap &map, const CalcMapKey *keys, std::size_t count)
 {
     for (const CalcMapKey *k = keys; k != keys + count; ++k) {
-        const QVariant stored = map.value(QLatin1String(k->name));
+        const QVariant stored =
+            map.value(QLatin1String(k->name), k->absent != 0 ? QVariant(k->absent) : QVariant());
         QVariant value;
         switch (k->type) {
         case CalcMapKey::Integer:

@@ -29,6 +29,8 @@ struct CalcMapKey
     /// an optional input stores exactly the keys it stored before the input existed;
     /// nullptr: always written.
     const char *writtenWhile = nullptr;
+    /// The value a map without the key gives.
+    double absent = 0;
 };
 
 /// A table of keys and its length: the inputs a calculation adds to the common ones.
@@ -56,6 +58,15 @@ inline constexpr CalcMapKey common[] = {
     {"extraYearly", CalcMapKey::Real, "extraYearly", "extraYearly"},
     {"extraOnce", CalcMapKey::Real, "extraOnce", "extraOnce"},
     {"extraOnceDate", CalcMapKey::Date, "extraOnceDate", "extraOnce"},
+    {"extraLowersPayment", CalcMapKey::Integer, "extraLowersPayment", "extraLowersPayment"},
+    {"armFixedYears", CalcMapKey::Integer, "armFixedYears", "armFixedYears"},
+    {"armAdjustMonths", CalcMapKey::Integer, "armAdjustMonths", "armFixedYears", 12},
+    {"armFullyIndexedRate", CalcMapKey::Real, "armFullyIndexedRate", "armFixedYears"},
+    {"armFirstCap", CalcMapKey::Real, "armFirstCap", "armFixedYears"},
+    {"armPeriodicCap", CalcMapKey::Real, "armPeriodicCap", "armFixedYears"},
+    {"armLifeCap", CalcMapKey::Real, "armLifeCap", "armFixedYears"},
+    {"armFloorRate", CalcMapKey::Real, "armFloorRate", "armFixedYears"},
+    {"armWorstCase", CalcMapKey::Integer, "armWorstCase", "armWorstCase"},
 };
 
 /// MortgageCalc's own inputs, after the common ones.

@@ -17,15 +17,17 @@ struct LoanSums
 // Without extras the loop is the plain one; with them it follows the rules of extra
 // payments (see BaseCalc) and may end early. Leaves the rows' dates alone.
 template<bool WithExtras>
-LoanSums fillLoanRows(PaymentRow *out, int n, double loan, double r, double payment,
-                      const BaseCalc::ExtraPlan &extras)
+LoanSums fillLoanRows(PaymentRow *out, int n, double loan, const BaseCalc::ExtraPlan &extras,
+                      BaseCalc::RatePath &ratePath)
 {
+    BaseCalc::RatePath path = ratePath;
     double balance = loan;
     double interestSum = 0;
     int i = 0;
     while (i < n) {
-        const double interest = balance * r;
-        double principal = payment - interest;
+        path.begin(i, balance);
+        const double interest = balance * path.monthlyRate;
+        double principal = path.payment - interest;
         if constexpr (WithExtras)
             principal = extras.principal(i, principal, balance);
         const bool paidOff = BaseCalc::ExtraPlan::payDown<WithExtras>(principal, balance);
@@ -35,10 +37,15 @@ LoanSums fillLoanRows(PaymentRow *out, int n, double loan, double r, double paym
         row.balance = balance;
         row.taxes = 0;
         interestSum += interest;
+        if constexpr (WithExtras) {
+            if (!paidOff && extras.recasts(i, n))
+                path.recast(i, balance);
+        }
         ++i;
         if (paidOff)
             break;
     }
+    ratePath = path;
     return LoanSums{interestSum, i};
 }
 
@@ -81,13 +88,14 @@ QVariantMap LoanCalc::comparisonFigures() const
 void LoanCalc::recalculate()
 {
     const int n = 12 * term();
-    const double r = rate() / 12;
-    const double payment = loanmath::annuityPayment(m_principal, r, n);
+    const RatePath start = ratePath(m_principal, n);
+    RatePath path = start;
+    const double payment = start.payment;
 
     // The schedule first: with extra payments its length decides what is signalled below.
     const ExtraPlan extras = extraPlan(n);
     const LoanSums sums = buildSchedule(n, extras, LoanSums{0, n}, [&](PaymentRow *out, auto withExtras) {
-        return fillLoanRows<decltype(withExtras)::value>(out, n, m_principal, r, payment, extras);
+        return fillLoanRows<decltype(withExtras)::value>(out, n, m_principal, extras, path);
     });
 
     publish(m_totalPayments, sums.payments, &LoanCalc::totalPaymentsChanged);
@@ -95,5 +103,5 @@ void LoanCalc::recalculate()
     publish(m_monthlyPaymentWithPmi, payment, &LoanCalc::monthlyPaymentWithPmiChanged);
     publish(m_totalInterest, sums.interest, &LoanCalc::totalInterestChanged);
 
-    finishRecalculation(extras, m_principal, r, payment, n, sums.payments, sums.interest);
+    finishRecalculation(extras, m_principal, start, path, n, sums.payments, sums.interest);
 }

@@ -11,8 +11,6 @@ namespace {
 struct MortgageTerms
 {
     double loan;
-    double monthlyRate;
-    double payment; // principal and interest
     double price;
     bool pmiApplies;
     double pmiMonthly;
@@ -37,9 +35,10 @@ struct MortgageSums
 // with them it follows the rules of extra payments (see BaseCalc) and may end early.
 template<bool WithExtras>
 MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t,
-                              const BaseCalc::ExtraPlan &extras)
+                              const BaseCalc::ExtraPlan &extras, BaseCalc::RatePath &ratePath)
 {
     MortgageSums sums;
+    BaseCalc::RatePath path = ratePath;
     double balance = t.loan;
     double interestSum = 0;
     double principalSum = 0;
@@ -51,8 +50,9 @@ MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t,
     bool stillFree = false;
     int i = 0;
     while (i < n) {
-        const double interest = balance * t.monthlyRate;
-        double principal = t.payment - interest;
+        path.begin(i, balance);
+        const double interest = balance * path.monthlyRate;
+        double principal = path.payment - interest;
         if constexpr (WithExtras)
             principal = extras.principal(i, principal, balance);
         // PMI is judged on the opening balance against the price; a NaN ratio is
@@ -78,14 +78,18 @@ MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t,
         interestSum += interest;
         taxSum += t.taxMonthly;
         pmiSum += monthPmi;
+        // An adjustable rate's total is the rows' sum too, extras or not.
+        principalSum += principal;
+        chargeSum += row.taxes;
         if constexpr (WithExtras) {
-            principalSum += principal;
-            chargeSum += row.taxes;
+            if (!paidOff && extras.recasts(i, n))
+                path.recast(i, balance);
         }
         ++i;
         if (paidOff)
             break;
     }
+    ratePath = path;
     sums.interest = interestSum;
     sums.principal = principalSum;
     sums.taxes = taxSum;
@@ -200,8 +204,9 @@ void MortgageCalc::recalculate()
     // A comparison that is not true (a NaN ratio) means PMI applies.
     const bool pmiApplies = !(m_downPayment / m_price + 0.0001 >= 0.2);
     const double pmiMonthly = pmiApplies ? loan * m_pmi / 12 : 0.0;
-    const double r = rate() / 12;
-    const double payment = loanmath::annuityPayment(loan, r, n);
+    const RatePath startPath = ratePath(loan, n);
+    RatePath path = startPath;
+    const double payment = startPath.payment;
     const double paymentWithoutPmi = payment + taxMonthly + insuranceMonthly + hoaMonthly;
 
     // The schedule first: with extra payments its length decides the dates and totals
@@ -209,10 +214,10 @@ void MortgageCalc::recalculate()
     const ExtraPlan extras = extraPlan(n);
     MortgageSums plain;
     plain.payments = n;
-    const MortgageTerms terms{loan,       r,          payment,          m_price,   pmiApplies,
-                              pmiMonthly, taxMonthly, insuranceMonthly, hoaMonthly};
+    const MortgageTerms terms{loan,       m_price,          pmiApplies, pmiMonthly,
+                              taxMonthly, insuranceMonthly, hoaMonthly};
     const MortgageSums sums = buildSchedule(n, extras, plain, [&](PaymentRow *out, auto withExtras) {
-        return fillMortgageRows<decltype(withExtras)::value>(out, n, terms, extras);
+        return fillMortgageRows<decltype(withExtras)::value>(out, n, terms, extras, path);
     });
     const PaymentRows &rows = monthlyRows();
     const bool endedEarly = sums.payments < n;
@@ -247,12 +252,12 @@ void MortgageCalc::recalculate()
     publish(m_totalInterest, sums.interest, &MortgageCalc::totalInterestChanged);
     publish(m_totalTaxes, sums.taxes, &MortgageCalc::totalTaxesChanged);
     publish(m_totalPmi, sums.pmi, &MortgageCalc::totalPmiChanged);
-    // Without extras: the annuity times the number of payments, not the sum of the
-    // rows. With them: what the rows actually pay.
-    const double totalPayment = extras.active ? sums.principal + sums.interest + sums.charges
-                                              : term() * paymentWithoutPmi * 12 + sums.pmi;
+    // Without extras or rate changes: the annuity times the number of payments, not the
+    // sum of the rows. With them: what the rows actually pay.
+    const double totalPayment = extras.active || armActive() ? sums.principal + sums.interest + sums.charges
+                                                             : term() * paymentWithoutPmi * 12 + sums.pmi;
     publish(m_totalPayment, totalPayment, &MortgageCalc::totalPaymentChanged);
     publish(m_pmiValidBefore, pmiApplies ? lastPmiDate : start, &MortgageCalc::pmiValidBeforeChanged);
 
-    finishRecalculation(extras, loan, r, payment, n, sums.payments, sums.interest);
+    finishRecalculation(extras, loan, startPath, path, n, sums.payments, sums.interest);
 }

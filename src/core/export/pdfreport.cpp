@@ -192,6 +192,8 @@ QVector<PdfReport::Line> PdfReport::inputLines() const
         lines << Line{tr("One-time extra"),
                       date.isValid() ? tr("%1 in %2").arg(money(once), month(date)) : money(once)};
     }
+    if ((monthly > 0 || yearly > 0 || once > 0) && m_calc.extraLowersPayment())
+        lines << Line{tr("Extra payments"), tr("Lower the payment")};
     return lines;
 }
 
@@ -205,6 +207,14 @@ QVector<PdfReport::Line> PdfReport::resultLines() const
         / 100.0;
     if (saved > 0)
         lines << Line{tr("Interest saved by extras"), money(saved)};
+    if (m_calc.armFirstAdjustedPayment() > 0) {
+        const QDate change = m_calc.firstPaymentDate().addMonths(12 * m_calc.armFixedYears());
+        lines << Line{tr("Payment from %1").arg(month(change)), money(m_calc.armFirstAdjustedPayment())}
+              << Line{tr("Highest payment"), money(m_calc.armHighestPayment())}
+              << Line{tr("Highest rate"), percent(m_calc.armHighestRate())};
+    }
+    if (m_calc.finalPayment() > 0 && m_calc.extraLowersPayment())
+        lines << Line{tr("Payment at the end"), money(m_calc.finalPayment())};
     return lines;
 }
 

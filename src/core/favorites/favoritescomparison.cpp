@@ -51,6 +51,11 @@ CurveValueList addCommon(QVariantMap &column, const BaseCalc &calc)
     }
     if (calc.extraMonthly() > 0 || calc.extraYearly() > 0 || calc.extraOnce() > 0)
         column[QStringLiteral("interestSaved")] = calc.interestSaved();
+    if (calc.armFixedYears() > 0) {
+        column[QStringLiteral("armFixedYears")] = calc.armFixedYears();
+        column[QStringLiteral("armHighestRate")] = calc.armHighestRate();
+        column[QStringLiteral("highestPayment")] = calc.armHighestPayment();
+    }
     return yearlyBalances(calc, loan);
 }
 
@@ -62,8 +67,8 @@ FavoritesComparison::FavoritesComparison(QObject *parent)
 
 QStringList FavoritesComparison::moneyKeys()
 {
-    return {QStringLiteral("amount"), QStringLiteral("payment"), QStringLiteral("paymentWithoutPmi"),
-            QStringLiteral("totalInterest"), QStringLiteral("totalPaid")};
+    return {QStringLiteral("amount"),        QStringLiteral("payment"),   QStringLiteral("paymentWithoutPmi"),
+            QStringLiteral("totalInterest"), QStringLiteral("totalPaid"), QStringLiteral("highestPayment")};
 }
 
 void FavoritesComparison::setFavorites(const QVariantList &favorites)

@@ -18,7 +18,8 @@ class FavoritesComparison : public QObject
     /// paymentWithoutPmi and pmiMonths (mortgages only), maxPrice (affordability only),
     /// totalInterest, totalPaid,
     /// payoffDate, the extra payments it uses (extraMonthly, extraYearly, extraOnce
-    /// with extraOnceDate) and then interestSaved, and "best", the keys of the money
+    /// with extraOnceDate) and then interestSaved, with an adjustable rate armFixedYears,
+    /// armHighestRate and highestPayment, and "best", the keys of the money
     /// rows where it is lowest. A key that does not apply is left out.
     Q_PROPERTY(QVariantList columns READ columns NOTIFY resultsChanged)
     /// One CurveValueList per favorite: the balance at the start and at the end of

@@ -23,7 +23,9 @@ double number(const QJsonObject &offer, const char *member)
     return ok ? result : std::numeric_limits<double>::quiet_NaN();
 }
 
-OfferCost::Terms termsOf(const QJsonObject &offer, const OfferRanking::Search &search)
+} // namespace
+
+OfferCost::Terms OfferRanking::termsOf(const QJsonObject &offer, const Search &search)
 {
     OfferCost::Terms terms;
     terms.loan = search.loan;
@@ -44,8 +46,6 @@ OfferCost::Terms termsOf(const QJsonObject &offer, const OfferRanking::Search &s
     }
     return terms;
 }
-
-} // namespace
 
 void OfferRanking::rank(const QJsonArray &offers, const Search &search, int keepYears, bool sortByCost)
 {

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "calc/offercost.h"
+
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QStringList>
 #include <QVector>
 
@@ -21,6 +24,9 @@ public:
         int termYears = 0;
         int fixedYears = 0;
     };
+
+    /// The terms an offer of the reply is costed on.
+    static OfferCost::Terms termsOf(const QJsonObject &offer, const Search &search);
 
     /// Ranks the reply's offers (objects with the members the service sends).
     void rank(const QJsonArray &offers, const Search &search, int keepYears, bool sortByCost);

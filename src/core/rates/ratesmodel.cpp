@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -318,13 +319,18 @@ void RatesModel::handleReply(QNetworkReply *reply, double price, double typedPri
         emit resultsCriteriaChanged();
 }
 
-void RatesModel::rankResults()
+OfferRanking::Search RatesModel::resultSearch() const
 {
     OfferRanking::Search search;
     search.loan = m_resultPrice * (100 - m_resultPercentDown) / 100.0;
     search.termYears = m_resultTermYears;
     search.fixedYears = isArm(m_resultProduct) ? fixedYearsOf(m_resultProduct) : 0;
-    m_ranking.rank(m_results, search, m_keepYears, m_sortByCost);
+    return search;
+}
+
+void RatesModel::rankResults()
+{
+    m_ranking.rank(m_results, resultSearch(), m_keepYears, m_sortByCost);
 }
 
 void RatesModel::rerankResults()
@@ -384,6 +390,30 @@ QVariant RatesModel::data(const QModelIndex &index, int role) const
 QVariant RatesModel::rowData(int index, RatesModel::Roles role) const
 {
     return data(createIndex(index, 0), role);
+}
+
+QVariantMap RatesModel::armTerms(int index) const
+{
+    QVariantMap map;
+    if (index < 0 || index >= m_ranking.size())
+        return map;
+    // The terms the row's cost was worked out on, so that the calculator agrees with it.
+    const OfferCost::Terms terms =
+        OfferRanking::termsOf(m_results.at(m_ranking.offerAt(index)).toObject(), resultSearch());
+    if (!terms.arm)
+        return map;
+    map.insert(QStringLiteral("fixedYears"), terms.fixedMonths / 12);
+    map.insert(QStringLiteral("adjustMonths"), terms.adjustEveryMonths);
+    const std::pair<const char *, double> rates[] = {{"fullyIndexedRate", terms.indexedPercent},
+                                                     {"firstCap", terms.firstCap},
+                                                     {"periodicCap", terms.addCap},
+                                                     {"lifeCap", terms.lifeCap},
+                                                     {"floorRate", terms.floorPercent}};
+    for (const auto &rate : rates) {
+        if (std::isfinite(rate.second))
+            map.insert(QLatin1String(rate.first), rate.second / 100);
+    }
+    return map;
 }
 
 QHash<int, QByteArray> RatesModel::roleNames() const

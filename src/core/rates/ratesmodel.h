@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QVector>
 
 class QNetworkAccessManager;
@@ -104,6 +105,10 @@ public:
     /// Sends one request with the criteria stored now; the outcome arrives later.
     Q_INVOKABLE void search();
     Q_INVOKABLE QVariant rowData(int index, RatesModel::Roles role) const;
+    /// The adjustable-rate terms of the row's offer as a calculation takes them (rates as
+    /// fractions): fixedYears, adjustMonths, fullyIndexedRate, firstCap, periodicCap,
+    /// lifeCap, floorRate, each only when the offer gives it; empty for a fixed rate.
+    Q_INVOKABLE QVariantMap armTerms(int index) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -130,6 +135,8 @@ private:
     void clearResults();
     /// Works out the costs, the notes and the order of the rows from m_results.
     void rankResults();
+    /// The search whose rows are on show, as the offers are costed on it.
+    OfferRanking::Search resultSearch() const;
     /// Ranks the rows again after a change of how they are ordered, resetting the model.
     void rerankResults();
 

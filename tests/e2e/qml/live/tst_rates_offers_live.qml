@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick 2.2
+import QtQml 2.2
 import QtTest 1.0
 import Qt.labs.settings 1.0 as Labs
 import Ondrix 1.0
@@ -24,6 +25,17 @@ Item {
             property bool sortByCost: false
 
             category: "ratesResults"
+        }
+    }
+
+    // Reads the rows of a schedule.
+    Component {
+        id: rowReader
+
+        Instantiator {
+            delegate: QtObject {
+                property real interest: model.interest
+            }
         }
     }
 
@@ -131,6 +143,46 @@ Item {
             tryVerify(function () { return calc.totalPrincipal === 240000; }, 5000);
             var principalAndInterest = calc.paymentPerMonthWithoutPmi - calc.taxPerMonth - calc.insurancePerMonth;
             compare(Tools.toLocaleCurrencyString("en-US", principalAndInterest), "$" + estPayment);
+        }
+
+        // An ARM offer in the calculator: the interest of its first 12 x N payments plus
+        // the points and fees is the cost the rates page shows over N years.
+        function test_armOfferCostAgrees_data() {
+            return [{ tag: "5 years", years: 5, combo: 1 }, { tag: "7 years", years: 7, combo: 2 },
+                    { tag: "10 years", years: 10, combo: 3 }];
+        }
+
+        function test_armOfferCostAgrees(data) {
+            H.child(test, ratesPage(), "keepYearsCombo").currentIndex = data.combo;
+            search(300000, 20, RatesModel.ARM51);
+            var model = list().model;
+            compare(model.keepYears, data.years);
+            var number = function (text) { return parseFloat(String(text).replace(/[$,]/g, "")); };
+            var cost = model.rowData(0, RatesModel.CostRole);
+            verify(isFinite(cost), "the first offer has a cost: " + cost);
+            var upfront = number(model.rowData(0, RatesModel.PointsRole)) / 100 * 240000
+                    + number(model.rowData(0, RatesModel.FeesRole));
+            var terms = model.armTerms(0);
+            verify(terms.fullyIndexedRate > 0 && terms.firstCap > 0, JSON.stringify(terms));
+
+            mouseClick(H.child(test, rowItem(0), "calculateButton"));
+            var calc = H.child(test, main, "mortgageCalc");
+            tryCompare(calc, "armFixedYears", 5, 5000);
+            compare(calc.armFullyIndexedRate, terms.fullyIndexedRate);
+            compare(calc.armFloorRate, terms.floorRate);
+            tryVerify(function () { return calc.totalPrincipal === 240000 && calc.armFirstAdjustedPayment > 0; },
+                      5000, "the offer calculated");
+            var rows = rowReader.createObject(test, { model: calc.monthlyModel });
+            var interest = 0;
+            for (var i = 0; i < 12 * data.years; ++i)
+                interest += rows.objectAt(i).interest;
+            rows.destroy();
+            compare(Math.round((upfront + interest) * 100), Math.round(cost * 100));
+
+            // The stored form and years as the other tests expect them.
+            calc.armFixedYears = 0;
+            H.child(test, main, "priceField").value = 250000;
+            H.child(test, ratesPage(), "keepYearsCombo").currentIndex = 2;
         }
 
         function test_sortByCost() {
