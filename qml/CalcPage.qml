@@ -19,16 +19,11 @@ Item {
     signal switchToFavs(int newFavIndex)
 
     // One calculation a kind, in the order of Kinds.list, which is the order of the tabs.
-    readonly property var __calcs: [mortgageCalc, loanCalc, refinanceForm.calc]
+    readonly property var __calcs: [mortgageCalc, loanCalc, refinanceForm.calc, affordForm.calc]
     readonly property var __currentCalc: __calcs[pageControl.selectedPage]
 
     function __percentText(text) {
         return Utils.percentToStr(text)
-    }
-
-    function __yearsText(text) {
-        var years = Number(text)
-        return isNaN(years) ? text : qsTr("%n year(s)", "", years)
     }
 
     /// Shows an offer in the mortgage tab: the home price, the down payment as a percent
@@ -60,9 +55,24 @@ Item {
         refinanceDetails.jumpToTop()
     }
 
-    /// Gives the keyboard focus to the first field of the form on show (the mortgage's
-    /// unless the refinance tab is), without opening it; a page still appearing takes it
-    /// once it shows.
+    /// Shows the highest affordable price in the mortgage tab: that price (rounded down,
+    /// as shown), the down payment as a percent of it, and the rate, term, tax,
+    /// insurance, HOA and PMI of the "Afford" form.
+    function useAffordablePrice() {
+        var afford = affordForm.calc
+        if (afford.status !== "ok")
+            return
+        var price = Math.floor(afford.maxPrice)
+        GAnalytics.sendEvent("Calculator", "Use affordable price")
+        taxesField.value = afford.tax * price
+        insuranceField.value = afford.insurance
+        pmiField.value = afford.pmi * 100
+        hoaField.value = afford.hoa
+        showOffer(price, afford.downPayment / price * 100, affordForm.ratePercent, afford.term)
+    }
+
+    /// Gives the keyboard focus to the first field of the form on show, without opening it;
+    /// a page still appearing takes it once it shows.
     function focusForm() {
         __focusPending = !visible
         if (!__focusPending)
@@ -72,6 +82,8 @@ Item {
     function __focusFirstField() {
         if (pageControl.selectedPage === Kinds.indexOf(refinanceForm.calc.kind))
             refinanceForm.focusValue()
+        else if (pageControl.selectedPage === Kinds.indexOf(affordForm.calc.kind))
+            affordForm.focusForm()
         else
             priceField.focusValue()
     }
@@ -108,6 +120,7 @@ Item {
         tax: taxesField.value / priceField.value
         insurance: insuranceField.value
         pmi: pmiField.value / 100
+        hoa: hoaField.value
         startDate: mortgageDateMode.selectedDate
         mode: mortgageDateMode.selectedMode
     }
@@ -167,6 +180,7 @@ Item {
         property alias taxes: taxesField.value
         property alias insurance: insuranceField.value
         property alias pmi: pmiField.value
+        property alias hoa: hoaField.value
         property alias selectedDate: mortgageDateMode.selectedDate
         property alias selectedMode: mortgageDateMode.selectedModeStored
     }
@@ -216,11 +230,10 @@ Item {
                             onShow: GAnalytics.sendAppview2("Calculator (mortgage)")
                         }
 
-                        ColumnLayout {
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            spacing: 0
+                        // The rows scroll: with the HOA dues they are taller than the page.
+                        FormColumn {
+                            objectName: "mortgageRows"
+                            anchors.fill: parent
 
                             ValueSpinControl {
                                 id: priceField
@@ -258,16 +271,9 @@ Item {
                                 objectName: "mortgageRateField"
                             }
 
-                            ValueSpinControl {
+                            TermSpinControl {
                                 id: mortgageTermField
                                 objectName: "mortgageTermField"
-                                title: qsTr("Term")
-                                value: 30
-                                minimum: 1
-                                maximum: 100
-                                increment: 1
-                                formatFunction: root.__yearsText
-                                validator: IntValidator { bottom: 1; top: 100 }
                             }
 
                             ValueSpinControl {
@@ -295,21 +301,22 @@ Item {
                                 validator: IntValidator { bottom: 0; top: 10000000 }
                             }
 
-                            ValueSpinControl {
+                            PercentSpinControl {
                                 id: pmiField
                                 objectName: "pmiField"
                                 title: qsTr("PMI")
                                 value: 0.52
+                            }
+
+                            ValueSpinControl {
+                                id: hoaField
+                                objectName: "hoaField"
+                                title: qsTr("HOA<br>a month")
+                                value: 0
                                 minimum: 0
-                                maximum: 10
-                                increment: 0.01
-                                formatFunction: root.__percentText
-                                validator: DoubleValidator {
-                                    bottom: 0
-                                    top: 10
-                                    decimals: 3
-                                    notation: DoubleValidator.StandardNotation
-                                }
+                                maximum: 1000000
+                                increment: 25
+                                validator: IntValidator { bottom: 0; top: 1000000 }
                             }
 
                             DateModeSelector {
@@ -351,16 +358,10 @@ Item {
                                 objectName: "loanRateField"
                             }
 
-                            ValueSpinControl {
+                            TermSpinControl {
                                 id: loanTermField
                                 objectName: "loanTermField"
-                                title: qsTr("Term")
                                 value: 15
-                                minimum: 1
-                                maximum: 100
-                                increment: 1
-                                formatFunction: root.__yearsText
-                                validator: IntValidator { bottom: 1; top: 100 }
                             }
 
                             DateModeSelector {
@@ -382,6 +383,16 @@ Item {
                         ShowEventHelper {
                             onShow: GAnalytics.sendAppview2("Calculator (refinance)")
                         }
+                    }
+                }
+
+                Page {
+                    title: qsTr("AFFORD")
+                    icon: "qrc:/icons/tab_afford.png"
+
+                    AffordForm {
+                        id: affordForm
+                        objectName: "affordForm"
                     }
                 }
             }
@@ -411,6 +422,10 @@ Item {
 
                     HeaderText {
                         text: qsTr("Refinance")
+                    }
+
+                    HeaderText {
+                        text: qsTr("How much home")
                     }
                 }
 
@@ -450,6 +465,13 @@ Item {
                     id: refinanceDetails
                     objectName: "refinanceDetails"
                     calc: refinanceForm.calc
+                }
+
+                AffordDetailsPage {
+                    id: affordDetails
+                    objectName: "affordDetails"
+                    calc: affordForm.calc
+                    onUsePrice: root.useAffordablePrice()
                 }
             }
         }

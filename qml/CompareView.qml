@@ -52,8 +52,9 @@ Item {
     }
 
     // The rows of the table: the key of a column's figure and how to show it.
-    readonly property var __rows: __baseRows.concat(__hasArm ? __armRows : [], __hasExtras ? __extraRows : [],
-                                                    __hasRefinance ? __refinanceRows : [])
+    readonly property var __rows: __baseRows.filter(__rowShown).concat(__hasArm ? __armRows : [],
+                                                                         __hasExtras ? __extraRows : [],
+                                                                         __hasRefinance ? __refinanceRows : [])
     readonly property var __armRows: [
         { key: "rateChanges", title: qsTr("Rate changes"), format: "arm" },
         { key: "highestPayment", title: qsTr("Highest payment"), format: "money" }
@@ -69,6 +70,7 @@ Item {
     ]
     readonly property var __baseRows: [
         { key: "type", title: qsTr("Kind"), format: "kind" },
+        { key: "maxPrice", title: qsTr("Highest price"), format: "wholeMoney", optional: true },
         { key: "amount", title: qsTr("Amount financed"), format: "money" },
         { key: "rate", title: qsTr("Rate"), format: "percent" },
         { key: "term", title: qsTr("Term"), format: "years" },
@@ -79,6 +81,12 @@ Item {
         { key: "payoffDate", title: qsTr("Payoff date"), format: "month" },
         { key: "pmiMonths", title: qsTr("PMI months"), format: "count" }
     ]
+
+    // A row of a figure only some kinds have shows while a favorite compared has it;
+    // the others show "—" in it.
+    function __rowShown(row) {
+        return !row.optional || __anyColumnHas(comparison.columns, row.key)
+    }
 
     // "$100/mo, $1,000/yr, $5,000 in Jun, 2028", or nothing without extra payments.
     function __extrasText(column) {
@@ -116,6 +124,9 @@ Item {
             return Kinds.title(value) || "\u2014"
         case "money":
             return Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, Number(value))
+        case "wholeMoney":
+            return Number(value) > 0 ? Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, Number(value), false)
+                                     : "\u2014"
         case "percent":
             return Utils.percentToStr(Number(value) * 100)
         case "years":

@@ -8,6 +8,7 @@ import Ondrix 1.0
 import "controls"
 import "styles"
 import "common/Constants.js" as Consts
+import "common/Utils.js" as Utils
 
 // One labelled number of the calculator form: title, click-to-edit value and
 // minus/plus buttons that step it within its bounds.
@@ -31,6 +32,9 @@ Item {
     property var formatFunction
     /// Restricts what can be typed into the editor (default none).
     property alias validator: editor.validator
+    /// Said when a typed number lies outside minimum…maximum; the value then stays as it
+    /// was. Empty (the default): such a number is brought within the bounds.
+    property string outOfRangeMessage: ""
 
     readonly property bool __leftHanded: Consts.settings.leftHandled === true
     // The title's first line without markup: the name screen readers use.
@@ -97,6 +101,12 @@ Item {
         if (isNaN(parsed)) {
             // Nothing that reads as a number: show the number we still have.
             editor.text = value.toString()
+            return
+        }
+        if (outOfRangeMessage !== "" && (parsed < minimum || parsed > maximum)) {
+            editor.text = value.toString()
+            if (Utils.messagePopup)
+                Utils.messagePopup.showError(outOfRangeMessage)
             return
         }
         value = parsed

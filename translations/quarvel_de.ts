@@ -210,6 +210,14 @@
         <source>Add to favorites</source>
         <translation>Zu Favoriten hinzufügen</translation>
     </message>
+    <message>
+        <source>REFINANCE</source>
+        <translation type="unfinished">UMSCHULDUNG</translation>
+    </message>
+    <message>
+        <source>Refinance</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChangeFavPopup</name>
@@ -348,6 +356,29 @@
     <message>
         <source>%1 lowest</source>
         <translation>%1 niedrigster Wert</translation>
+    </message>
+    <message>
+        <source>Monthly saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving over the loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -682,6 +713,10 @@
         <source>Do you want to remove this calculation from favorites?</source>
         <translation>Möchten Sie diese Berechnung aus den Favoriten entfernen?</translation>
     </message>
+    <message>
+        <source>%1 (refinance)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InfoPanelHeader</name>
@@ -699,6 +734,10 @@
     <message>
         <source>Loan</source>
         <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Refinance</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1470,392 @@ Prüfen Sie Ihre Internetverbindung.</translation>
     <message>
         <source>REFINANCE</source>
         <translation>UMSCHULDUNG</translation>
+    </message>
+</context>
+<context>
+    <name>RefinanceCalc</name>
+    <message>
+        <source>Some figures are not numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the balance of your current loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the months left on your current loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A loan may run from 1 month to 100 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costs, points and cash out cannot be negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points must be less than 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The costs are larger than the new loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added to the loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid in cash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot be worked out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Pays back its costs in %n month(s) (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Never pays back its costs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly increase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid at closing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved over %n year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lost over %n year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved over the whole loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost over the whole loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest left on the current loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest of the new loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payoff date</source>
+        <translation type="unfinished">Letzte Rate</translation>
+    </message>
+    <message>
+        <source>Refinance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RefinanceCostChart</name>
+    <message>
+        <source>Keep or switch chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Keeping and switching over %n year(s); switching is ahead from year %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Keeping and switching over %n year(s); switching is never ahead</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Break-even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year 0</source>
+        <translation type="unfinished">Jahr 0</translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation type="unfinished">Jahr %1</translation>
+    </message>
+    <message>
+        <source>Keep the current loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refinance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RefinanceDetailsPage</name>
+    <message>
+        <source>Never pays back its costs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Pays back its costs in %n month(s) (%1)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The new payment saves nothing each month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to pay back at closing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The monthly saving repays the closing payment in %n month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New monthly payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly increase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved over %n year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lost over %n year(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved over the whole loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost over the whole loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep or switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid so far plus still owed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RefinanceForm</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the original loan…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work out the balance and months left from the original loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add costs to the loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RefinanceStatementPanel</name>
+    <message>
+        <source>Original loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance is the one owed before the new loan&apos;s first payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
 </context>
 <context>

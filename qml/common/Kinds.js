@@ -10,7 +10,8 @@
 var list = [
     { name: "mortgage", get title() { return qsTr("Mortgage"); }, icon: "home.png" },
     { name: "loan", get title() { return qsTr("Loan"); }, icon: "misc.png" },
-    { name: "refinance", get title() { return qsTr("Refinance"); }, icon: "home.png" }
+    { name: "refinance", get title() { return qsTr("Refinance"); }, icon: "home.png" },
+    { name: "affordability", get title() { return qsTr("Affordability"); }, icon: "home.png" }
 ];
 
 // Where the kind stands in the list; -1 for a kind this build does not know.

@@ -4,6 +4,7 @@
 #include "ondrix.h"
 
 #include "accessibility/quickaccessibility.h"
+#include "calc/affordabilitycalc.h"
 #include "calc/basecalc.h"
 #include "calc/loancalc.h"
 #include "calc/mortgagecalc.h"
@@ -56,6 +57,7 @@ void registerOndrixTypes()
     qmlRegisterType<LoanCalc>(kModule, kMajor, kMinor, "LoanCalc");
     qmlRegisterType<MortgageCalc>(kModule, kMajor, kMinor, "MortgageCalc");
     qmlRegisterType<RefinanceCalc>(kModule, kMajor, kMinor, "RefinanceCalc");
+    qmlRegisterType<AffordabilityCalc>(kModule, kMajor, kMinor, "AffordabilityCalc");
     qmlRegisterType<RatesModel>(kModule, kMajor, kMinor, "RatesModel");
     qmlRegisterUncreatableType<BaseCalc>(kModule, kMajor, kMinor, "BaseCalc", QStringLiteral("Cant create"));
     qmlRegisterUncreatableType<PaymentModel>(kModule, kMajor, kMinor, "PaymentModel",

@@ -237,12 +237,12 @@ Item {
 
         function test_tabOrder_data() {
             var tiles = ["PageTab Calculator", "PageTab Favorites", "PageTab Mortgage rates", "Button Settings"]
-            var calc = ["PageTab MORTGAGE", "PageTab LOAN", "PageTab REFINANCE"]
-            var fields = ["Home price", "Downpayment", "Rate", "Term", "Taxes", "Insurance", "PMI"]
+            var calc = ["PageTab MORTGAGE", "PageTab LOAN", "PageTab REFINANCE", "PageTab AFFORD"]
+            var fields = ["Home price", "Downpayment", "Rate", "Term", "Taxes", "Insurance", "PMI", "HOA"]
             for (var i = 0; i < fields.length; ++i) {
                 var lower = fields[i].toLowerCase()
-                if (fields[i] === "PMI")
-                    lower = "PMI"
+                if (fields[i] === "PMI" || fields[i] === "HOA")
+                    lower = fields[i]
                 calc.push("SpinBox " + fields[i], "Button Decrease " + lower, "Button Increase " + lower)
             }
             calc.push("ComboBox Start date", "ComboBox Amortization", "Button Export", "Button Add to favorites",

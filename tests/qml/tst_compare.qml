@@ -7,8 +7,8 @@ import Ondrix 1.0
 import "qrc:/qml"
 import "qrc:/qml/controls"
 import "qrc:/qml/common/Constants.js" as Consts
-import "qrc:/qml/common/Utils.js" as Utils
 import "qrc:/qml/common/Kinds.js" as Kinds
+import "qrc:/qml/common/Utils.js" as Utils
 import "../common/TestHelpers.js" as H
 
 // Compare mode of the favorites page, driven by clicks: the check boxes, the 2 to 4

@@ -3,6 +3,7 @@
 
 #include "calckinds.h"
 
+#include "affordabilitycalc.h"
 #include "loancalc.h"
 #include "mortgagecalc.h"
 #include "refinancecalc.h"
@@ -25,6 +26,7 @@ constexpr Kind kKinds[] = {
     {MortgageCalc::kKind, &make<MortgageCalc>},
     {LoanCalc::kKind, &make<LoanCalc>},
     {RefinanceCalc::kKind, &make<RefinanceCalc>},
+    {AffordabilityCalc::kKind, &make<AffordabilityCalc>},
 };
 
 } // namespace

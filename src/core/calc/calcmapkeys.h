@@ -71,9 +71,13 @@ inline constexpr CalcMapKey common[] = {
 
 /// MortgageCalc's own inputs, after the common ones.
 inline constexpr CalcMapKey mortgage[] = {
-    {"price", CalcMapKey::Real, "price"}, {"downPayment", CalcMapKey::Real, "downPayment"},
-    {"tax", CalcMapKey::Real, "tax"},     {"insurance", CalcMapKey::Real, "insurance"},
+    {"price", CalcMapKey::Real, "price"},
+    {"downPayment", CalcMapKey::Real, "downPayment"},
+    {"tax", CalcMapKey::Real, "tax"},
+    {"insurance", CalcMapKey::Real, "insurance"},
     {"pmi", CalcMapKey::Real, "pmi"},
+    // Stored only while set, so a mortgage without HOA dues keeps the keys it always had.
+    {"hoa", CalcMapKey::Real, "hoa", "hoa"},
 };
 
 /// LoanCalc's own input: the loan amount travels under the key the mortgage uses
@@ -94,6 +98,22 @@ inline constexpr CalcMapKey refinance[] = {
     {"cashOut", CalcMapKey::Real, "cashOut"},
     {"financeCosts", CalcMapKey::Integer, "financeCosts"},
     {"keepYears", CalcMapKey::Integer, "keepYears"},
+};
+
+/// AffordabilityCalc's own inputs, after the common ones.
+inline constexpr CalcMapKey affordability[] = {
+    {"annualIncome", CalcMapKey::Real, "annualIncome"},
+    {"monthlyDebts", CalcMapKey::Real, "monthlyDebts"},
+    {"frontRatio", CalcMapKey::Real, "frontRatio"},
+    {"backRatio", CalcMapKey::Real, "backRatio"},
+    {"downPayment", CalcMapKey::Real, "downPayment"},
+    {"tax", CalcMapKey::Real, "tax"},
+    {"insurance", CalcMapKey::Real, "insurance"},
+    {"hoa", CalcMapKey::Real, "hoa"},
+    {"pmi", CalcMapKey::Real, "pmi"},
+    // The highest price travels as "price", the amount a favorite's row shows. It is a
+    // result: loading it sets nothing (the property is read-only).
+    {"price", CalcMapKey::Real, "maxPrice"},
 };
 
 /// The stored type of a key that some calculation writes; false for any other key.

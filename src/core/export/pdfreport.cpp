@@ -279,7 +279,9 @@ void PdfReport::drawFirstPage(QPainter &p) const
     drawLines(p, QRectF(m_content.left() + columnWidth + 24, y, columnWidth, m_chart.top() - y),
               tr("Results"), resultLines());
 
-    drawChart(p);
+    // A kind without a schedule has no payoff to draw.
+    if (m_calc.hasSchedule())
+        drawChart(p);
 }
 
 void PdfReport::drawLines(QPainter &p, const QRectF &rect, const QString &heading,

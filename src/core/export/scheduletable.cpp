@@ -25,7 +25,7 @@ ScheduleTable::ScheduleTable(const BaseCalc &calc)
     roundByRunningTotals(calc);
 
     m_columns = {Date, Principal, Interest};
-    for (const Column charge : {Tax, Insurance, Pmi}) {
+    for (const Column charge : {Tax, Insurance, Hoa, Pmi}) {
         const QVector<qint64> &running = m_running.at(charge);
         if (std::any_of(running.cbegin(), running.cend(), [](qint64 total) { return total != 0; }))
             m_columns << charge;
@@ -41,11 +41,12 @@ void ScheduleTable::roundByRunningTotals(const BaseCalc &calc)
     if (count == 0)
         return;
 
-    // A mortgage's taxes column holds tax, insurance and PMI; the first two are the
-    // same every month, PMI is the rest.
+    // A mortgage's taxes column holds tax, insurance, HOA and PMI; the first three are
+    // the same every month, PMI is the rest.
     const bool charges = calc.hasTaxes();
     const double taxMonthly = calc.taxPerMonth();
     const double insuranceMonthly = calc.insurancePerMonth();
+    const double hoaMonthly = calc.hoaPerMonth();
 
     // Years are summed from the months, so that the charges can be told apart.
     const PaymentRows &source = m_monthly ? m_rows : calc.monthlyRows();
@@ -56,7 +57,7 @@ void ScheduleTable::roundByRunningTotals(const BaseCalc &calc)
     std::array<double, Balance + 1> sums{};
     int row = 0;
     const auto close = [&](int i) {
-        for (const Column c : {Principal, Interest, Tax, Insurance, Pmi})
+        for (const Column c : {Principal, Interest, Tax, Insurance, Hoa, Pmi})
             m_running[c][i] = std::llround(sums[c] * 100);
     };
     for (int m = 0; m < months.size() && row < count; ++m) {
@@ -71,7 +72,8 @@ void ScheduleTable::roundByRunningTotals(const BaseCalc &calc)
             // A year row stands for as many months as it holds.
             sums[Tax] += taxMonthly;
             sums[Insurance] += insuranceMonthly;
-            sums[Pmi] += r.taxes - taxMonthly - insuranceMonthly;
+            sums[Hoa] += hoaMonthly;
+            sums[Pmi] += r.taxes - taxMonthly - insuranceMonthly - hoaMonthly;
         }
         if (byMonth)
             close(row++);
@@ -80,7 +82,7 @@ void ScheduleTable::roundByRunningTotals(const BaseCalc &calc)
         close(row++);
     // Rows the months did not reach keep the last totals.
     for (; row < count; ++row) {
-        for (const Column c : {Principal, Interest, Tax, Insurance, Pmi})
+        for (const Column c : {Principal, Interest, Tax, Insurance, Hoa, Pmi})
             m_running[c][row] = row > 0 ? m_running[c][row - 1] : 0;
     }
     for (int i = 0; i < count; ++i)
@@ -119,6 +121,8 @@ const char *englishName(ScheduleTable::Column column)
         return QT_TRANSLATE_NOOP("ScheduleTable", "Insurance");
     case ScheduleTable::Pmi:
         return QT_TRANSLATE_NOOP("ScheduleTable", "PMI");
+    case ScheduleTable::Hoa:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "HOA");
     case ScheduleTable::Balance:
         return QT_TRANSLATE_NOOP("ScheduleTable", "Balance");
     }

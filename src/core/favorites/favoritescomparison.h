@@ -15,7 +15,8 @@ class FavoritesComparison : public QObject
     /// The favorites to compare, as FavoritesModel.getItem gives them; empty.
     Q_PROPERTY(QVariantList favorites READ favorites WRITE setFavorites NOTIFY favoritesChanged)
     /// One map per favorite: type, title, icon, amount, rate, term, payment,
-    /// paymentWithoutPmi and pmiMonths (mortgages only), totalInterest, totalPaid,
+    /// paymentWithoutPmi and pmiMonths (mortgages only), maxPrice (affordability only),
+    /// totalInterest, totalPaid,
     /// payoffDate, the extra payments it uses (extraMonthly, extraYearly, extraOnce
     /// with extraOnceDate) and then interestSaved, with an adjustable rate armFixedYears,
     /// armHighestRate and highestPayment, a refinance's monthlySaving, breakEvenMonth and
