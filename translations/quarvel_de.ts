@@ -17,6 +17,254 @@
     </message>
 </context>
 <context>
+    <name>AffordDetailsPage</name>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished">%1 %</translation>
+    </message>
+    <message>
+        <source>Enter your income to see the highest price you can afford.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a term to see the highest price you can afford.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your other debts of %1 a month already use up the %2 of income lenders allow for all debts, so no home payment fits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a housing limit of 0% of income, no home payment fits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property tax, insurance and HOA alone come to more than the %1 a month your income allows for housing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limited by your other debts: %1 of income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limited by housing costs: %1 of income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal &amp; interest</source>
+        <translation type="unfinished">Tilgung und Zinsen</translation>
+    </message>
+    <message>
+        <source>Property tax</source>
+        <translation type="unfinished">Grundsteuer</translation>
+    </message>
+    <message>
+        <source>Property insurance</source>
+        <translation type="unfinished">Gebäudeversicherung</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PMI</source>
+        <translation type="unfinished">PMI</translation>
+    </message>
+    <message>
+        <source>Highest price %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 a month for housing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation type="unfinished">Kredit</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation type="unfinished">Monatliche Rate</translation>
+    </message>
+    <message>
+        <source>Highest price by rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AffordForm</name>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished">%1 %</translation>
+    </message>
+    <message>
+        <source>Income a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debts a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down payment&lt;br&gt;cash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taxes&lt;br&gt;of price a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance&lt;br&gt;a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOA&lt;br&gt;a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PMI</source>
+        <translation type="unfinished">PMI</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Housing&lt;br&gt;of income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Housing and debts&lt;br&gt;of income</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AffordabilityCalc</name>
+    <message>
+        <source>Income a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other debts a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down payment</source>
+        <translation type="unfinished">Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation type="unfinished">Zinssatz</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation type="unfinished">Laufzeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Property tax</source>
+        <translation type="unfinished">Grundsteuer</translation>
+    </message>
+    <message>
+        <source>%1 of the price a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation type="unfinished">Versicherung</translation>
+    </message>
+    <message>
+        <source>%1 a year</source>
+        <translation type="unfinished">%1 pro Jahr</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PMI</source>
+        <translation type="unfinished">PMI</translation>
+    </message>
+    <message>
+        <source>Housing limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Housing and debts limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished">Keine</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation type="unfinished">Kredit</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation type="unfinished">Monatliche Rate</translation>
+    </message>
+    <message>
+        <source>Principal &amp; interest</source>
+        <translation type="unfinished">Tilgung und Zinsen</translation>
+    </message>
+    <message>
+        <source>Property insurance</source>
+        <translation type="unfinished">Gebäudeversicherung</translation>
+    </message>
+    <message>
+        <source>Limited by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Housing and debts, %1 of income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Housing, %1 of income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Affordability</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ArmPanel</name>
     <message numerus="yes">
         <source>%n year(s)</source>
@@ -151,13 +399,6 @@
 </context>
 <context>
     <name>CalcPage</name>
-    <message numerus="yes">
-        <source>%n year(s)</source>
-        <translation>
-            <numerusform>%n Jahr</numerusform>
-            <numerusform>%n Jahre</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Your extra payments are included</source>
         <translation>Ihre Sondertilgungen sind berücksichtigt</translation>
@@ -177,10 +418,6 @@
     <message>
         <source>Downpayment&lt;br&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;</source>
         <translation>Eigenkapital&lt;br&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Term</source>
-        <translation>Laufzeit</translation>
     </message>
     <message>
         <source>Taxes&lt;br&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;</source>
@@ -216,6 +453,18 @@
     </message>
     <message>
         <source>Refinance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOA&lt;br&gt;a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AFFORD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much home</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -378,6 +627,10 @@
     </message>
     <message>
         <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest price</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -717,6 +970,10 @@
         <source>%1 (refinance)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (affordability)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InfoPanelHeader</name>
@@ -737,6 +994,10 @@
     </message>
     <message>
         <source>Refinance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Affordability</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -971,6 +1232,14 @@
         <source>Mortgage</source>
         <translation>Hypothek</translation>
     </message>
+    <message>
+        <source>HOA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MortgageDetailsPage</name>
@@ -1016,6 +1285,10 @@
     <message>
         <source>Interest</source>
         <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1888,6 +2161,10 @@ Prüfen Sie Ihre Internetverbindung.</translation>
         <source>Balance</source>
         <translation>Restschuld</translation>
     </message>
+    <message>
+        <source>HOA</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsPopup</name>
@@ -1934,6 +2211,13 @@ Prüfen Sie Ihre Internetverbindung.</translation>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSpinControl</name>
+    <message>
+        <source>A limit is a share of income: from 0% to 100%.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1988,6 +2272,20 @@ Prüfen Sie Ihre Internetverbindung.</translation>
     <message>
         <source>Balance</source>
         <translation>Restschuld</translation>
+    </message>
+</context>
+<context>
+    <name>TermSpinControl</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation type="unfinished">Laufzeit</translation>
     </message>
 </context>
 <context>
