@@ -5,7 +5,7 @@
     <name>AffordabilityCalc</name>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n year</numerusform>
             <numerusform>%n years</numerusform>
         </translation>
@@ -77,7 +77,7 @@
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n month</numerusform>
             <numerusform>%n months</numerusform>
         </translation>
@@ -171,30 +171,30 @@
     <name>RefinanceCalc</name>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n year</numerusform>
             <numerusform>%n years</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Pays back its costs in %n month(s) (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pays back its costs in %n month (%1)</numerusform>
+            <numerusform>Pays back its costs in %n months (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Saved over %n year</numerusform>
+            <numerusform>Saved over %n years</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lost over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lost over %n year</numerusform>
+            <numerusform>Lost over %n years</numerusform>
         </translation>
     </message>
 </context>
@@ -202,16 +202,16 @@
     <name>RefinanceCostChart</name>
     <message numerus="yes">
         <source>Keeping and switching over %n year(s); switching is ahead from year %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Keeping and switching over %n year; switching is ahead from year %1</numerusform>
+            <numerusform>Keeping and switching over %n years; switching is ahead from year %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Keeping and switching over %n year(s); switching is never ahead</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Keeping and switching over %n year; switching is never ahead</numerusform>
+            <numerusform>Keeping and switching over %n years; switching is never ahead</numerusform>
         </translation>
     </message>
 </context>
@@ -219,30 +219,30 @@
     <name>RefinanceDetailsPage</name>
     <message numerus="yes">
         <source>Pays back its costs in %n month(s) (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pays back its costs in %n month (%1)</numerusform>
+            <numerusform>Pays back its costs in %n months (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The monthly saving repays the closing payment in %n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The monthly saving repays the closing payment in %n month</numerusform>
+            <numerusform>The monthly saving repays the closing payment in %n months</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Saved over %n year</numerusform>
+            <numerusform>Saved over %n years</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lost over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lost over %n year</numerusform>
+            <numerusform>Lost over %n years</numerusform>
         </translation>
     </message>
 </context>
@@ -250,14 +250,14 @@
     <name>RefinanceForm</name>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n year</numerusform>
             <numerusform>%n years</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n month</numerusform>
             <numerusform>%n months</numerusform>
         </translation>
@@ -267,7 +267,7 @@
     <name>RefinanceStatementPanel</name>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n year</numerusform>
             <numerusform>%n years</numerusform>
         </translation>
@@ -277,7 +277,7 @@
     <name>TermSpinControl</name>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n year</numerusform>
             <numerusform>%n years</numerusform>
         </translation>
