@@ -105,6 +105,8 @@ Item {
         ValueSpinControl {
             id: incomeField
             objectName: "incomeField"
+            // Its title's wrapping and the row's height fed each other in this form.
+            wrapTitle: false
             title: qsTr("Income a year")
             value: 90000
             minimum: 0
@@ -159,6 +161,8 @@ Item {
         ValueSpinControl {
             id: insuranceField
             objectName: "affordInsuranceField"
+            // Its title's wrapping and the row's height fed each other in this form.
+            wrapTitle: false
             title: qsTr("Insurance<br>a year")
             value: 1500
             minimum: 0

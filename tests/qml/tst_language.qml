@@ -196,12 +196,16 @@ Item {
             panel.close();
             tryVerify(function() { return !panel.visible; }, 5000);
             var failures = [];
-            // The calculator's form, its longer rows included, ends inside its card.
-            var card = H.child(test, page, "pageControl");
+            // The calculator's form scrolls: its longer rows included, the last one is
+            // within what the form scrolls to.
             var last = H.child(test, page, "mortgageDateMode");
-            var bottom = last.mapToItem(card, 0, last.height).y;
-            if (bottom > card.height + 1)
-                failures.push("mortgage form ends at " + Math.round(bottom) + " in " + card.height);
+            var flick = last.parent;
+            while (flick && flick.objectName !== "formFlickable")
+                flick = flick.parent;
+            verify(flick, "the mortgage form scrolls");
+            var bottom = last.mapToItem(flick.contentItem, 0, last.height).y;
+            if (bottom > flick.contentHeight + 1)
+                failures.push("mortgage form ends at " + Math.round(bottom) + " past " + flick.contentHeight);
             for (var i = 0; i < found.length; ++i) {
                 if (englishCut.indexOf(found[i]) < 0)
                     failures.push("\"" + found[i].text + "\" " + Math.round(found[i].contentWidth) + "x"
