@@ -22,11 +22,14 @@ Item {
         anchors.fill: parent
         clip: true
         contentWidth: width
-        contentHeight: __column.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
 
         ColumnLayout {
             id: __column
+            // Set, not bound: a change of language re-lays out every row at once, and a
+            // binding here then reads as a loop.
+            onImplicitHeightChanged: __flick.contentHeight = implicitHeight
+            Component.onCompleted: __flick.contentHeight = implicitHeight
 
             width: __flick.width
             spacing: 0

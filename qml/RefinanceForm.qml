@@ -113,11 +113,14 @@ Item {
         anchors.fill: parent
         clip: true
         contentWidth: width
-        contentHeight: column.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
 
         ColumnLayout {
             id: column
+            // Set, not bound: a change of language re-lays out every row at once, and a
+            // binding here then reads as a loop.
+            onImplicitHeightChanged: flick.contentHeight = implicitHeight
+            Component.onCompleted: flick.contentHeight = implicitHeight
 
             width: flick.width
             spacing: 0

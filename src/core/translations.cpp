@@ -11,6 +11,15 @@
 #include <QTranslator>
 
 namespace {
+bool s_sweeping = false;
+} // namespace
+
+bool Translations::sweeping()
+{
+    return s_sweeping;
+}
+
+namespace {
 
 const char *const kKey = "main/language";
 
@@ -154,7 +163,9 @@ void Translations::apply()
         [this] {
         if (m_engine) {
             m_engine->setUiLanguage(m_uiLanguage);
+            s_sweeping = true;
             m_engine->retranslate();
+            s_sweeping = false;
         }
         emit languageChanged();
         },

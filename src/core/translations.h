@@ -35,6 +35,10 @@ class Translations : public QObject
 public:
     /// The one instance, parented to the application object.
     static Translations *instance();
+    /// True while the engine re-evaluates every binding for a new language: Qt 5 does all
+    /// of them in one sweep, where layouts that read each other's sizes report loops that
+    /// settle once it ends.
+    static bool sweeping();
 
     /// "en", "es", "fr", "de": the languages the program speaks, English first.
     static QStringList languageCodes();

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmora LLC
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "translations.h"
 #include "app/loanapplication.h"
 #include "app/startup.h"
 #include "accessibilityprobe.h"
@@ -88,6 +89,10 @@ public slots:
             // under its own tag, and the tests of that refusal expect it.
             if (warning.description().contains(
                     QLatin1String("Failed to get image from provider: image://tinted/")))
+                continue;
+            // A change of language re-evaluates every binding at once (see Translations).
+            if (Translations::sweeping()
+                && warning.description().contains(QLatin1String("Binding loop detected")))
                 continue;
             const QByteArray text = "QML warning: " + warning.toString().toUtf8();
             if (QTest::currentTestFunction())
