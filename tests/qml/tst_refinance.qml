@@ -101,10 +101,11 @@ Item {
             compare(calc.rate, 0.055)
             compare(calc.closingCosts, 4000)
             verify(calc.breakEvenMonth > 0)
-            var texts = detailsTexts()
             var month = calc.breakEvenDate.toLocaleDateString(Qt.locale(), "MMM, yyyy")
-            verify(texts.indexOf("Pays back its costs in " + calc.breakEvenMonth + " months (" + month + ")") >= 0,
-                   texts)
+            var expected = "Pays back its costs in " + calc.breakEvenMonth + " months (" + month + ")"
+            // The details follow the calculation a moment later under load.
+            tryVerify(function () { return detailsTexts().indexOf(expected) >= 0 }, 5000, detailsTexts())
+            var texts = detailsTexts()
             verify(texts.indexOf("Saved over 7 years") >= 0, texts)
             verify(texts.indexOf(Tools.toLocaleCurrencyString("en-US", calc.newPayment)) >= 0, texts)
             verify(child("breakEvenMark").visible)
