@@ -299,6 +299,11 @@ Item {
                                 id: mortgageDateMode
                                 objectName: "mortgageDateMode"
                             }
+
+                            PaymentFrequencyRows {
+                                objectName: "mortgagePayments"
+                                calc: mortgageCalc
+                            }
                         }
                     }
                 }
@@ -349,6 +354,11 @@ Item {
                             DateModeSelector {
                                 id: loanDateMode
                                 objectName: "loanDateMode"
+                            }
+
+                            PaymentFrequencyRows {
+                                objectName: "loanPayments"
+                                calc: loanCalc
                             }
                         }
                     }

@@ -539,6 +539,47 @@ Item {
             tryCompare(calc, "paymentsSaved", 0, 3000)
         }
 
+        // The "Payments" row and, under "More", the compounding set the calculation and
+        // return after a restart; the store has their keys only while they are not the defaults.
+        function test_paymentsRowSetsTheFrequency(data) {
+            createPage()
+            if (data.tab === 1)
+                selectTab(1)
+            var calc = child(data.calc)
+            var combo = child(data.rows + "FrequencyCombo")
+            compare(combo.accessibleName, "Payments")
+            compare(combo.currentIndex, 0)
+            combo.currentIndex = 3
+            compare(calc.paymentFrequency, "acceleratedBiweekly")
+            child(data.rows + "More").collapsed = false
+            var compounding
+            tryVerify(function() { compounding = findChild(page, data.rows + "CompoundingCombo"); return compounding }, 3000)
+            compare(compounding.accessibleName, "Interest compounded")
+            compounding.currentIndex = 1
+            compare(calc.compounding, "semiAnnual")
+            tryCompare(calc, "paymentsPerYear", 26, 3000)
+            destroyPage()
+
+            createPage()
+            calc = child(data.calc)
+            compare(calc.paymentFrequency, "acceleratedBiweekly")
+            compare(calc.compounding, "semiAnnual")
+            compare(child(data.rows + "FrequencyCombo").currentIndex, 3)
+            calc.paymentFrequency = "monthly"
+            calc.compounding = "perPayment"
+            compare(child(data.rows + "FrequencyCombo").currentIndex, 0)
+            destroyPage()
+            compare(store(data.group).value("paymentFrequency", "absent"), "absent")
+            compare(store(data.group).value("compounding", "absent"), "absent")
+        }
+
+        function test_paymentsRowSetsTheFrequency_data() {
+            return [
+                { tag: "mortgage", calc: "mortgageCalc", rows: "mortgagePayments", group: "mortgageForm", tab: 0 },
+                { tag: "loan", calc: "loanCalc", rows: "loanPayments", group: "loanForm", tab: 1 }
+            ]
+        }
+
         // Edits inside the details keep their place; a form input that changes the
         // schedule's length shows the details from the top.
         function test_detailsKeepTheirPlaceAfterExtraEdits() {

@@ -16,6 +16,13 @@
 /// full-term schedule charged in every month keeps a null date). totalPayment is the
 /// annuity formula while all three extra amounts are 0, otherwise the sum over the rows
 /// of principal, interest and the taxes column (tax, insurance and PMI).
+///
+/// Paid other than monthly (see BaseCalc), each row's taxes column holds the yearly tax,
+/// insurance and PMI divided by the payments a year N, PMI still judged on each
+/// payment's opening balance; the per-month properties stay monthly (yearly / 12) and
+/// the payments are monthly equivalents (P * N / 12 plus the monthly charges). Without
+/// extras or rate changes totalPayment is then N * term * (P + the tax and insurance of
+/// a payment) + the PMI charged; an accelerated schedule sums its rows.
 class MortgageCalc : public BaseCalc
 {
     Q_OBJECT
@@ -55,6 +62,8 @@ class MortgageCalc : public BaseCalc
     /// Monthly payment without PMI; 0.
     Q_PROPERTY(double paymentPerMonthWithoutPmi READ paymentPerMonthWithoutPmi NOTIFY
                    paymentPerMonthWithoutPmiChanged)
+    /// Principal and interest of each payment; 0.
+    Q_PROPERTY(double payment READ payment NOTIFY paymentPerMonthWithoutPmiChanged)
     /// Payment date of the last month that includes PMI (startDate without PMI); null.
     Q_PROPERTY(QDate pmiValidBefore READ pmiValidBefore NOTIFY pmiValidBeforeChanged)
 
