@@ -553,7 +553,11 @@ Item {
             compare(calc.paymentFrequency, "acceleratedBiweekly")
             child(data.rows + "More").collapsed = false
             var compounding
-            tryVerify(function() { compounding = findChild(page, data.rows + "CompoundingCombo"); return compounding }, 3000)
+            // The combo is made once the opened panel shows its row.
+            tryVerify(function() {
+                compounding = findChild(page, data.rows + "CompoundingCombo")
+                return compounding && compounding.parent && compounding.visible
+            }, 3000)
             compare(compounding.accessibleName, "Interest compounded")
             compounding.currentIndex = 1
             compare(calc.compounding, "semiAnnual")
@@ -561,6 +565,8 @@ Item {
             destroyPage()
 
             createPage()
+            if (data.tab === 1)
+                selectTab(1)
             calc = child(data.calc)
             compare(calc.paymentFrequency, "acceleratedBiweekly")
             compare(calc.compounding, "semiAnnual")
