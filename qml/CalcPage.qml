@@ -300,10 +300,6 @@ Item {
                                 objectName: "mortgageDateMode"
                             }
 
-                            PaymentFrequencyRows {
-                                objectName: "mortgagePayments"
-                                calc: mortgageCalc
-                            }
                         }
                     }
                 }
@@ -356,10 +352,6 @@ Item {
                                 objectName: "loanDateMode"
                             }
 
-                            PaymentFrequencyRows {
-                                objectName: "loanPayments"
-                                calc: loanCalc
-                            }
                         }
                     }
                 }

@@ -21,8 +21,6 @@ ColumnLayout {
 
     CalcChoiceRow {
         objectName: root.objectName + "Frequency"
-        Layout.leftMargin: 0
-        Layout.rightMargin: 0
         calc: root.calc
         calcProperty: "paymentFrequency"
         title: qsTr("Payments")

@@ -198,7 +198,7 @@ Item {
                     lower = "PMI"
                 calc.push("SpinBox " + fields[i], "Button Decrease " + lower, "Button Increase " + lower)
             }
-            calc.push("ComboBox Start date", "ComboBox Amortization", "ComboBox Payments", "Button More", "Button Export", "Button Add to favorites",
+            calc.push("ComboBox Start date", "ComboBox Amortization", "Button Export", "Button Add to favorites",
                       "Button Monthly payment", "Button Total of 360 payments", "Button Extra payments",
                       "Heading Payoff date", "Graphic Payoff chart", "Row")
             return [
