@@ -3,6 +3,8 @@
 
 #include "benchsetup.h"
 
+#include "calc/refinancecalc.h"
+
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -63,6 +65,28 @@ BENCHMARK_CAPTURE(BM_Recalculate, weekly, false, false, "weekly")->Arg(100)->App
 BENCHMARK_CAPTURE(BM_Recalculate, weeklyWithExtras, true, false, "weekly")
     ->Arg(100)
     ->Apply(fastestOfRepetitions);
+
+// A refinance of a 30-year loan with 300 months left into a new 30-year loan: both
+// loans month by month for the break-even and the savings, and the new loan's schedule
+// as a loan has it. Compared with the 30-year mortgage above.
+void BM_RecalculateRefinance(benchmark::State &state)
+{
+    RefinanceCalc calc;
+    calc.setStartDate(QDate(2024, 1, 31));
+    calc.setCurrentBalance(225000);
+    calc.setCurrentRate(0.065);
+    calc.setCurrentMonthsLeft(300);
+    calc.setRate(0.055);
+    calc.setTerm(30);
+    calc.setPoints(1);
+    calc.setClosingCosts(4000);
+    for (auto _ : state) {
+        calc.recalculate();
+        benchmark::DoNotOptimize(calc.monthlyRows().constData());
+    }
+    state.counters["rows"] = calc.monthlyRows().size();
+}
+BENCHMARK(BM_RecalculateRefinance)->Apply(fastestOfRepetitions);
 
 struct Part
 {

@@ -78,6 +78,7 @@ CollapsingPanel {
 
         CalcValueField {
             objectName: "armFixedYearsField"
+            wrapTitle: false
             calc: root.calc
             calcProperty: "armFixedYears"
             title: qsTr("Fixed for")
@@ -91,6 +92,7 @@ CollapsingPanel {
 
         CalcValueField {
             objectName: "armAdjustMonthsField"
+            wrapTitle: false
             calc: root.calc
             calcProperty: "armAdjustMonths"
             title: qsTr("Then changes every")
@@ -112,6 +114,7 @@ CollapsingPanel {
 
             CalcValueField {
                 objectName: modelData.name + "Field"
+                wrapTitle: false
                 Layout.fillWidth: true
                 calc: root.calc
                 calcProperty: modelData.name

@@ -19,16 +19,11 @@ Item {
     signal switchToFavs(int newFavIndex)
 
     // One calculation a kind, in the order of Kinds.list, which is the order of the tabs.
-    readonly property var __calcs: [mortgageCalc, loanCalc]
+    readonly property var __calcs: [mortgageCalc, loanCalc, refinanceForm.calc, affordForm.calc]
     readonly property var __currentCalc: __calcs[pageControl.selectedPage]
 
     function __percentText(text) {
         return Utils.percentToStr(text)
-    }
-
-    function __yearsText(text) {
-        var years = Number(text)
-        return isNaN(years) ? text : qsTr("%n year(s)", "", years)
     }
 
     /// Shows an offer in the mortgage tab: the home price, the down payment as a percent
@@ -51,11 +46,45 @@ Item {
         }
     }
 
-    /// Gives the keyboard focus to the mortgage form's first field, without opening it;
+    /// Shows a refinance offer in the refinance tab: its rate in percent, term in years,
+    /// points in percent and fees as closing costs; the searched loan amount becomes the
+    /// current balance while that is 0. The other inputs stay.
+    function showRefinanceOffer(ratePercent, termYears, points, fees, loanAmount) {
+        refinanceForm.showOffer(ratePercent, termYears, points, fees, loanAmount)
+        pageControl.selectedPage = Kinds.indexOf(refinanceForm.calc.kind)
+        refinanceDetails.jumpToTop()
+    }
+
+    /// Shows the highest affordable price in the mortgage tab: that price (rounded down,
+    /// as shown), the down payment as a percent of it, and the rate, term, tax,
+    /// insurance, HOA and PMI of the "Afford" form.
+    function useAffordablePrice() {
+        var afford = affordForm.calc
+        if (afford.status !== "ok")
+            return
+        var price = Math.floor(afford.maxPrice)
+        GAnalytics.sendEvent("Calculator", "Use affordable price")
+        taxesField.value = afford.tax * price
+        insuranceField.value = afford.insurance
+        pmiField.value = afford.pmi * 100
+        hoaField.value = afford.hoa
+        showOffer(price, afford.downPayment / price * 100, affordForm.ratePercent, afford.term)
+    }
+
+    /// Gives the keyboard focus to the first field of the form on show, without opening it;
     /// a page still appearing takes it once it shows.
     function focusForm() {
         __focusPending = !visible
         if (!__focusPending)
+            __focusFirstField()
+    }
+
+    function __focusFirstField() {
+        if (pageControl.selectedPage === Kinds.indexOf(refinanceForm.calc.kind))
+            refinanceForm.focusValue()
+        else if (pageControl.selectedPage === Kinds.indexOf(affordForm.calc.kind))
+            affordForm.focusForm()
+        else
             priceField.focusValue()
     }
 
@@ -77,7 +106,7 @@ Item {
     onVisibleChanged: {
         if (visible && __focusPending) {
             __focusPending = false
-            priceField.focusValue()
+            __focusFirstField()
         }
     }
 
@@ -91,6 +120,7 @@ Item {
         tax: taxesField.value / priceField.value
         insurance: insuranceField.value
         pmi: pmiField.value / 100
+        hoa: hoaField.value
         startDate: mortgageDateMode.selectedDate
         mode: mortgageDateMode.selectedMode
     }
@@ -150,6 +180,7 @@ Item {
         property alias taxes: taxesField.value
         property alias insurance: insuranceField.value
         property alias pmi: pmiField.value
+        property alias hoa: hoaField.value
         property alias selectedDate: mortgageDateMode.selectedDate
         property alias selectedMode: mortgageDateMode.selectedModeStored
     }
@@ -199,11 +230,10 @@ Item {
                             onShow: GAnalytics.sendAppview2("Calculator (mortgage)")
                         }
 
-                        ColumnLayout {
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            spacing: 0
+                        // The rows scroll: with the HOA dues they are taller than the page.
+                        FormColumn {
+                            objectName: "mortgageRows"
+                            anchors.fill: parent
 
                             ValueSpinControl {
                                 id: priceField
@@ -241,16 +271,9 @@ Item {
                                 objectName: "mortgageRateField"
                             }
 
-                            ValueSpinControl {
+                            TermSpinControl {
                                 id: mortgageTermField
                                 objectName: "mortgageTermField"
-                                title: qsTr("Term")
-                                value: 30
-                                minimum: 1
-                                maximum: 100
-                                increment: 1
-                                formatFunction: root.__yearsText
-                                validator: IntValidator { bottom: 1; top: 100 }
                             }
 
                             ValueSpinControl {
@@ -278,21 +301,22 @@ Item {
                                 validator: IntValidator { bottom: 0; top: 10000000 }
                             }
 
-                            ValueSpinControl {
+                            PercentSpinControl {
                                 id: pmiField
                                 objectName: "pmiField"
                                 title: qsTr("PMI")
                                 value: 0.52
+                            }
+
+                            ValueSpinControl {
+                                id: hoaField
+                                objectName: "hoaField"
+                                title: qsTr("HOA<br>a month")
+                                value: 0
                                 minimum: 0
-                                maximum: 10
-                                increment: 0.01
-                                formatFunction: root.__percentText
-                                validator: DoubleValidator {
-                                    bottom: 0
-                                    top: 10
-                                    decimals: 3
-                                    notation: DoubleValidator.StandardNotation
-                                }
+                                maximum: 1000000
+                                increment: 25
+                                validator: IntValidator { bottom: 0; top: 1000000 }
                             }
 
                             DateModeSelector {
@@ -335,16 +359,10 @@ Item {
                                 objectName: "loanRateField"
                             }
 
-                            ValueSpinControl {
+                            TermSpinControl {
                                 id: loanTermField
                                 objectName: "loanTermField"
-                                title: qsTr("Term")
                                 value: 15
-                                minimum: 1
-                                maximum: 100
-                                increment: 1
-                                formatFunction: root.__yearsText
-                                validator: IntValidator { bottom: 1; top: 100 }
                             }
 
                             DateModeSelector {
@@ -353,6 +371,30 @@ Item {
                             }
 
                         }
+                    }
+                }
+
+                Page {
+                    title: qsTr("REFINANCE")
+                    icon: "qrc:/icons/tab_refinance.png"
+
+                    RefinanceForm {
+                        id: refinanceForm
+                        objectName: "refinanceCalcForm"
+
+                        ShowEventHelper {
+                            onShow: GAnalytics.sendAppview2("Calculator (refinance)")
+                        }
+                    }
+                }
+
+                Page {
+                    title: qsTr("AFFORD")
+                    icon: "qrc:/icons/tab_afford.png"
+
+                    AffordForm {
+                        id: affordForm
+                        objectName: "affordForm"
                     }
                 }
             }
@@ -378,6 +420,14 @@ Item {
 
                     HeaderText {
                         text: qsTr("Loan")
+                    }
+
+                    HeaderText {
+                        text: qsTr("Refinance")
+                    }
+
+                    HeaderText {
+                        text: qsTr("How much home")
                     }
                 }
 
@@ -411,6 +461,19 @@ Item {
                 LoanDetailsPage {
                     id: loanDetails
                     calc: loanCalc
+                }
+
+                RefinanceDetailsPage {
+                    id: refinanceDetails
+                    objectName: "refinanceDetails"
+                    calc: refinanceForm.calc
+                }
+
+                AffordDetailsPage {
+                    id: affordDetails
+                    objectName: "affordDetails"
+                    calc: affordForm.calc
+                    onUsePrice: root.useAffordablePrice()
                 }
             }
         }

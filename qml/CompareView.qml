@@ -40,6 +40,8 @@ Item {
     readonly property bool __hasExtras: __anyColumnHas(comparison.columns, "interestSaved")
     // Whether any favorite has an adjustable rate; its rows show only then.
     readonly property bool __hasArm: __anyColumnHas(comparison.columns, "armFixedYears")
+    // Whether any favorite is a refinance; its rows show only then.
+    readonly property bool __hasRefinance: __anyColumnHas(comparison.columns, "breakEvenMonth")
 
     function __anyColumnHas(columns, key) {
         for (var i = 0; i < columns.length; ++i) {
@@ -49,10 +51,11 @@ Item {
         return false
     }
 
-
     // The rows of the table: the key of a column's figure and how to show it.
-    readonly property var __rows: __baseRows.concat(__hasPeriods ? __periodRows : [], __hasArm ? __armRows : [],
-                                                    __hasExtras ? __extraRows : [])
+    readonly property var __rows: __baseRows.filter(__rowShown).concat(__hasPeriods ? __periodRows : [],
+                                                                         __hasArm ? __armRows : [],
+                                                                         __hasExtras ? __extraRows : [],
+                                                                         __hasRefinance ? __refinanceRows : [])
     // Whether any favorite is paid other than monthly; its row shows only then.
     readonly property bool __hasPeriods: __anyColumnHas(comparison.columns, "periodPayment")
     readonly property var __periodRows: [
@@ -66,8 +69,14 @@ Item {
         { key: "extras", title: qsTr("Extra payments"), format: "extras" },
         { key: "interestSaved", title: qsTr("Interest saved"), format: "money" }
     ]
+    readonly property var __refinanceRows: [
+        { key: "monthlySaving", title: qsTr("Monthly saving"), format: "money" },
+        { key: "breakEvenMonth", title: qsTr("Break-even"), format: "breakEven" },
+        { key: "lifetimeSaving", title: qsTr("Saving over the loan"), format: "money" }
+    ]
     readonly property var __baseRows: [
         { key: "type", title: qsTr("Kind"), format: "kind" },
+        { key: "maxPrice", title: qsTr("Highest price"), format: "wholeMoney", optional: true },
         { key: "amount", title: qsTr("Amount financed"), format: "money" },
         { key: "rate", title: qsTr("Rate"), format: "percent" },
         { key: "term", title: qsTr("Term"), format: "years" },
@@ -78,6 +87,12 @@ Item {
         { key: "payoffDate", title: qsTr("Payoff date"), format: "month" },
         { key: "pmiMonths", title: qsTr("PMI months"), format: "count" }
     ]
+
+    // A row of a figure only some kinds have shows while a favorite compared has it;
+    // the others show "—" in it.
+    function __rowShown(row) {
+        return !row.optional || __anyColumnHas(comparison.columns, row.key)
+    }
 
     // "$100/mo, $1,000/yr, $5,000 in Jun, 2028", or nothing without extra payments.
     function __extrasText(column) {
@@ -119,12 +134,17 @@ Item {
             return (column.paymentsPerYear === 24 ? qsTr("%1 twice a month")
                     : column.paymentsPerYear === 26 ? qsTr("%1 every two weeks") : qsTr("%1 every week"))
                    .arg(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, Number(value)))
+        case "wholeMoney":
+            return Number(value) > 0 ? Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, Number(value), false)
+                                     : "\u2014"
         case "percent":
             return Utils.percentToStr(Number(value) * 100)
         case "years":
             return qsTr("%n year(s)", "", Number(value))
         case "month":
             return value instanceof Date && !isNaN(value.getTime()) ? Utils.monthToStr(value) : "\u2014"
+        case "breakEven":
+            return Number(value) > 0 ? qsTr("%n month(s)", "", Number(value)) : qsTr("Never")
         default:
             return String(value)
         }
@@ -140,6 +160,17 @@ Item {
             cells.push(isBest(column, row) ? qsTr("%1 (lowest)").arg(cell) : cell)
         }
         return qsTr("%1: %2").arg(row.title).arg(cells.join(", "))
+    }
+
+    // The mark beside each lowest figure, explained over the row titles.
+    readonly property string __lowestMark: "\u25BC"
+    readonly property bool __anyBest: {
+        var columns = comparison.columns
+        for (var i = 0; i < columns.length; ++i) {
+            if (columns[i].best !== undefined && columns[i].best.length > 0)
+                return true
+        }
+        return false
     }
 
     function isBest(column, row) {
@@ -169,7 +200,9 @@ Item {
             anchors.margins: 15
             clip: true
             contentWidth: width
-            contentHeight: content.implicitHeight
+            // The column's height, not its implicit height: reading that lays the column
+            // out again, which a change of language (every binding anew) reports as a loop.
+            contentHeight: content.height
             boundsBehavior: Flickable.DragOverBounds
 
             ColumnLayout {
@@ -190,7 +223,23 @@ Item {
                     Layout.fillWidth: true
                     Layout.bottomMargin: 5
 
-                    Item { width: content.labelWidth; height: 1 }
+                    // What the mark beside the lowest figures means.
+                    Item {
+                        width: content.labelWidth
+                        height: 1
+
+                        TextCtl {
+                            objectName: "lowestLegend"
+                            x: 6
+                            width: parent.width - 6
+                            wrapMode: Text.Wrap
+                            visible: root.__anyBest
+                            font.pixelSize: Consts.smallFontPixelSize
+                            color: Consts.colorDarkGrayText
+                            text: qsTr("%1 lowest").arg(root.__lowestMark)
+                            Accessible.ignored: true
+                        }
+                    }
 
                     Repeater {
                         model: comparison.columns
@@ -267,7 +316,7 @@ Item {
                                     readonly property bool best: root.isBest(modelData, tableRow.row)
                                     // Figures stay on one line in a smaller type where
                                     // needed; words wrap.
-                                    readonly property bool figure: ["money", "percent", "month", "count"]
+                                    readonly property bool figure: ["money", "percent", "month", "count", "breakEven"]
                                                                    .indexOf(tableRow.row.format) >= 0
 
                                     objectName: "cell"
@@ -281,7 +330,25 @@ Item {
                                     font.weight: best ? Font.Bold : Font.Normal
                                     color: best ? Consts.colorAccent : "black"
                                     text: root.cellText(modelData, tableRow.row)
+                                    // Room for the mark on the left, as much on the right
+                                    // to keep the figure centred.
+                                    leftPadding: best ? lowestMark.implicitWidth + 3 : 0
+                                    rightPadding: leftPadding
                                     Accessible.ignored: true
+
+                                    // The lowest is told by more than its colour and weight.
+                                    TextCtl {
+                                        id: lowestMark
+
+                                        objectName: "lowestMark"
+                                        visible: parent.best
+                                        x: (parent.width - parent.contentWidth) / 2 - width - 3
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        font.pixelSize: Consts.smallFontPixelSize
+                                        color: Consts.colorAccent
+                                        text: root.__lowestMark
+                                        Accessible.ignored: true
+                                    }
                                 }
                             }
                         }
@@ -329,12 +396,12 @@ Item {
                         maximum: comparison.curveMaximum
                         Accessible.role: Accessible.Graphic
                         Accessible.name: qsTr("Balance chart")
-                        Accessible.description: qsTr("Balance of %1 from %2 to %3 over %4 years")
+                        Accessible.description: qsTr("Balance of %1 from %2 to %3 over %n year(s)", "",
+                                                     comparison.years)
                                                 .arg(comparison.columns.map(function(c) { return c.title }).join(", "))
                                                 .arg(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale,
                                                                                   comparison.curveMaximum))
                                                 .arg(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, 0))
-                                                .arg(comparison.years)
                     }
 
                     Rectangle {

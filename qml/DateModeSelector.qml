@@ -31,8 +31,10 @@ Item {
             modeCombo.currentIndex = index
     }
 
-    implicitWidth: column.implicitWidth + column.anchors.leftMargin + column.anchors.rightMargin
-    implicitHeight: column.implicitHeight + column.anchors.topMargin
+    // The column's height follows its implicit height; reading that (or its implicit
+    // width) instead would lay the column out again, which a change of language (every
+    // binding anew) reports as a loop. The width is the form column's.
+    implicitHeight: column.height + column.anchors.topMargin
     // Spans the width of the form column that holds it.
     Layout.fillWidth: true
 
@@ -62,6 +64,9 @@ Item {
             spacing: 20
 
             FormRowLabel {
+                // Lined up with the values of the calculator's rows above.
+                Layout.preferredWidth: 98
+                Layout.maximumWidth: 98
                 text: qsTr("Start date")
             }
 
@@ -97,6 +102,9 @@ Item {
             spacing: 20
 
             FormRowLabel {
+                // Lined up with the values of the calculator's rows above.
+                Layout.preferredWidth: 98
+                Layout.maximumWidth: 98
                 text: qsTr("Amortization")
             }
 

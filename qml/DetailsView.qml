@@ -19,6 +19,8 @@ Item {
     property var calc
     /// The panels above the payoff chart, top to bottom; default empty.
     property alias sections: __sections.children
+    /// Whether the extra payments panel is shown; default true.
+    property bool showExtras: true
     /// Whether the schedule has the tax column; default false.
     property alias showTaxes: __table.showTaxes
 
@@ -117,6 +119,7 @@ Item {
 
             ExtraPaymentsPanel {
                 Layout.fillWidth: true
+                visible: root.showExtras
                 calc: root.calc
             }
 

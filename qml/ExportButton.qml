@@ -164,21 +164,25 @@ Item {
         id: __menu
 
         objectName: "exportMenu"
-        model: [
-            { text: qsTr("Save as CSV…") },
-            { text: qsTr("Save as PDF…") },
-            { text: qsTr("Copy table") }
+        // A calculation without a schedule has no table: its report is the PDF alone.
+        readonly property var __all: [
+            { text: qsTr("Save as CSV…"), action: 0 },
+            { text: qsTr("Save as PDF…"), action: 1 },
+            { text: qsTr("Copy table"), action: 2 }
         ]
+        model: root.calc && root.calc.hasSchedule === false ? [__all[1]] : __all
         // A row exactly as wide as its text would be elided.
         listWidth: implicitWidth + 20
+        // The menu shows where the keys are from the moment it opens.
+        keysStartOnFirstRow: true
 
         // A menu keeps no choice: each one is acted on and forgotten.
         onCurrentIndexChanged: {
             if (currentIndex < 0)
                 return
-            var index = currentIndex
+            var action = model[currentIndex].action
             currentIndex = -1
-            root.__choose(index)
+            root.__choose(action)
         }
     }
 

@@ -225,6 +225,8 @@ CollapsingPanel {
         // How often the loan is paid, and under "More" how its interest is compounded.
         PaymentFrequencyRows {
             objectName: "payments"
+            // The kinds whose schedule follows the frequency.
+            visible: root.calc ? root.calc.kind === "mortgage" || root.calc.kind === "loan" : false
             calc: root.calc
         }
     }

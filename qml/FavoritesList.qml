@@ -58,9 +58,9 @@ ColumnLayout {
 
     function __descriptionText(price, term, payment, titleColor) {
         var locale = Consts.settings.currencyLocale
-        return qsTr("%1 <span style=\"color:%4\">/</span> %2 years <span style=\"color:%4\">/</span> %3/mo")
+        return qsTr("%1 <span style=\"color:%3\">/</span> %n year(s) <span style=\"color:%3\">/</span> %2/mo", "",
+                    Number(term))
                 .arg(Tools.toLocaleCurrencyString(locale, Number(price)))
-                .arg(term)
                 .arg(Tools.toLocaleCurrencyString(locale, Number(payment)))
                 .arg(titleColor)
     }

@@ -20,8 +20,8 @@ Item {
 
     // One calculation and one details page a kind, in the order of Kinds.list; the
     // details pages come after the empty one in that order, the comparison last.
-    readonly property var __calcs: [favMortgageCalc, favLoanCalc]
-    readonly property var __details: [mortgageDetails, loanDetails]
+    readonly property var __calcs: [favMortgageCalc, favLoanCalc, favRefinanceCalc, favAffordCalc]
+    readonly property var __details: [mortgageDetails, loanDetails, refinanceDetails, affordDetails]
     readonly property int __comparePage: Kinds.list.length + 1
     // The kind on show (the first while none is), for the export button.
     readonly property int __kindShown: Math.max(0, Math.min(detailsSelector.selectedPage - 1, __calcs.length - 1))
@@ -107,6 +107,18 @@ Item {
     LoanCalc {
         id: favLoanCalc
         objectName: "favLoanCalc"
+        latency: 10
+    }
+
+    RefinanceCalc {
+        id: favRefinanceCalc
+        objectName: "favRefinanceCalc"
+        latency: 10
+    }
+
+    AffordabilityCalc {
+        id: favAffordCalc
+        objectName: "favAffordCalc"
         latency: 10
     }
 
@@ -199,6 +211,37 @@ Item {
                         sourceComponent: LoanDetailsPage {
                             objectName: "loanDetails"
                             calc: favLoanCalc
+                        }
+                    }
+                }
+
+                TitledDetails {
+                    title: qsTr("%1 (refinance)").arg(root.__titleOf(favRefinanceCalc))
+                    titleName: "refinanceHeader"
+                    titleMargin: root.__headerButtonsWidth
+                    // Built when a favorite of its kind is first shown.
+                    details: Loader {
+                        id: refinanceDetails
+                        active: false
+                        sourceComponent: RefinanceDetailsPage {
+                            objectName: "refinanceDetails"
+                            calc: favRefinanceCalc
+                        }
+                    }
+                }
+
+                TitledDetails {
+                    title: qsTr("%1 (affordability)").arg(root.__titleOf(favAffordCalc))
+                    titleName: "affordHeader"
+                    titleMargin: root.__headerButtonsWidth
+                    // Built when a favorite of its kind is first shown.
+                    details: Loader {
+                        id: affordDetails
+                        active: false
+                        sourceComponent: AffordDetailsPage {
+                            objectName: "affordDetails"
+                            calc: favAffordCalc
+                            canUsePrice: false
                         }
                     }
                 }

@@ -39,19 +39,16 @@ Item {
                    + (collapsingEnabled ? __row.spacing + __arrow.implicitWidth : 0) + 40
     implicitHeight: Math.max(Consts.commonHeaderHeight, __row.implicitHeight + 20)
 
+    /// For assistive technology: a header that opens its panel is expandable (derived).
+    readonly property bool accessibleExpandable: collapsingEnabled
+    /// For assistive technology: whether the panel is open (derived).
+    readonly property bool accessibleExpanded: collapsingEnabled && !collapsed
+
     Accessible.role: collapsingEnabled ? Accessible.Button : Accessible.Heading
     Accessible.name: title
-    // The figure and the subtitle are read with the title: "$1,388.37, After May 2031, Collapsed".
-    Accessible.description: [rightText, subTitle, !collapsingEnabled ? "" : collapsed ? qsTr("Collapsed")
-                                                                                        : qsTr("Expanded")]
-                            .filter(function(part) { return part !== "" }).join(", ")
-    Accessible.checkable: collapsingEnabled
-    Accessible.checked: collapsingEnabled && !collapsed
+    // The figure and the subtitle are read with the title: "$1,388.37, After May 2031".
+    Accessible.description: [rightText, subTitle].filter(function(part) { return part !== "" }).join(", ")
     Accessible.onPressAction: {
-        if (collapsingEnabled && enabled)
-            root.toggle()
-    }
-    Accessible.onToggleAction: {
         if (collapsingEnabled && enabled)
             root.toggle()
     }

@@ -242,6 +242,12 @@ Item {
             // Not left on the offer's button, now on a hidden page.
             calcPage.focusForm()
         }
+
+        function onCalculateRefinanceOffer(ratePercent, termYears, points, fees, loanAmount) {
+            calcPage.showRefinanceOffer(ratePercent, termYears, points, fees, loanAmount)
+            root.selectedPage = 0
+            calcPage.focusForm()
+        }
     }
 
     Connections {

@@ -10,12 +10,17 @@ import "controls"
 DetailsView {
     id: root
 
-    // The monthly payment's parts, with PMI last; the panel after PMI ends leaves it off.
+    // The monthly payment's parts, HOA dues where there are any, PMI last; the panel
+    // after PMI ends leaves it off.
+    readonly property bool __hasHoa: calc ? calc.hoaPerMonth !== 0 : false
     readonly property var __breakdownTitles: [qsTr("Principal & interest"), qsTr("Property tax"),
-                                              qsTr("Property insurance"), qsTr("PMI")]
+                                              qsTr("Property insurance")]
+                                             .concat(__hasHoa ? [qsTr("HOA")] : []).concat([qsTr("PMI")])
     readonly property var __breakdownValues: calc ? [calc.paymentPerMonthWithoutPmi - calc.taxPerMonth
-                                                     - calc.insurancePerMonth, calc.taxPerMonth,
-                                                     calc.insurancePerMonth, calc.pmiPerMonth] : []
+                                                     - calc.insurancePerMonth - calc.hoaPerMonth, calc.taxPerMonth,
+                                                     calc.insurancePerMonth]
+                                                    .concat(__hasHoa ? [calc.hoaPerMonth] : [])
+                                                    .concat([calc.pmiPerMonth]) : []
 
     showTaxes: true
 
@@ -69,7 +74,7 @@ DetailsView {
             rightText: __paymentWithoutPmi.text
 
             content: ValueRows {
-                titles: root.__breakdownTitles.slice(0, 3)
+                titles: root.__breakdownTitles.slice(0, root.__breakdownTitles.length - 1)
                 values: root.__breakdownValues
             }
         },
@@ -84,9 +89,10 @@ DetailsView {
 
             content: ValueRows {
                 titles: [qsTr("Principal"), qsTr("Interest"), qsTr("Property tax"),
-                         qsTr("Property insurance"), qsTr("PMI")]
+                         qsTr("Property insurance"), qsTr("PMI")].concat(root.__hasHoa ? [qsTr("HOA")] : [])
                 values: root.calc ? [root.calc.totalPrincipal, root.calc.totalInterest, root.calc.totalTaxes,
-                                     root.calc.totalInsurance, root.calc.totalPmi] : []
+                                     root.calc.totalInsurance, root.calc.totalPmi]
+                                    .concat(root.__hasHoa ? [root.calc.totalHoa] : []) : []
             }
         }
     ]

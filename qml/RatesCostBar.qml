@@ -31,17 +31,28 @@ Item {
         return keepYears > 0 ? qsTr("over %1 years").arg(keepYears) : qsTr("over the full term")
     }
 
+    // The order goes under the years where the two do not fit side by side; the bar is
+    // as narrow as the two lines it folds into, so that a page is never pushed wider.
+    // Set once the rows have their sizes, not bound to them: reading a layout's implicit
+    // size lays it out again, which a change of language (every binding anew) reports
+    // as a loop.
+    function __fitColumns() {
+        implicitWidth = Math.max(keepRow.implicitWidth, sortRow.implicitWidth);
+        layout.columns = root.width >= keepRow.implicitWidth + sortRow.implicitWidth + 2 * layout.columnSpacing ? 3 : 1;
+        implicitHeight = layout.implicitHeight;
+    }
+
     function __select(value) {
         var index = Utils.findIf(__yearItems, function (item) { return item.value === value })
         yearsCombo.currentIndex = index >= 0 ? index : 2
     }
 
-    // As narrow as the two lines it folds into, so that a page is never pushed wider.
-    implicitWidth: Math.max(keepRow.implicitWidth, sortRow.implicitWidth)
-    implicitHeight: layout.implicitHeight
-
     onKeepYearsChanged: __select(keepYears)
-    Component.onCompleted: __select(keepYears)
+    onWidthChanged: Qt.callLater(__fitColumns)
+    Component.onCompleted: {
+        __select(keepYears);
+        __fitColumns();
+    }
 
     // The years on the left and the order on the right; where the two do not fit
     // side by side, the order goes under the years.
@@ -49,12 +60,15 @@ Item {
         id: layout
 
         anchors.fill: parent
-        columns: root.width >= keepRow.implicitWidth + sortRow.implicitWidth + 2 * columnSpacing ? 3 : 1
+        columns: 3
         columnSpacing: 8
         rowSpacing: 8
+        onImplicitHeightChanged: Qt.callLater(root.__fitColumns)
 
         RowLayout {
             id: keepRow
+
+            onImplicitWidthChanged: Qt.callLater(root.__fitColumns)
 
             spacing: 8
 
@@ -79,6 +93,8 @@ Item {
 
         RowLayout {
             id: sortRow
+
+            onImplicitWidthChanged: Qt.callLater(root.__fitColumns)
 
             objectName: "sortRow"
             spacing: 8

@@ -28,6 +28,9 @@ FocusScope {
     /// Smallest and largest loan (the amount less the down payment) the service prices.
     readonly property double minLoan: 25000
     readonly property double maxLoan: 5000000
+    // The labels' column: as wide as the longest English label; a longer one (in
+    // French, in German) takes a line more rather than the fields' room.
+    readonly property real __labelWidth: 100
 
     readonly property var __percentItems: {
         var items = [];
@@ -124,7 +127,9 @@ FocusScope {
     }
 
     implicitWidth: 300
-    implicitHeight: grid.implicitHeight + 20 + searchButton.height
+    // The grid's height follows its implicit height; reading that instead would lay out
+    // the wrapping labels again, which is reported as a loop.
+    implicitHeight: grid.height + 20 + searchButton.height
     focus: true
 
     onLoanAmountChanged: {
@@ -150,15 +155,14 @@ FocusScope {
         columnSpacing: 20
         rowSpacing: 10
 
-        LayoutMargins {
+        FormRowLabel {
             Layout.row: 0
             Layout.column: 0
-
-            TextCtl {
-                anchors.leftMargin: 20
-                anchors.topMargin: 10
-                text: qsTr("Loan amount")
-            }
+            Layout.leftMargin: 20
+            Layout.topMargin: 10
+            Layout.preferredWidth: root.__labelWidth
+            Layout.maximumWidth: root.__labelWidth
+            text: qsTr("Loan amount")
         }
         LayoutMargins {
             Layout.row: 0
@@ -203,14 +207,13 @@ FocusScope {
         Repeater {
             model: root.__comboRows
 
-            LayoutMargins {
+            FormRowLabel {
                 Layout.row: 2 * index + 2
                 Layout.column: 0
-
-                TextCtl {
-                    anchors.leftMargin: 20
-                    text: modelData.label
-                }
+                Layout.leftMargin: 20
+                Layout.preferredWidth: root.__labelWidth
+                Layout.maximumWidth: root.__labelWidth
+                text: modelData.label
             }
         }
         Repeater {
@@ -240,14 +243,13 @@ FocusScope {
             }
         }
 
-        LayoutMargins {
+        FormRowLabel {
             Layout.row: 8
             Layout.column: 0
-
-            TextCtl {
-                anchors.leftMargin: 20
-                text: qsTr("ZIP code")
-            }
+            Layout.leftMargin: 20
+            Layout.preferredWidth: root.__labelWidth
+            Layout.maximumWidth: root.__labelWidth
+            text: qsTr("ZIP code")
         }
         LayoutMargins {
             Layout.row: 8

@@ -24,6 +24,10 @@ Item {
     /// down, the offer's rate in percent and its product's term in years.
     /// `armTerms`: the offer's adjustable-rate terms (RatesModel.armTerms), empty for a fixed rate.
     signal calculateOffer(double homePrice, int percentDown, double ratePercent, int termYears, var armTerms)
+    /// An offer of the refinance tab to work out as a refinance: its rate, term, points
+    /// (percent) and fees (money), and the searched loan amount.
+    signal calculateRefinanceOffer(double ratePercent, int termYears, double points, double fees,
+                                   double loanAmount)
 
     // Looks up the user's postal code while the form has none.
     function activate() {
@@ -73,10 +77,26 @@ Item {
             console.warn("<9b7d2e64> Offer without a usable rate or term:", offerRow);
             return;
         }
+        if (tabs.selectedPage === 1) {
+            __refinanceOfferToCalculator(offerRow, rate);
+            return;
+        }
         GAnalytics.sendEvent("Rates", "Offer to calculator");
         // The calculator gets the price as typed; the costs keep the one the offers were priced on.
         calculateOffer(ratesModel.resultTypedHomePrice, ratesModel.resultPercentDown, rate,
                        ratesModel.resultTermYears, ratesModel.armTerms(offerRow));
+    }
+
+    // Points and fees come as the service writes them ("0.750", "1,295"); what does not
+    // read as a number counts as none.
+    function __refinanceOfferToCalculator(offerRow, rate) {
+        var number = function(role) {
+            var value = parseFloat(String(ratesModel.rowData(offerRow, role)).replace(/[$,\s]/g, ""));
+            return isFinite(value) && value > 0 ? value : 0;
+        };
+        GAnalytics.sendEvent("Rates", "Offer to refinance calculator");
+        calculateRefinanceOffer(rate, ratesModel.resultTermYears, number(RatesModel.PointsRole),
+                                number(RatesModel.FeesRole), ratesModel.resultTypedHomePrice);
     }
 
     implicitWidth: layout.implicitWidth
@@ -148,9 +168,10 @@ Item {
                 id: tabs
 
                 objectName: "ratesTabs"
-                Layout.preferredWidth: 300
+                // Room for the fields beside the labels in the longer languages too.
+                Layout.preferredWidth: 320
                 Layout.preferredHeight: 430
-                width: 300
+                width: 320
                 height: 430
 
                 RatesTab {

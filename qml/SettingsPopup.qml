@@ -32,6 +32,16 @@ SidePanel {
         GAnalytics.sendEvent("Settings", subject);
     }
 
+    // The row of the language box that shows the stored choice.
+    function __languageIndex() {
+        var choices = Translations.choices;
+        for (var i = 0; i < choices.length; ++i) {
+            if (choices[i].code === Translations.language)
+                return i;
+        }
+        return 0;
+    }
+
     title: qsTr("Settings")
 
     onPopupOpened: {
@@ -52,6 +62,7 @@ SidePanel {
         // A stored locale that is not offered falls back to the first row, which stores it.
         currencyCombo.currentIndex = selected >= 0 ? selected : 0;
         handCombo.currentIndex = Consts.settings.leftHandled ? 1 : 0;
+        languageCombo.currentIndex = __languageIndex();
         __initCompleted = true;
     }
 
@@ -105,6 +116,44 @@ SidePanel {
                 Consts.settings.leftHandled = left;
                 if (root.__initCompleted && currentIndex >= 0)
                     GAnalytics.sendEvent("Settings", "Hands changed to " + items[currentIndex].text);
+            }
+        }
+
+        Item { width: 1; height: 10 }
+
+        TextCtl {
+            height: 40
+            text: qsTr("Language")
+        }
+
+        ComboBox {
+            id: languageCombo
+
+            objectName: "languageCombo"
+            accessibleName: qsTr("Language")
+            implicitWidth: 200
+            border.width: 2
+            radius: 0
+            // "System" is translated: the rows are made anew in each language. The
+            // row follows the choice (also when made elsewhere); only the user's
+            // change of row makes one.
+            items: Translations.choices
+            onCurrentIndexChanged: {
+                if (!root.__initCompleted || currentIndex < 0)
+                    return;
+                var code = Translations.choices[currentIndex].code;
+                if (code === Translations.language)
+                    return;
+                Translations.language = code;
+                GAnalytics.sendEvent("Settings", "Language changed to " + (code || "system"));
+            }
+
+            Connections {
+                target: Translations
+
+                function onLanguageChanged() {
+                    languageCombo.currentIndex = root.__languageIndex();
+                }
             }
         }
 

@@ -54,6 +54,37 @@ Rectangle {
         currentRowMoved();
     }
 
+    /// The columns for assistive technology, which reads every row as cells: the
+    /// model's role, the title and the place of each (derived).
+    readonly property var accessibleColumns: {
+        var headers = [__dateHeader, __principalHeader, __interestHeader, __taxesHeader, __balanceHeader]
+        var roles = ["date", "principal", "interest", "taxes", "balance"]
+        var out = []
+        for (var i = 0; i < headers.length; ++i) {
+            if (headers[i].visible)
+                out.push({ role: roles[i], title: headers[i].text, x: headers[i].x, width: headers[i].width })
+        }
+        return out
+    }
+    /// Whether the rows have the keyboard focus (derived).
+    readonly property bool accessibleRowsFocused: __list.activeFocus
+
+    /// A cell's text for assistive technology; `values` holds a row's data by role.
+    function accessibleCellText(values, column) {
+        var role = accessibleColumns[column].role
+        return role === "date" ? __dateText(values.date) : __money(values[role])
+    }
+
+    /// A row as assistive technology reads it; `values` holds its data by role.
+    function accessibleRowText(values) {
+        return __rowName(values.date, __money(values.principal), __money(values.interest), __money(values.taxes),
+                         __money(values.balance))
+    }
+
+    function __money(value) {
+        return Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, Number(value))
+    }
+
     // What a screen reader says of a row: its date, then each figure with its column.
     function __rowName(date, principal, interest, taxes, balance) {
         var when = !date || isNaN(date.getTime()) ? ""
@@ -189,17 +220,12 @@ Rectangle {
             width: __list.width
             height: root.__rowHeight
             color: index % 2 === 0 ? Consts.colorForeground : Consts.colorHeader
-            focus: ListView.isCurrentItem
-            Accessible.role: Accessible.Row
-            Accessible.name: root.__rowName(model.date, __principalText.text, __interestText.text, __taxesText.text,
-                                            __balanceText.text)
-            Accessible.focusable: true
-            Accessible.focused: activeFocus
 
-            // Declared ahead of the cells, drawn over them.
+            // Declared ahead of the cells, drawn over them. The list keeps the focus
+            // and the keys' row is marked; assistive technology reads the table's cells.
             FocusMark {
                 z: 1
-                visible: parent.activeFocus
+                visible: parent.ListView.isCurrentItem && __list.activeFocus
             }
 
             CurrencyFormatter {

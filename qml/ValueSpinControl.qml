@@ -4,9 +4,11 @@
 import QtQuick 2.2
 import QtQuick.Controls 1.1
 import QtQuick.Layouts 1.1
+import Ondrix 1.0
 import "controls"
 import "styles"
 import "common/Constants.js" as Consts
+import "common/Utils.js" as Utils
 
 // One labelled number of the calculator form: title, click-to-edit value and
 // minus/plus buttons that step it within its bounds.
@@ -15,6 +17,9 @@ Item {
 
     /// Rich-text title of the row (default "Title").
     property string title: "Title"
+    /// A title longer than its column takes more lines; off where the row's width
+    /// follows its content (a panel's column); default true.
+    property bool wrapTitle: true
     /// The number; always kept inside minimum…maximum and never NaN (default 12345.67).
     property real value: 12345.67
     /// Step of the minus and plus buttons (default 10).
@@ -27,14 +32,18 @@ Item {
     property var formatFunction
     /// Restricts what can be typed into the editor (default none).
     property alias validator: editor.validator
+    /// Said when a typed number lies outside minimum…maximum; the value then stays as it
+    /// was. Empty (the default): such a number is brought within the bounds.
+    property string outOfRangeMessage: ""
 
     readonly property bool __leftHanded: Consts.settings.leftHandled === true
     // The title's first line without markup: the name screen readers use.
     readonly property string __plainTitle: title.split("<br>")[0].replace(/<[^>]*>/g, "").trim()
     // The title's further lines (the down payment in money, the taxes in percent).
     readonly property string __titleDetail: title.split("<br>").slice(1).join(" ").replace(/<[^>]*>/g, "").trim()
-    // The title inside a sentence: "home price", but "PMI" keeps its capitals.
-    readonly property string __titleInSentence: /^[A-Z][a-z]/.test(__plainTitle)
+    // The title inside a sentence: "home price", but "PMI" keeps its capitals, and so
+    // does every German noun.
+    readonly property string __titleInSentence: /^[A-Z][a-z]/.test(__plainTitle) && Translations.uiLanguage !== "de"
                                                 ? __plainTitle.charAt(0).toLowerCase() + __plainTitle.slice(1)
                                                 : __plainTitle
     // Last value that passed the rules; a NaN assigned from anywhere falls back to it.
@@ -94,11 +103,19 @@ Item {
             editor.text = value.toString()
             return
         }
+        if (outOfRangeMessage !== "" && (parsed < minimum || parsed > maximum)) {
+            editor.text = value.toString()
+            if (Utils.messagePopup)
+                Utils.messagePopup.showError(outOfRangeMessage)
+            return
+        }
         value = parsed
     }
 
     implicitWidth: grid.implicitWidth + grid.anchors.leftMargin + grid.anchors.rightMargin
-    implicitHeight: grid.implicitHeight + grid.anchors.topMargin + grid.anchors.bottomMargin
+    // The grid's height follows its implicit height; reading that instead would lay the
+    // grid out again, which a change of language (every binding anew) reports as a loop.
+    implicitHeight: grid.height + grid.anchors.topMargin + grid.anchors.bottomMargin
     // Spans the width of the form column that holds it.
     Layout.fillWidth: true
 
@@ -115,14 +132,18 @@ Item {
     GridLayout {
         id: grid
 
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
         anchors.leftMargin: 20
         anchors.rightMargin: 20
-        anchors.topMargin: 7
-        anchors.bottomMargin: 7
+        // Room in the form's card for a title that takes two lines.
+        anchors.topMargin: 6
+        anchors.bottomMargin: 6
         columns: 3
         rows: 1
-        columnSpacing: 20
+        // Room for a long word of a title ("Versicherung").
+        columnSpacing: 12
 
         TextCtl {
             id: titleText
@@ -130,6 +151,10 @@ Item {
             Layout.row: 0
             Layout.column: root.__leftHanded ? 2 : 0
             Layout.fillWidth: true
+            // The column takes the room the value and the buttons leave, whatever the
+            // title's length; a longer title (in French, in Spanish) takes a line more.
+            Layout.preferredWidth: root.wrapTitle ? 1 : -1
+            wrapMode: root.wrapTitle ? Text.WordWrap : Text.NoWrap
             textFormat: Text.RichText
             // Mirrored with the row: a title longer than its column then runs into the
             // space before the value, never into the row's outer margin.

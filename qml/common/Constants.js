@@ -33,16 +33,17 @@ var fontBase = null;
 
 var favIconPath = "qrc:/icons/favs/";
 
-// The default favorite categories; row 0 is the default choice.
+// The default favorite categories; row 0 is the default choice. Titles are read in the
+// interface's language of the moment.
 var stdFavModel = [
-    { title: qsTr("Home"), icon: favIconPath + "home.png" },
-    { title: qsTr("Airplane"), icon: favIconPath + "airplane.png" },
-    { title: qsTr("Car"), icon: favIconPath + "car.png" },
-    { title: qsTr("Credit Card"), icon: favIconPath + "creditcard.png" },
-    { title: qsTr("Education"), icon: favIconPath + "edu.png" },
-    { title: qsTr("Motorcycle"), icon: favIconPath + "moto.png" },
-    { title: qsTr("Other"), icon: favIconPath + "misc.png" },
-    { title: qsTr("Yacht"), icon: favIconPath + "boat.png" }
+    { get title() { return qsTr("Home"); }, icon: favIconPath + "home.png" },
+    { get title() { return qsTr("Airplane"); }, icon: favIconPath + "airplane.png" },
+    { get title() { return qsTr("Car"); }, icon: favIconPath + "car.png" },
+    { get title() { return qsTr("Credit Card"); }, icon: favIconPath + "creditcard.png" },
+    { get title() { return qsTr("Education"); }, icon: favIconPath + "edu.png" },
+    { get title() { return qsTr("Motorcycle"); }, icon: favIconPath + "moto.png" },
+    { get title() { return qsTr("Other"); }, icon: favIconPath + "misc.png" },
+    { get title() { return qsTr("Yacht"); }, icon: favIconPath + "boat.png" }
 ];
 
 // Download address of a newer version, once the version check has found one.

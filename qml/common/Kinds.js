@@ -4,11 +4,14 @@
 .pragma library
 
 // Every kind of calculation, in the calculator's order: the name a favorite stores it
-// under (a calculation's `kind`), its title and the favorite icon it is proposed with. Pages that hold one page or one
+// under (a calculation's `kind`), its title (in the interface's language of the moment)
+// and the favorite icon it is proposed with. Pages that hold one page or one
 // calculation per kind keep them in this order and find them by indexOf.
 var list = [
-    { name: "mortgage", title: qsTr("Mortgage"), icon: "home.png" },
-    { name: "loan", title: qsTr("Loan"), icon: "misc.png" }
+    { name: "mortgage", get title() { return qsTr("Mortgage"); }, icon: "home.png" },
+    { name: "loan", get title() { return qsTr("Loan"); }, icon: "misc.png" },
+    { name: "refinance", get title() { return qsTr("Refinance"); }, icon: "home.png" },
+    { name: "affordability", get title() { return qsTr("Affordability"); }, icon: "home.png" }
 ];
 
 // Where the kind stands in the list; -1 for a kind this build does not know.

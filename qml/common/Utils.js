@@ -11,12 +11,15 @@ var messagePopup = null;
 // Members every QtObject has; not part of an element's own data.
 var __qtObjectProps = ["objectName", "destroyed", "objectNameChanged", "deleteLater"];
 
+// The month and year in the interface's language: its month names and its order.
 function monthToStr(date) {
-    return date.toLocaleDateString(Qt.locale(), "MMM, yyyy");
+    //: The date format of a month and year: MMM the short month name, yyyy the year.
+    return date.toLocaleDateString(Qt.locale(), qsTr("MMM, yyyy"));
 }
 
 function percentToStr(val) {
-    return parseFloat(String(val)).toLocaleString(Qt.locale(), 'f', 3) + "%";
+    //: A percentage; %1 is the number.
+    return qsTr("%1%").arg(parseFloat(String(val)).toLocaleString(Qt.locale(), 'f', 3));
 }
 
 function isQtObjectUserProp(propName) {

@@ -24,6 +24,17 @@ ComboBoxBase {
     property bool __settingDate: false
     property bool __completed: false
 
+    // Short month names in the default locale, made anew when the language changes.
+    function __nameMonths() {
+        for (var m = 0; m < 12; ++m) {
+            var name = new Date(2000, m, 1).toLocaleDateString(Qt.locale(), "MMM")
+            if (m < monthModel.count)
+                monthModel.setProperty(m, "text", name)
+            else
+                monthModel.append({ text: name })
+        }
+    }
+
     function __setWheelsFromDate() {
         if (__settingDate || !__completed || !__picker)
             return
@@ -53,8 +64,7 @@ ComboBoxBase {
         __picker.popup()
     }
     Component.onCompleted: {
-        for (var m = 0; m < 12; ++m)
-            monthModel.append({ text: new Date(2000, m, 1).toLocaleDateString(Qt.locale(), "MMM") })
+        __nameMonths()
         for (var y = startYear; y <= endYear; ++y)
             yearModel.append({ text: String(y) })
         __completed = true
@@ -63,6 +73,15 @@ ComboBoxBase {
 
     ListModel {
         id: monthModel
+    }
+
+    // The wheel's month names follow the interface's language.
+    Connections {
+        target: Translations
+
+        function onLanguageChanged() {
+            root.__nameMonths()
+        }
     }
 
     ListModel {

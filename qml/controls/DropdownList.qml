@@ -24,6 +24,9 @@ Popup {
     property int itemVertPadding: 10
     /// Row height hint, not used by the layout; default 20.
     property real itemHeight: 20
+    /// Whether the keys start on the first row, marked, when no row is chosen (a menu
+    /// keeps none); default false: a list with no choice opens with no current row.
+    property bool keysStartOnFirstRow: false
     /// Font of the rows; default pixel size 15 in the base family.
     property font font: Qt.font({ family: Consts.fontBase ? Consts.fontBase : "", pixelSize: 15 })
 
@@ -46,8 +49,9 @@ Popup {
         var pos = targetControl.mapToItem(root, targetX - __border, targetY - __border)
         __targetTop = pos.y
         __targetHeight = targetControl.height
-        listView.currentIndex = currentIndex
-        var current = listView.currentIndex >= 0 ? listView.currentItem : null
+        listView.currentIndex = currentIndex >= 0 || !keysStartOnFirstRow ? currentIndex
+                                                                           : (listView.count > 0 ? 0 : -1)
+        var current = currentIndex >= 0 && listView.currentIndex >= 0 ? listView.currentItem : null
         var delta = current ? -current.y : 0
         __listTop = __placeList(pos.y + delta)
         listBox.x = pos.x
@@ -194,6 +198,12 @@ Popup {
                     color: parent.ListView.isCurrentItem ? "white" : "black"
                     font: root.font
                     Accessible.ignored: true
+                }
+
+                // The keys' row, as on the other lists: a dark ring with a white one inside.
+                FocusMark {
+                    innerRing: true
+                    visible: parent.ListView.isCurrentItem && listView.activeFocus
                 }
 
                 MouseArea {

@@ -5,9 +5,13 @@ import QtQuick 2.2
 import "../common/Constants.js" as Consts
 
 // A short notice in the top right corner: fades in, stays two seconds after the
-// last message and fades out. One instance serves the whole program.
+// last message and fades out. It stays while it has the pointer or the focus, and
+// its two seconds start again when it loses both. One instance serves the whole program.
 Rectangle {
     id: root
+
+    // The pointer or the focus is on the notice: it is being read.
+    readonly property bool __held: hover.containsMouse || activeFocus
 
     function showInfo(message, title) {
         state = ""
@@ -37,7 +41,15 @@ Rectangle {
             anchors.topMargin = 100
             showAnimation.start()
         }
-        closeTimer.restart()
+        if (!__held)
+            closeTimer.restart()
+    }
+
+    on__HeldChanged: {
+        if (__held)
+            closeTimer.stop()
+        else if (visible && !hideAnimation.running)
+            closeTimer.restart()
     }
 
     anchors.right: parent ? parent.right : undefined
@@ -72,8 +84,13 @@ Rectangle {
         wrapMode: Text.Wrap
     }
 
+    Keys.onEscapePressed: root.close()
+
     MouseArea {
+        id: hover
+
         anchors.fill: parent
+        hoverEnabled: true
         onClicked: root.close()
     }
 

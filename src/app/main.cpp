@@ -6,6 +6,7 @@
 #include "buildsettings.h"
 #include "commandline.h"
 #include "ondrix.h"
+#include "translations.h"
 
 #include <QDebug>
 #include <QIcon>
@@ -24,7 +25,8 @@ int main(int argc, char *argv[])
 
     LoanApplication app(argc, argv);
     setApplicationIdentity();
-    installEnglishPlurals();
+    // The chosen language (the system's by default) over the English plural forms.
+    Translations::instance()->load();
     if (const int code = CommandLine::refuseUnknown(app); code >= 0)
         return code;
     // The installed theme icon when there is one, so window and menu entry look alike.

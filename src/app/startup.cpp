@@ -5,15 +5,13 @@
 
 #include "buildsettings.h"
 #include "endpoints.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QQuickWindow>
-#include <QTranslator>
-
-#include <cstring>
 
 void dumpQDir(const QString &path, const QString &indent)
 {
@@ -25,39 +23,9 @@ void dumpQDir(const QString &path, const QString &indent)
     }
 }
 
-namespace {
-
-// Resolves the "(s)" of a text with a count the English way: nothing for one,
-// "s" for any other number. Texts without a count are left to the next translator.
-class EnglishPlurals : public QTranslator
-{
-public:
-    using QTranslator::QTranslator;
-
-    bool isEmpty() const override { return false; }
-
-    QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                      int n) const override
-    {
-        Q_UNUSED(context)
-        Q_UNUSED(disambiguation)
-        if (n < 0 || !sourceText || !std::strstr(sourceText, "(s)"))
-            return QString();
-        QString text = QString::fromUtf8(sourceText);
-        text.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));
-        return text;
-    }
-};
-
-} // namespace
-
 void installEnglishPlurals()
 {
-    static EnglishPlurals *plurals = nullptr;
-    if (plurals)
-        return;
-    plurals = new EnglishPlurals(QCoreApplication::instance());
-    QCoreApplication::installTranslator(plurals);
+    Translations::instance()->installEnglish();
 }
 
 void setApplicationIdentity()

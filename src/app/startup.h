@@ -12,8 +12,8 @@ void dumpQDir(const QString &path, const QString &indent);
 void setApplicationIdentity();
 
 /// Texts with a count, written "%n payment(s)", read "1 payment" and "2 payments":
-/// the program's texts are English, and English has these two forms. Once the
-/// application object exists.
+/// the English translation, which holds only the plural forms, installed alone, as
+/// the tests run. Once the application object exists.
 void installEnglishPlurals();
 
 /// Scene-graph settings that keep the window's textures small; before the first window.

@@ -3,10 +3,13 @@
 
 #include "ondrix.h"
 
+#include "accessibility/quickaccessibility.h"
+#include "calc/affordabilitycalc.h"
 #include "calc/basecalc.h"
 #include "calc/loancalc.h"
 #include "calc/mortgagecalc.h"
 #include "calc/paymentmodel.h"
+#include "calc/refinancecalc.h"
 #include "calc/valuelists.h"
 #include "chart/graphic.h"
 #include "chart/palette.h"
@@ -19,6 +22,7 @@
 #include "analytics/ganalytics.h"
 #include "rates/ratesmodel.h"
 #include "tools.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -45,12 +49,15 @@ void registerValueListInterpolator()
 
 void registerOndrixTypes()
 {
+    installQuickAccessibility();
     // The module's table, in this order.
     qmlRegisterType<Graphic>(kModule, kMajor, kMinor, "Graphic");
     // The chart takes the keyboard focus: activeFocusOnTab is of the item's revision 1.
     qmlRegisterRevision<QQuickItem, 1>(kModule, kMajor, kMinor);
     qmlRegisterType<LoanCalc>(kModule, kMajor, kMinor, "LoanCalc");
     qmlRegisterType<MortgageCalc>(kModule, kMajor, kMinor, "MortgageCalc");
+    qmlRegisterType<RefinanceCalc>(kModule, kMajor, kMinor, "RefinanceCalc");
+    qmlRegisterType<AffordabilityCalc>(kModule, kMajor, kMinor, "AffordabilityCalc");
     qmlRegisterType<RatesModel>(kModule, kMajor, kMinor, "RatesModel");
     qmlRegisterUncreatableType<BaseCalc>(kModule, kMajor, kMinor, "BaseCalc", QStringLiteral("Cant create"));
     qmlRegisterUncreatableType<PaymentModel>(kModule, kMajor, kMinor, "PaymentModel",
@@ -76,6 +83,14 @@ void registerOndrixTypes()
         kModule, kMajor, kMinor, "Endpoints", [](QQmlEngine *, QJSEngine *) -> QObject * {
             QQmlEngine::setObjectOwnership(Endpoints::instance(), QQmlEngine::CppOwnership);
             return Endpoints::instance();
+        });
+    // Nor is the interface's language; the engine that asks for it follows its changes.
+    qmlRegisterSingletonType<Translations>(
+        kModule, kMajor, kMinor, "Translations", [](QQmlEngine *engine, QJSEngine *) -> QObject * {
+            Translations *translations = Translations::instance();
+            QQmlEngine::setObjectOwnership(translations, QQmlEngine::CppOwnership);
+            translations->setEngine(engine);
+            return translations;
         });
     // Nor are the tinted icons; the engine that first asks for them gets their provider.
     qmlRegisterSingletonType<TintedIcons>(

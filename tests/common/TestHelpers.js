@@ -73,9 +73,9 @@ function chooseInCombo(test, combo, steps) {
     test.wait(300);
 }
 
-// Clicks tab `index` of a two-tab PageControl and waits until its page has faded in.
+// Clicks tab `index` of a PageControl and waits until its page has faded in.
 function switchTab(test, tabs, index) {
-    test.mouseClick(tabs, tabs.width * (index + 0.5) / 2, 30);
+    test.mouseClick(tabs, tabs.width * (index + 0.5) / tabs.pages.length, 30);
     test.tryCompare(tabs, "selectedPage", index);
     test.wait(900);
     // A slow machine may still be running the appear effect, which hides the page meanwhile.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmora LLC
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "accessibilityprobe.h"
 #include "app/loanapplication.h"
 #include "app/startup.h"
 #include "ondrix.h"
@@ -144,6 +145,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->rootContext()->setContextProperty(QStringLiteral("openedUrls"), &m_urls);
+        engine->rootContext()->setContextProperty(QStringLiteral("accessibility"), &m_accessibility);
         engine->rootContext()->setContextProperty(QStringLiteral("server"), &m_control);
         engine->rootContext()->setContextProperty(QStringLiteral("serverUrl"), m_url);
     }
@@ -154,6 +156,7 @@ private:
     ScriptedServer m_proxy;
     ServerControl m_control{&m_proxy};
     UrlRecorder m_urls;
+    AccessibilityProbe m_accessibility;
     QString m_url;
 };
 

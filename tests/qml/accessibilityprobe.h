@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QStringList>
 
 // What assistive technology sees of a document, read through the same accessibility
 // interfaces the platform bridge reads, so the document tests can check it in process.
@@ -51,6 +52,50 @@ public:
         return true;
     }
 
+    // The item's table as assistive technology reads it: its size, its column titles
+    // and, for each of `cells` ([row, column] pairs), the cell's name, description,
+    // column header and states. Empty without a table interface.
+    Q_INVOKABLE QVariantMap table(QQuickItem *item, const QVariantList &cells) const
+    {
+        QVariantMap result;
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        QAccessibleTableInterface *table = iface ? iface->tableInterface() : nullptr;
+        if (!table)
+            return result;
+        result[QStringLiteral("rows")] = table->rowCount();
+        result[QStringLiteral("columns")] = table->columnCount();
+        QStringList titles;
+        for (int c = 0; c < table->columnCount(); ++c)
+            titles.append(table->columnDescription(c));
+        result[QStringLiteral("titles")] = titles;
+        result[QStringLiteral("childCount")] = iface->childCount();
+        QVariantList out;
+        for (const QVariant &pair : cells) {
+            const QVariantList rc = pair.toList();
+            QAccessibleInterface *cell = table->cellAt(rc.value(0).toInt(), rc.value(1).toInt());
+            QVariantMap node;
+            if (cell) {
+                QAccessibleTableCellInterface *position = cell->tableCellInterface();
+                const QList<QAccessibleInterface *> headers =
+                    position ? position->columnHeaderCells() : QList<QAccessibleInterface *>();
+                node[QStringLiteral("name")] = cell->text(QAccessible::Name);
+                node[QStringLiteral("description")] = cell->text(QAccessible::Description);
+                node[QStringLiteral("header")] =
+                    headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name);
+                node[QStringLiteral("row")] = position ? position->rowIndex() : -1;
+                node[QStringLiteral("column")] = position ? position->columnIndex() : -1;
+                node[QStringLiteral("index")] = iface->indexOfChild(cell);
+                node[QStringLiteral("parentIsTable")] = cell->parent() == iface;
+                node[QStringLiteral("invisible")] = bool(cell->state().invisible);
+                node[QStringLiteral("focused")] = bool(cell->state().focused);
+                node[QStringLiteral("selected")] = bool(cell->state().selected);
+            }
+            out.append(node);
+        }
+        result[QStringLiteral("cells")] = out;
+        return result;
+    }
+
 private:
     // Items without an accessible face of their own pass their children up.
     static void collectItem(QQuickItem *item, int parent, int depth, QVariantList *out)
@@ -83,6 +128,9 @@ private:
         node[QStringLiteral("checked")] = bool(state.checked);
         node[QStringLiteral("selected")] = bool(state.selected);
         node[QStringLiteral("disabled")] = bool(state.disabled);
+        node[QStringLiteral("expandable")] = bool(state.expandable);
+        node[QStringLiteral("expanded")] = bool(state.expanded);
+        node[QStringLiteral("collapsed")] = bool(state.collapsed);
         if (QAccessibleValueInterface *numbers = iface->valueInterface()) {
             node[QStringLiteral("currentValue")] = numbers->currentValue();
             node[QStringLiteral("minimumValue")] = numbers->minimumValue();

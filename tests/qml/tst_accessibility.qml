@@ -80,6 +80,31 @@ Item {
             verify(checked > 0, "interactive objects found")
         }
 
+        // Every control behind the open panel reads as disabled and takes no focus;
+        // those in it as enabled.
+        function checkBehindDisabled(nodes, panelName) {
+            var dialog = -1
+            for (var d = 0; d < nodes.length; ++d) {
+                if (nodes[d].role === "Dialog" && nodes[d].name === panelName)
+                    dialog = d
+            }
+            verify(dialog >= 0, "the panel " + panelName)
+            var behind = 0
+            for (var i = 0; i < nodes.length; ++i) {
+                if (nodes[i].invisible || interactiveRoles.indexOf(nodes[i].role) < 0)
+                    continue
+                var inPanel = false
+                for (var p = i; p >= 0 && !inPanel; p = nodes[p].parent)
+                    inPanel = p === dialog
+                verify(nodes[i].disabled !== inPanel, path(nodes, i) + (inPanel ? " enabled" : " disabled"))
+                if (!inPanel) {
+                    verify(!nodes[i].focusable, path(nodes, i) + " takes no focus")
+                    ++behind
+                }
+            }
+            verify(behind > 3, "controls behind the panel: " + behind)
+        }
+
         function find(nodes, role, name) {
             for (var i = 0; i < nodes.length; ++i) {
                 if (!nodes[i].invisible && nodes[i].role === role && nodes[i].name === name)
@@ -98,6 +123,11 @@ Item {
                 { tag: "calculator", page: 0, expect: [["SpinBox", "Home price"], ["Button", "Increase home price"],
                                                         ["ComboBox", "Start date"], ["Button", "Add to favorites"],
                                                         ["PageTab", "MORTGAGE"], ["PageTab", "Calculator"]] },
+                { tag: "calculator, refinance", page: 0, calcTab: 2,
+                  expect: [["SpinBox", "Current balance"], ["SpinBox", "Months left"],
+                           ["Button", "Work out the balance and months left from the original loan"],
+                           ["CheckBox", "Add costs to the loan"], ["SpinBox", "Years kept"],
+                           ["Button", "New monthly payment"], ["PageTab", "REFINANCE"]] },
                 { tag: "favorites", page: 1, expect: [["PageTab", "Favorites"]] },
                 { tag: "rates", page: 2, expect: [["EditableText", "Loan amount"], ["ComboBox", "Credit score"],
                                                    ["Button", "Search Mortgage Rates"], ["PageTab", "PURCHASE"]] }
@@ -106,8 +136,20 @@ Item {
 
         function test_pages(data) {
             showPage(data.page)
+            if (data.calcTab !== undefined) {
+                H.switchTab(testCase, child("pageControl"), data.calcTab)
+                var calc = child("refinanceCalc")
+                tryVerify(function() { return calc.newPayment > 0 }, 5000, "figures computed")
+                var details = child("refinanceDetails")
+                tryVerify(function() { return details.visible }, 10000, "details shown")
+            }
             var nodes = accessibility.windowTree(main)
             checkTree(nodes)
+            // A label with no text is not in the tree at all.
+            for (var n = 0; n < nodes.length; ++n) {
+                if (!nodes[n].invisible && nodes[n].role === "StaticText")
+                    verify(String(nodes[n].name).trim() !== "", "an empty label at " + path(nodes, n))
+            }
             for (var i = 0; i < data.expect.length; ++i)
                 verify(find(nodes, data.expect[i][0], data.expect[i][1]) !== null,
                        data.expect[i][0] + " '" + data.expect[i][1] + "' shown")
@@ -116,11 +158,15 @@ Item {
         }
 
         function test_settingsPanel() {
+            // Over the rates page, whose notice holds links of its own.
+            showPage(2)
             mouseClick(child("tileSettings"))
             var panel = findChild(child("settingsLoader").item, "sidePanel")
             tryVerify(function() { return panel.anchors.rightMargin === 0 }, 5000)
             var nodes = accessibility.windowTree(main)
             checkTree(nodes)
+            checkBehindDisabled(nodes, "Settings")
+            verify(find(nodes, "Link", "Open " + Endpoints.providerSite).disabled, "the notice's links disabled")
             verify(find(nodes, "Dialog", "Settings") !== null, "the panel is a dialog with its title")
             verify(find(nodes, "ComboBox", "Currency") !== null)
             verify(find(nodes, "Button", "Back") !== null)
@@ -172,8 +218,9 @@ Item {
             var nodes = accessibility.windowTree(main)
             var found = "nothing"
             for (var i = 0; i < nodes.length; ++i) {
+                // A table's cell reads its row in its description.
                 if (nodes[i].focused && !nodes[i].invisible)
-                    found = nodes[i].role + " " + nodes[i].name
+                    found = nodes[i].role + " " + (nodes[i].role === "Cell" ? nodes[i].description : nodes[i].name)
             }
             return found
         }
@@ -190,17 +237,17 @@ Item {
 
         function test_tabOrder_data() {
             var tiles = ["PageTab Calculator", "PageTab Favorites", "PageTab Mortgage rates", "Button Settings"]
-            var calc = ["PageTab MORTGAGE", "PageTab LOAN"]
-            var fields = ["Home price", "Downpayment", "Rate", "Term", "Taxes", "Insurance", "PMI"]
+            var calc = ["PageTab MORTGAGE", "PageTab LOAN", "PageTab REFINANCE", "PageTab AFFORD"]
+            var fields = ["Home price", "Downpayment", "Rate", "Term", "Taxes", "Insurance", "PMI", "HOA"]
             for (var i = 0; i < fields.length; ++i) {
                 var lower = fields[i].toLowerCase()
-                if (fields[i] === "PMI")
-                    lower = "PMI"
+                if (fields[i] === "PMI" || fields[i] === "HOA")
+                    lower = fields[i]
                 calc.push("SpinBox " + fields[i], "Button Decrease " + lower, "Button Increase " + lower)
             }
             calc.push("ComboBox Start date", "ComboBox Amortization", "Button Export", "Button Add to favorites",
                       "Button Monthly payment", "Button Total of 360 payments", "Button Extra payments",
-                      "Heading Payoff date", "Graphic Payoff chart", "Row")
+                      "Heading Payoff date", "Graphic Payoff chart", "Cell")
             return [
                 { tag: "calculator", page: 0, order: tiles.concat(calc) },
                 { tag: "favorites", page: 1, order: tiles.concat(["Button Switch to calculator"]) },
@@ -227,16 +274,16 @@ Item {
             child("tileCalc").forceActiveFocus()
             var chain = tabChain(data.order.length + 1)
             // The schedule's first row in view, read with its figures.
-            var row = data.order.indexOf("Row")
+            var row = data.order.indexOf("Cell")
             if (row >= 0) {
-                verify(/^Row \w+ \d{4}: principal \$[\d,.]+, interest \$[\d,.]+, taxes \$[\d,.]+, balance \$[\d,.]+$/
+                verify(/^Cell \w+ \d{4}: principal \$[\d,.]+, interest \$[\d,.]+, taxes \$[\d,.]+, balance \$[\d,.]+$/
                        .test(chain[row]), chain[row])
-                chain[row] = "Row"
+                chain[row] = "Cell"
             }
             compare(chain.slice(0, data.order.length), data.order)
             compare(chain[data.order.length], data.order[0], "the chain closes")
             keyClick(Qt.Key_Tab, Qt.ShiftModifier)
-            compare(focusedNode().replace(/^Row .*/, "Row"), data.order[data.order.length - 1])
+            compare(focusedNode().replace(/^Cell .*/, "Cell"), data.order[data.order.length - 1])
         }
 
         // While a side panel is open Tab stays inside it, and Escape gives the focus
@@ -300,6 +347,50 @@ Item {
             keyClick(Qt.Key_Escape)
         }
 
+        // The schedule is a table of every row, off screen too: a screen reader moves by
+        // cell and hears each column's title, and the cells follow a change of model.
+        function test_scheduleIsATable() {
+            var table = findChild(child("calcPage"), "table")
+            var calc = child("mortgageCalc")
+            var last = table.model.rowCount - 1
+            // The first month's figures worked out here from the form: interest on the
+            // whole loan, the rest of the annuity off the principal, a twelfth of the taxes and insurance.
+            var money = function(v) { return Tools.toLocaleCurrencyString("en-US", v) }
+            var loan = calc.price - calc.downPayment
+            var r = calc.rate / 12
+            var interest = Math.round(loan * r * 100) / 100
+            var principal = Math.round((loan * r / (1 - Math.pow(1 + r, -calc.term * 12)) - loan * r) * 100) / 100
+            var t = accessibility.table(table, [[0, 1], [0, 2], [0, 3], [last, 4], [last + 1, 0]])
+            compare(t.rows, calc.term * 12)
+            compare(t.titles, ["Date", "Principal", "Interest", "Taxes", "Balance"])
+            compare(t.childCount, 5 * (t.rows + 1), "a header row, then every row's cells")
+            compare(t.cells.map(function(c) { return c.name }),
+                    [money(principal), money(interest), money((calc.tax * calc.price + calc.insurance) / 12), "$0.00", undefined])
+            compare(t.cells.map(function(c) { return c.header }), ["Principal", "Interest", "Taxes", "Balance", undefined])
+            var end = t.cells[3]
+            compare([end.row, end.column, end.index], [last, 4, (last + 1) * 5 + 4])
+            verify(end.parentIsTable)
+            verify(end.invisible, "the last row is off screen")
+            var firstRow = accessibility.table(table, [[0, 0]]).cells[0].description
+            compare(firstRow.replace(/^\w+ \d{4}: /, ""),
+                    "principal " + money(principal) + ", interest " + money(interest) + ", taxes " + money((calc.tax * calc.price + calc.insurance) / 12)
+                    + ", balance " + money(loan - principal))
+            var modeBox = findChild(child("mortgageDateMode"), "modeCombo")
+            modeBox.currentIndex = 1
+            try {
+                // A year a row: the term's years, one more when the payments start after January.
+                var years = function() { return accessibility.table(table, []).rows }
+                tryVerify(function() { return years() === calc.term || years() === calc.term + 1 }, 5000, "by year")
+                compare(years(), table.model.rowCount)
+                t = accessibility.table(table, [[0, 0], [years() - 1, 4], [years(), 0]])
+                verify(/^\d{4}$/.test(t.cells[0].name), t.cells[0].name)
+                compare(t.cells[1].name, "$0.00")
+                compare(t.cells[2].name, undefined, "no row past the last")
+            } finally {
+                modeBox.currentIndex = 0
+            }
+        }
+
         function test_chartSummary() {
             var chart = child("chart")
             var node = find(accessibility.tree(chart), "Graphic", "Payoff chart")
@@ -346,6 +437,7 @@ Item {
                 verify(find(nodes, "Dialog", "Change favorite") !== null)
                 verify(find(nodes, "EditableText", "Title") !== null)
                 verify(find(nodes, "List", "Category") !== null)
+                checkBehindDisabled(nodes, "Change favorite")
                 // Behind the panel nothing is enabled, and a screen reader's press on a
                 // tile does nothing.
                 verify(!child("tileRates").enabled, "the tiles disabled behind the panel")
@@ -355,6 +447,8 @@ Item {
                 verify(findChild(popup, "sidePanel").visible, "the panel stays open")
                 keyClick(Qt.Key_Escape)
                 tryVerify(function() { return list.activeFocus }, 3000, "focus back on the list")
+                tryVerify(function() { return !find(accessibility.windowTree(main), "PageTab", "Mortgage rates").disabled },
+                          3000, "enabled again once the panel closes")
             } finally {
                 FavoritesModel.deleteItem(index)
             }
@@ -389,8 +483,9 @@ Item {
             var nodes = accessibility.windowTree(main)
             checkTree(nodes)
             var header = find(nodes, "Button", "Extra payments")
-            verify(header.checked, "an open panel reads as expanded")
-            compare(header.description, "None, Expanded")
+            verify(header.expandable && header.expanded && !header.collapsed, "an open panel reads as expanded")
+            compare(header.actions, ["Press"])
+            compare(header.description, "None")
             var names = ["Every month", "Every year", "One time"]
             for (var i = 0; i < names.length; ++i)
                 verify(find(nodes, "SpinBox", names[i]) !== null, names[i])

@@ -112,7 +112,7 @@ Item {
 
         function selectTab(index) {
             var tabs = child("pageControl")
-            mouseClick(tabs, tabs.width / 4 * (2 * index + 1), 30)
+            mouseClick(tabs, tabs.width * (index + 0.5) / tabs.pages.length, 30)
             compare(tabs.selectedPage, index)
             // The tab's page fades in after the old one fades out; then the live page shows.
             var firstField = child(index === 0 ? "priceField" : "loanField")

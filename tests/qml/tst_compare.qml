@@ -7,6 +7,7 @@ import Ondrix 1.0
 import "qrc:/qml"
 import "qrc:/qml/controls"
 import "qrc:/qml/common/Constants.js" as Consts
+import "qrc:/qml/common/Kinds.js" as Kinds
 import "qrc:/qml/common/Utils.js" as Utils
 import "../common/TestHelpers.js" as H
 
@@ -168,7 +169,8 @@ Item {
             verify(H.child(test, rowItem(0), "favCheck").visible)
             compare(list().currentIndex, -1)
             verify(!H.child(test, page, "removeButton").visible)
-            compare(selector.selectedPage, 3)
+            // The comparison follows the empty page and one details page a kind.
+            compare(selector.selectedPage, Kinds.list.length + 1)
             tryVerify(function () { return H.child(test, page, "compareHint").visible }, 5000)
 
             // One chosen is not yet a comparison.
@@ -260,6 +262,25 @@ Item {
                             Tools.toLocaleCurrencyString("en-US", carCalc.monthlyPaymentWithPmi)])
             verify(Qt.colorEqual(colours[1], Consts.colorAccent))
             verify(Qt.colorEqual(colours[0], "black"))
+            // Not by colour alone: a mark stands beside the lowest figure, within its
+            // cell and clear of the figure, and the legend says what it means.
+            var cells = []
+            function collectCells(item) {
+                if (item.objectName === "cell")
+                    cells.push(item)
+                for (var k = 0; k < item.children.length; ++k)
+                    collectCells(item.children[k])
+            }
+            collectCells(paymentRow)
+            var marks = cells.map(function(cell) { return findChild(cell, "lowestMark").visible })
+            compare(marks, [false, true])
+            var mark = findChild(cells[1], "lowestMark")
+            verify(mark.x >= 0, "the mark within its cell: " + mark.x)
+            verify(mark.x + mark.width <= (cells[1].width - cells[1].contentWidth) / 2, "the mark clear of the figure")
+            verify(!cells[1].truncated)
+            var legend = H.child(test, view, "lowestLegend")
+            verify(legend.visible)
+            compare(legend.text, mark.text + " lowest")
             // A screen reader reads the row whole, the lowest named as such.
             var rowNode = accessibility.tree(paymentRow)[0]
             compare(rowNode.role, "Row")

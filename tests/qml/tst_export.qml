@@ -150,6 +150,35 @@ Item {
             compare(exportedSpy.count, 0)
         }
 
+        // The menu opens on its first row, marked for the keys; the arrows move the
+        // mark and Return acts on the row it is on.
+        function test_menuByKeys() {
+            openMenu()
+            var list = findChild(menu, "dropdownListView")
+            verify(list.activeFocus)
+            var marked = function() {
+                var out = []
+                for (var i = 0; i < 3; ++i) {
+                    if (findChild(findChild(menu, "dropdownRow" + i), "focusMark").visible)
+                        out.push(i)
+                }
+                return out
+            }
+            compare(list.currentIndex, 0)
+            compare(marked(), [0])
+            keyClick(Qt.Key_Down)
+            compare(marked(), [1])
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Up)
+            compare(marked(), [1])
+            keyClick(Qt.Key_Down)
+            compare(marked(), [2])
+            keyClick(Qt.Key_Return)
+            tryVerify(function() { return !menu.visible })
+            compare(exportedSpy.count, 1)
+            compare(exportedSpy.signalArguments[0][0], "table")
+        }
+
         function test_copyTable() {
             chooseRow(2)
             compare(exportedSpy.count, 1)

@@ -193,14 +193,21 @@ Item {
 
             keyClick(Qt.Key_Tab)
             var rows = findChild(table, "rows")
-            tryVerify(function() { return rows.currentItem && rows.currentItem.activeFocus }, 3000, "a row focused")
+            // The rows keep the focus and the keys' row is marked.
+            var marked = function() {
+                return rows.activeFocus && rows.currentItem && findChild(rows.currentItem, "focusMark").visible
+            }
+            tryVerify(marked, 3000, "a row marked")
             compare(table.currentRow, 0)
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Down)
             compare(table.currentRow, 2)
-            verify(rows.currentItem.activeFocus)
+            verify(marked())
             var model = table.model
-            var name = rows.currentItem.Accessible.name
+            // A screen reader is on the row's first cell, which reads the row.
+            var cell = accessibility.table(table, [[2, 0]]).cells[0]
+            verify(cell.focused, "the row's first cell focused")
+            var name = cell.description
             verify(name.indexOf(": principal ") > 0 && name.indexOf(", balance ") > 0, name)
             keyClick(Qt.Key_PageDown)
             verify(table.currentRow > 10, "PageDown moves a view's worth: " + table.currentRow)

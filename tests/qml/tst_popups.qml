@@ -183,6 +183,8 @@ Item {
             pageInput.text = ""
             pageInput.forceActiveFocus()
             pageButton.clicks = 0
+            // A notice under the pointer stays: the pointer starts away from it.
+            mouseMove(root, 5, root.height - 5)
             ;[openedSpy, closingSpy, closedSpy, acceptedSpy, buttonSpy, boxClosedSpy, enterSpy, panelClosedSpy]
                 .forEach(function(spy) { spy.clear() })
         }
@@ -478,6 +480,31 @@ Item {
             wait(1000)
             verify(notice.visible)
             compare(notice.opacity, 1)
+            tryCompare(notice, "visible", false, 5000)
+        }
+
+        // A notice being read, under the pointer or with the focus, stays; its two
+        // seconds start again once it has neither.
+        function test_messagePopupStaysWhileHeld_data() {
+            return [ { tag: "pointer" }, { tag: "focus" } ]
+        }
+
+        function test_messagePopupStaysWhileHeld(data) {
+            notice.showInfo("Read me", "")
+            tryCompare(notice, "opacity", 1)
+            if (data.tag === "pointer")
+                mouseMove(notice, 20, 20)
+            else
+                notice.forceActiveFocus()
+            wait(2600)
+            verify(notice.visible, "held past its two seconds")
+            compare(notice.opacity, 1)
+            if (data.tag === "pointer")
+                mouseMove(root, 5, root.height - 5)
+            else
+                pageInput.forceActiveFocus()
+            wait(1200)
+            verify(notice.visible, "two seconds again once let go")
             tryCompare(notice, "visible", false, 5000)
         }
 

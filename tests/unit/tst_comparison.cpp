@@ -3,6 +3,7 @@
 
 #include "calc/loancalc.h"
 #include "calc/mortgagecalc.h"
+#include "calc/refinancecalc.h"
 #include "calc/valuelists.h"
 #include "chart/graphic.h"
 #include "chart/graphiccurveset.h"
@@ -52,6 +53,7 @@ private slots:
     void curveSetDrawing();
     void extraPayments();
     void otherFrequencies();
+    void refinanceColumn();
 };
 
 void TstComparison::columnsMatchTheirCalculations()
@@ -273,6 +275,52 @@ void TstComparison::otherFrequencies()
     const CurveValueList curve = comparison.curves().at(0).value<CurveValueList>();
     QCOMPARE(curve.size(), 31);
     QCOMPARE(curve.at(1), calc.monthlyRows().at(51).balance);
+}
+
+// A refinance shows its new loan in the common rows and its own figures beside them;
+// a column of another kind has none of those, and one that cannot be worked out only
+// the common rows.
+void TstComparison::refinanceColumn()
+{
+    const QVariantMap refinance{{"type", "refinance"},
+                                {"title", "Refi"},
+                                {"price", 200000.0},
+                                {"currentRate", 0.07},
+                                {"currentMonthsLeft", 300},
+                                {"rate", 0.055},
+                                {"term", 30},
+                                {"closingCosts", 4000.0},
+                                {"keepYears", 7},
+                                {"startDate", QDate(2027, 1, 1)},
+                                {"mode", 0}};
+    QVariantMap broken = refinance;
+    broken["price"] = 0.0;
+    FavoritesComparison comparison;
+    comparison.setFavorites({refinance, loan("Car", 30000, 0.079, 5), broken});
+    const QVariantList columns = comparison.columns();
+    QCOMPARE(columns.size(), 3);
+
+    RefinanceCalc calc;
+    calc.loadFromMap(refinance);
+    calc.recalculate();
+    QVERIFY(calc.breakEvenMonth() > 0);
+    const QVariantMap column = columns.at(0).toMap();
+    QCOMPARE(column.value("amount").toDouble(), 200000.0);
+    QCOMPARE(column.value("payment").toDouble(), calc.newPayment());
+    QCOMPARE(column.value("monthlySaving").toDouble(), calc.monthlySaving());
+    QCOMPARE(column.value("breakEvenMonth").toInt(), calc.breakEvenMonth());
+    QCOMPARE(column.value("lifetimeSaving").toDouble(), calc.lifetimeSaving());
+    QCOMPARE(column.value("totalPaid").toDouble(), calc.totalPaid());
+    QCOMPARE(column.value("payoffDate").toDate(), QDate(2056, 12, 1));
+    QVERIFY(!column.contains("paymentWithoutPmi"));
+
+    for (const char *key : {"monthlySaving", "breakEvenMonth", "lifetimeSaving"}) {
+        QVERIFY(!columns.at(1).toMap().contains(key));
+        QVERIFY(!columns.at(2).toMap().contains(key));
+    }
+    QVERIFY(!columns.at(2).toMap().contains("payment"));
+    for (double point : comparison.curves().at(2).value<CurveValueList>())
+        QVERIFY(std::isfinite(point));
 }
 
 QTEST_MAIN(TstComparison)

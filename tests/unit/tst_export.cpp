@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "calc/loancalc.h"
 #include "calc/mortgagecalc.h"
+#include "calc/refinancecalc.h"
 #include "calc/valuelists.h"
 #include "examples.h"
 #include "export/exporter.h"
@@ -11,6 +12,7 @@
 #include "export/scheduletable.h"
 #include "tools.h"
 #include "testenv.h"
+#include "translations.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -148,9 +151,11 @@ private slots:
     void pdf_data();
     void pdf();
     void pdfChart();
+    void refinanceReport();
     void pdfChartHasAScale();
     void pdfListsExtras();
     void pdfCountsInWords();
+    void pdfInFrench();
     void unwritableTarget_data();
     void unwritableTarget();
     void failedSaveKeepsOldFile();
@@ -534,6 +539,52 @@ void TstExport::pdf()
     QVERIFY2(totals.match(plain(pagesText.last())).hasMatch(), qPrintable(pagesText.last().right(600)));
 }
 
+// A refinance's report gives both loans' payments and the break-even line, then the new
+// loan's schedule; its CSV is that schedule.
+void TstExport::refinanceReport()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+    RefinanceCalc calc;
+    calc.setStartDate(QDate(2027, 1, 1));
+    calc.setCurrentBalance(200000);
+    calc.setCurrentRate(0.07);
+    calc.setCurrentMonthsLeft(300);
+    calc.setRate(0.055);
+    calc.setTerm(30);
+    calc.setClosingCosts(4000);
+    calc.setMode(BaseCalc::Monthly);
+    calc.recalculate();
+    QVERIFY(calc.breakEvenMonth() > 0);
+
+    Exporter exporter;
+    exporter.setCalc(&calc);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("refinance.pdf"));
+    QVERIFY2(exporter.savePdf(QUrl::fromLocalFile(pdf)), qPrintable(exporter.errorString()));
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).simplified();
+    for (const QString &expected :
+         {QStringLiteral("Current payment %1")
+              .arg(Tools::currencyText(QStringLiteral("en-US"), calc.currentPayment())),
+          QStringLiteral("New payment %1")
+              .arg(Tools::currencyText(QStringLiteral("en-US"), calc.newPayment())),
+          QStringLiteral("Pays back its costs in %1 months (%2)")
+              .arg(calc.breakEvenMonth())
+              .arg(QLocale().toString(calc.breakEvenDate(), QStringLiteral("MMM, yyyy"))),
+          QStringLiteral("Current balance"), QStringLiteral("Months left 300")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in ") + text.left(1500)));
+
+    const QString csv = dir.filePath(QStringLiteral("refinance.csv"));
+    QVERIFY(exporter.saveCsv(QUrl::fromLocalFile(csv)));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    bool ok = false;
+    const QVector<QStringList> rows = parseCsv(QString::fromUtf8(file.readAll()), &ok);
+    QVERIFY(ok);
+    QCOMPARE(rows.size(), 1 + 360); // the header, then the new loan's months
+}
+
 void TstExport::pdfChart()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
@@ -712,6 +763,67 @@ void TstExport::pdfCountsInWords()
              qPrintable(text));
     QVERIFY2(QRegularExpression(QStringLiteral("Term\\s+1 year\\s")).match(text).hasMatch(),
              qPrintable(text));
+}
+
+// The report in French: its labels, month names, numbers and plural forms; the CSV
+// header stays English for the programs that read it.
+void TstExport::pdfInFrench()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+    Translations *translations = Translations::instance();
+    translations->setLanguage(QStringLiteral("fr"));
+    const auto backToEnglish =
+        qScopeGuard([translations] { translations->setLanguage(QStringLiteral("en")); });
+    QCOMPARE(translations->uiLanguage(), QStringLiteral("fr"));
+
+    const auto calc = makeCalc(QStringLiteral("mortgage"), BaseCalc::Monthly);
+    Exporter exporter;
+    exporter.setCalc(calc.get());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rapport.pdf"));
+    QVERIFY2(exporter.savePdf(QUrl::fromLocalFile(path)), qPrintable(exporter.errorString()));
+    QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    text.replace(QChar(0x202F), QLatin1Char(' ')).replace(QChar(0xA0), QLatin1Char(' '));
+
+    const QStringList shortMonths = {
+        QStringLiteral("janv."), QStringLiteral("févr."), QStringLiteral("mars"),  QStringLiteral("avr."),
+        QStringLiteral("mai"),   QStringLiteral("juin"),  QStringLiteral("juil."), QStringLiteral("août"),
+        QStringLiteral("sept."), QStringLiteral("oct."),  QStringLiteral("nov."),  QStringLiteral("déc.")};
+    const QStringList months = {
+        QStringLiteral("janvier"), QStringLiteral("février"),  QStringLiteral("mars"),
+        QStringLiteral("avril"),   QStringLiteral("mai"),      QStringLiteral("juin"),
+        QStringLiteral("juillet"), QStringLiteral("août"),     QStringLiteral("septembre"),
+        QStringLiteral("octobre"), QStringLiteral("novembre"), QStringLiteral("décembre")};
+    const QDate payoff = calc->lastPaymentDate();
+    const QDate today = QDate::currentDate();
+    const QStringList expected = {
+        QStringLiteral("Données"),
+        QStringLiteral("Résultats"),
+        QStringLiteral("Mensualité"),
+        QStringLiteral("Total de 360 versements"),
+        QStringLiteral("Prix d’achat"),
+        QStringLiteral("Date de remboursement"),
+        QStringLiteral("%1 %2").arg(shortMonths.at(payoff.month() - 1)).arg(payoff.year()),
+        QStringLiteral("Exporté le %1 %2 %3")
+            .arg(today.day())
+            .arg(months.at(today.month() - 1))
+            .arg(today.year()),
+        QStringLiteral("Hypothèque : tableau d’amortissement mensuel"),
+        QStringLiteral("Intérêts"),
+        QStringLiteral("Solde"),
+        QStringLiteral("Page 1 sur "),
+    };
+    for (const char *pattern : {"Durée\\s+30 ans", "Taux\\s+4,500 %"})
+        QVERIFY2(QRegularExpression(QString::fromUtf8(pattern)).match(text).hasMatch(), pattern);
+    for (const QString &label : expected)
+        QVERIFY2(text.contains(label), qPrintable(label + QStringLiteral(" not in\n") + text.left(3000)));
+    for (const char *english : {"Inputs", "Payoff date", "Monthly payment", "Page 1 of"})
+        QVERIFY2(!text.contains(QLatin1String(english)), english);
+
+    const QString csv = ScheduleTable(*calc).toCsv();
+    QVERIFY2(csv.startsWith(QStringLiteral("Date,Principal,Interest,Tax,Insurance,PMI,Balance\r\n")),
+             qPrintable(csv.left(80)));
 }
 
 void TstExport::unwritableTarget_data()

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "calc/loancalc.h"
 #include "calc/mortgagecalc.h"
+#include "calc/refinancecalc.h"
 #include "ondrix.h"
 #include "favorites/favoritesmodel.h"
 #include "testenv.h"
@@ -74,6 +75,13 @@ int printFavorites(int argc, char **argv)
             calc.loadFromMap(item);
             calc.recalculate();
             json.insert("restoredPayment", calc.headlinePayment());
+        } else if (item.value("type") == "refinance") {
+            RefinanceCalc calc;
+            calc.loadFromMap(item);
+            calc.recalculate();
+            json.insert("restoredPayment", calc.headlinePayment());
+            json.insert("restoredBreakEven", calc.breakEvenMonth());
+            json.insert("restoredSaving", calc.savingOverKeep());
         }
         items.append(json);
     }
@@ -112,6 +120,7 @@ private slots:
     void damagedSize_data();
     void damagedSize();
     void fromQml();
+    void refinanceSurvivesRestart();
 
 private:
     static std::unique_ptr<MortgageCalc> mortgage();
@@ -556,6 +565,52 @@ QtObject {
     QCOMPARE(index.toInt(), 1);
     QCOMPARE(object->property("count").toInt(), 2);
     QCOMPARE(FavoritesModel().getItem(1).value("type").toString(), QStringLiteral("mortgage"));
+}
+
+// A refinance is kept under its own keys beside the others, whose stored keys stay
+// those they always had, and comes back whole in the next run.
+void TstFavorites::refinanceSurvivesRestart()
+{
+    auto house = mortgage();
+    RefinanceCalc refinance;
+    refinance.setStartDate(QDate(2027, 4, 1));
+    refinance.setCurrentBalance(187654.32);
+    refinance.setCurrentRate(0.0699);
+    refinance.setCurrentMonthsLeft(290);
+    refinance.setRate(0.0575);
+    refinance.setTerm(25);
+    refinance.setPoints(0.5);
+    refinance.setClosingCosts(3500);
+    refinance.setCashOut(10000);
+    refinance.setFinanceCosts(true);
+    refinance.setKeepYears(9);
+    refinance.recalculate();
+    QVERIFY(refinance.breakEvenMonth() > 0);
+    {
+        FavoritesModel model;
+        QCOMPARE(model.addCalc(QStringLiteral("House"), kHome, house.get()), 0);
+        QCOMPARE(model.addCalc(QStringLiteral("Refi"), kHome, &refinance), 1);
+    }
+
+    const QJsonArray items = readInNextRun().value("items").toArray();
+    QCOMPARE(items.size(), 2);
+    const QJsonObject refi = items.at(1).toObject();
+    QCOMPARE(refi.value("type").toString(), QStringLiteral("refinance"));
+    QCOMPARE(refi.value("payment").toDouble(), refinance.newPayment());
+    QCOMPARE(refi.value("restoredPayment").toDouble(), refinance.newPayment());
+    QCOMPARE(refi.value("restoredBreakEven").toInt(), refinance.breakEvenMonth());
+    QCOMPARE(refi.value("restoredSaving").toDouble(), refinance.savingOverKeep());
+    QCOMPARE(items.at(0).toObject().value("restoredFullPayment").toDouble(), house->paymentPerMonth());
+
+    FavoritesModel reloaded;
+    QCOMPARE(reloaded.getItem(0).keys(),
+             QStringList({"downPayment", "icon", "insurance", "mode", "payment", "pmi", "price", "rate",
+                          "startDate", "tax", "term", "title", "type"}));
+    const QVariantMap saved = reloaded.getItem(1);
+    QCOMPARE(saved.value("financeCosts").toInt(), 1);
+    QCOMPARE(saved.value("price").toDouble(), 187654.32);
+    // The list of favorites shows the balance as the amount.
+    QCOMPARE(reloaded.data(reloaded.index(1), Qt::UserRole + 4).toDouble(), 187654.32);
 }
 
 int main(int argc, char **argv)

@@ -147,6 +147,8 @@ class BaseCalc : public QObject
     Q_PROPERTY(double extraOnce READ extraOnce WRITE setExtraOnce NOTIFY extraOnceChanged)
     /// Month of the one-time extra payment (its day does not matter); null.
     Q_PROPERTY(QDate extraOnceDate READ extraOnceDate WRITE setExtraOnceDate NOTIFY extraOnceDateChanged)
+    /// Whether the calculation has a payment schedule (and its chart and table); true.
+    Q_PROPERTY(bool hasSchedule READ hasSchedule CONSTANT)
     /// Payments the extras save: the payments made without them minus those made; 0.
     Q_PROPERTY(int paymentsSaved READ paymentsSaved NOTIFY paymentsSavedChanged)
     /// Interest the extras save against the same loan without them; 0.
@@ -401,6 +403,11 @@ public:
     /// insurance); the rest of the column is PMI.
     virtual double taxPerMonth() const { return 0; }
     virtual double insurancePerMonth() const { return 0; }
+    /// The HOA dues in each row's taxes column; 0.
+    virtual double hoaPerMonth() const { return 0; }
+    /// False for a kind that works out no schedule: the comparison, the exports and the
+    /// details then leave out the schedule, its chart and the figures drawn from it.
+    virtual bool hasSchedule() const { return true; }
     /// The inputs and the results as a report lists them, the kind's own lines only
     /// (the extra payments and their saving are the report's).
     virtual QVector<SummaryLine> inputSummary(const SummaryFormat &format) const = 0;

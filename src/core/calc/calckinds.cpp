@@ -3,8 +3,10 @@
 
 #include "calckinds.h"
 
+#include "affordabilitycalc.h"
 #include "loancalc.h"
 #include "mortgagecalc.h"
+#include "refinancecalc.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ std::unique_ptr<BaseCalc> make()
 constexpr Kind kKinds[] = {
     {MortgageCalc::kKind, &make<MortgageCalc>},
     {LoanCalc::kKind, &make<LoanCalc>},
+    {RefinanceCalc::kKind, &make<RefinanceCalc>},
+    {AffordabilityCalc::kKind, &make<AffordabilityCalc>},
 };
 
 } // namespace

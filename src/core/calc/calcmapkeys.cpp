@@ -26,7 +26,8 @@ bool find(const CalcMapKey (&keys)[N], const QString &key, CalcMapKey::Type *typ
 
 bool typeOf(const QString &key, CalcMapKey::Type *type)
 {
-    return find(common, key, type) || find(mortgage, key, type) || find(loan, key, type);
+    return find(common, key, type) || find(mortgage, key, type) || find(loan, key, type)
+           || find(refinance, key, type) || find(affordability, key, type);
 }
 
 void read(QObject *calc, const QVariantMap &map, const CalcMapKey *keys, std::size_t count)

@@ -77,15 +77,49 @@ inline constexpr CalcMapKey common[] = {
 
 /// MortgageCalc's own inputs, after the common ones.
 inline constexpr CalcMapKey mortgage[] = {
-    {"price", CalcMapKey::Real, "price"}, {"downPayment", CalcMapKey::Real, "downPayment"},
-    {"tax", CalcMapKey::Real, "tax"},     {"insurance", CalcMapKey::Real, "insurance"},
+    {"price", CalcMapKey::Real, "price"},
+    {"downPayment", CalcMapKey::Real, "downPayment"},
+    {"tax", CalcMapKey::Real, "tax"},
+    {"insurance", CalcMapKey::Real, "insurance"},
     {"pmi", CalcMapKey::Real, "pmi"},
+    // Stored only while set, so a mortgage without HOA dues keeps the keys it always had.
+    {"hoa", CalcMapKey::Real, "hoa", "hoa"},
 };
 
 /// LoanCalc's own input: the loan amount travels under the key the mortgage uses
 /// for the home price.
 inline constexpr CalcMapKey loan[] = {
     {"price", CalcMapKey::Real, "principal"},
+};
+
+/// RefinanceCalc's own inputs, after the common ones: the current balance travels under
+/// the home price's key, as the loan amount does, so the list of favorites shows it;
+/// financeCosts is stored as 0 or 1.
+inline constexpr CalcMapKey refinance[] = {
+    {"price", CalcMapKey::Real, "currentBalance"},
+    {"currentRate", CalcMapKey::Real, "currentRate"},
+    {"currentMonthsLeft", CalcMapKey::Integer, "currentMonthsLeft"},
+    {"points", CalcMapKey::Real, "points"},
+    {"closingCosts", CalcMapKey::Real, "closingCosts"},
+    {"cashOut", CalcMapKey::Real, "cashOut"},
+    {"financeCosts", CalcMapKey::Integer, "financeCosts"},
+    {"keepYears", CalcMapKey::Integer, "keepYears"},
+};
+
+/// AffordabilityCalc's own inputs, after the common ones.
+inline constexpr CalcMapKey affordability[] = {
+    {"annualIncome", CalcMapKey::Real, "annualIncome"},
+    {"monthlyDebts", CalcMapKey::Real, "monthlyDebts"},
+    {"frontRatio", CalcMapKey::Real, "frontRatio"},
+    {"backRatio", CalcMapKey::Real, "backRatio"},
+    {"downPayment", CalcMapKey::Real, "downPayment"},
+    {"tax", CalcMapKey::Real, "tax"},
+    {"insurance", CalcMapKey::Real, "insurance"},
+    {"hoa", CalcMapKey::Real, "hoa"},
+    {"pmi", CalcMapKey::Real, "pmi"},
+    // The highest price travels as "price", the amount a favorite's row shows. It is a
+    // result: loading it sets nothing (the property is read-only).
+    {"price", CalcMapKey::Real, "maxPrice"},
 };
 
 /// The stored type of a key that some calculation writes; false for any other key.

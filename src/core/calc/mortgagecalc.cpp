@@ -16,6 +16,7 @@ struct MortgageTerms
     double pmiMonthly;
     double taxMonthly;
     double insuranceMonthly;
+    double hoaMonthly;
 };
 
 struct MortgageSums
@@ -44,7 +45,7 @@ MortgageSums fillMortgageRows(PaymentRow *out, int n, const MortgageTerms t,
     double taxSum = 0;
     double chargeSum = 0;
     double pmiSum = 0;
-    const double otherCharges = t.insuranceMonthly + t.taxMonthly;
+    const double otherCharges = t.insuranceMonthly + t.taxMonthly + t.hoaMonthly;
     const bool pricePositive = t.price > 0;
     bool stillFree = false;
     int i = 0;
@@ -129,6 +130,11 @@ void MortgageCalc::setPmi(double pmi)
     setInput(m_pmi, pmi, &MortgageCalc::pmiChanged);
 }
 
+void MortgageCalc::setHoa(double hoa)
+{
+    setInput(m_hoa, hoa, &MortgageCalc::hoaChanged);
+}
+
 double MortgageCalc::headlinePayment() const
 {
     return m_paymentPerMonthWithoutPmi;
@@ -137,14 +143,18 @@ double MortgageCalc::headlinePayment() const
 QVector<SummaryLine> MortgageCalc::inputSummary(const SummaryFormat &format) const
 {
     const double down = m_price != 0 ? m_downPayment / m_price : 0;
-    return QVector<SummaryLine>{
-               {tr("Home price"), format.money(m_price, false)},
-               {tr("Down payment"),
-                QStringLiteral("%1 (%2)").arg(format.money(m_downPayment, false), format.percent(down))}}
-           + termSummary(format)
-           + QVector<SummaryLine>{{tr("Property tax"), tr("%1 a year").arg(format.money(m_tax * m_price))},
-                                  {tr("Insurance"), tr("%1 a year").arg(format.money(m_insurance))},
-                                  {tr("PMI"), format.percent(m_pmi)}};
+    QVector<SummaryLine> lines =
+        QVector<SummaryLine>{
+            {tr("Home price"), format.money(m_price, false)},
+            {tr("Down payment"),
+             QStringLiteral("%1 (%2)").arg(format.money(m_downPayment, false), format.percent(down))}}
+        + termSummary(format)
+        + QVector<SummaryLine>{{tr("Property tax"), tr("%1 a year").arg(format.money(m_tax * m_price))},
+                               {tr("Insurance"), tr("%1 a year").arg(format.money(m_insurance))},
+                               {tr("PMI"), format.percent(m_pmi)}};
+    if (m_hoa != 0)
+        lines << SummaryLine{tr("HOA"), tr("%1 a month").arg(format.money(m_hoa))};
+    return lines;
 }
 
 QVector<SummaryLine> MortgageCalc::resultSummary(const SummaryFormat &format) const
@@ -164,8 +174,10 @@ QVector<SummaryLine> MortgageCalc::resultSummary(const SummaryFormat &format) co
           << SummaryLine{tr("Interest"), format.money(m_totalInterest)}
           << SummaryLine{tr("Property tax"), format.money(m_totalTaxes)}
           << SummaryLine{tr("Property insurance"), format.money(m_totalInsurance)}
-          << SummaryLine{tr("PMI"), format.money(m_totalPmi)}
-          << SummaryLine{tr("Payoff date"), format.month(lastPaymentDate())}
+          << SummaryLine{tr("PMI"), format.money(m_totalPmi)};
+    if (m_totalHoa != 0)
+        lines << SummaryLine{tr("HOA"), format.money(m_totalHoa)};
+    lines << SummaryLine{tr("Payoff date"), format.month(lastPaymentDate())}
           << SummaryLine{tr("PMI ends"), !m_hasPmi            ? tr("No PMI")
                                          : pmiMonth.isEmpty() ? tr("With the last payment")
                                                               : tr("After %1").arg(pmiMonth)};
@@ -187,6 +199,7 @@ void MortgageCalc::recalculate()
     const int perYear = this->perYear();
     const double taxMonthly = m_price * (m_tax / 12);
     const double insuranceMonthly = m_insurance / 12;
+    const double hoaMonthly = m_hoa;
     const double loan = m_price - m_downPayment;
     // A comparison that is not true (a NaN ratio) means PMI applies.
     const bool pmiApplies = !(m_downPayment / m_price + 0.0001 >= 0.2);
@@ -196,18 +209,19 @@ void MortgageCalc::recalculate()
     // Monthly equivalents for another frequency.
     const bool monthly = startPath.perYear == 12;
     const double payment = monthly ? startPath.payment : startPath.payment * startPath.perYear / 12;
-    const double paymentWithoutPmi = payment + taxMonthly + insuranceMonthly;
+    const double paymentWithoutPmi = payment + taxMonthly + insuranceMonthly + hoaMonthly;
     // The charges of each payment.
     const double taxEach = monthly ? taxMonthly : m_price * (m_tax / perYear);
     const double insuranceEach = monthly ? insuranceMonthly : m_insurance / perYear;
     const double pmiEach = monthly ? pmiMonthly : pmiApplies ? loan * m_pmi / perYear : 0.0;
+    const double hoaEach = monthly ? hoaMonthly : m_hoa * 12 / perYear;
 
     // The schedule first: with extra payments its length decides the dates and totals
     // signalled below.
     const ExtraPlan extras = extraPlan(n);
     MortgageSums plain;
     plain.payments = n;
-    const MortgageTerms terms{loan, m_price, pmiApplies, pmiEach, taxEach, insuranceEach};
+    const MortgageTerms terms{loan, m_price, pmiApplies, pmiEach, taxEach, insuranceEach, hoaEach};
     const MortgageSums sums = buildSchedule(n, extras, plain, [&](PaymentRow *out, auto withExtras) {
         return fillMortgageRows<decltype(withExtras)::value>(out, n, terms, extras, path);
     });
@@ -233,10 +247,13 @@ void MortgageCalc::recalculate()
     publish(m_taxPerMonth, taxMonthly, &MortgageCalc::taxPerMonthChanged);
     publish(m_pmiPerMonth, pmiMonthly, &MortgageCalc::pmiPerMonthChanged);
     publish(m_insurancePerMonth, insuranceMonthly, &MortgageCalc::insurancePerMonthChanged);
+    // HOA dues, like insurance, stop with the last payment made.
+    publish(m_hoaPerMonth, hoaMonthly, &MortgageCalc::hoaPerMonthChanged);
+    publish(m_totalHoa, endedEarly ? hoaEach * sums.payments : hoaMonthly * 12 * term(),
+            &MortgageCalc::totalHoaChanged);
 
     setPayment(startPath.payment);
-    publish(m_paymentPerMonth, payment + taxMonthly + insuranceMonthly + pmiMonthly,
-            &MortgageCalc::paymentPerMonthChanged);
+    publish(m_paymentPerMonth, paymentWithoutPmi + pmiMonthly, &MortgageCalc::paymentPerMonthChanged);
     publish(m_paymentPerMonthWithoutPmi, paymentWithoutPmi, &MortgageCalc::paymentPerMonthWithoutPmiChanged);
 
     publish(m_totalInterest, sums.interest, &MortgageCalc::totalInterestChanged);
@@ -244,10 +261,10 @@ void MortgageCalc::recalculate()
     publish(m_totalPmi, sums.pmi, &MortgageCalc::totalPmiChanged);
     // Without extras or rate changes: the annuity times the number of payments, not the
     // sum of the rows. With them: what the rows actually pay.
-    const double totalPayment = extras.active || extras.endsEarly || armActive()
-                                    ? sums.principal + sums.interest + sums.charges
-                                : monthly ? term() * paymentWithoutPmi * 12 + sums.pmi
-                                          : n * (startPath.payment + taxEach + insuranceEach) + sums.pmi;
+    const double totalPayment =
+        extras.active || extras.endsEarly || armActive() ? sums.principal + sums.interest + sums.charges
+        : monthly                                        ? term() * paymentWithoutPmi * 12 + sums.pmi
+                  : n * (startPath.payment + taxEach + insuranceEach + hoaEach) + sums.pmi;
     publish(m_totalPayment, totalPayment, &MortgageCalc::totalPaymentChanged);
     publish(m_pmiValidBefore, pmiApplies ? lastPmiDate : firstPaymentDate(),
             &MortgageCalc::pmiValidBeforeChanged);

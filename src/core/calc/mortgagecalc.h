@@ -15,14 +15,18 @@
 /// the schedule ends while PMI is still charged it is the last payment's date (a
 /// full-term schedule charged in every month keeps a null date). totalPayment is the
 /// annuity formula while all three extra amounts are 0, otherwise the sum over the rows
-/// of principal, interest and the taxes column (tax, insurance and PMI).
+/// of principal, interest and the taxes column (tax, insurance, HOA and PMI).
+///
+/// HOA dues (hoa, a month) are paid with every payment made: they are in both monthly
+/// payments, the taxes column of each row and totalPayment, and add up in totalHoa. With
+/// hoa 0 every figure is the one without dues.
 ///
 /// Paid other than monthly (see BaseCalc), each row's taxes column holds the yearly tax,
-/// insurance and PMI divided by the payments a year N, PMI still judged on each
+/// insurance, HOA and PMI divided by the payments a year N, PMI still judged on each
 /// payment's opening balance; the per-month properties stay monthly (yearly / 12) and
 /// the payments are monthly equivalents (P * N / 12 plus the monthly charges). Without
-/// extras or rate changes totalPayment is then N * term * (P + the tax and insurance of
-/// a payment) + the PMI charged; an accelerated schedule sums its rows.
+/// extras or rate changes totalPayment is then N * term * (P + the tax, insurance and HOA
+/// of a payment) + the PMI charged; an accelerated schedule sums its rows.
 class MortgageCalc : public BaseCalc
 {
     Q_OBJECT
@@ -36,6 +40,8 @@ class MortgageCalc : public BaseCalc
     Q_PROPERTY(double insurance READ insurance WRITE setInsurance NOTIFY insuranceChanged)
     /// Yearly PMI rate as a fraction of the loan; 0.
     Q_PROPERTY(double pmi READ pmi WRITE setPmi NOTIFY pmiChanged)
+    /// Homeowners' association dues a month; 0.
+    Q_PROPERTY(double hoa READ hoa WRITE setHoa NOTIFY hoaChanged)
 
     /// Everything paid over the term (the rows' sum when extras are set); 0.
     Q_PROPERTY(double totalPayment READ totalPayment NOTIFY totalPaymentChanged)
@@ -57,6 +63,10 @@ class MortgageCalc : public BaseCalc
     Q_PROPERTY(double pmiPerMonth READ pmiPerMonth NOTIFY pmiPerMonthChanged)
     /// Monthly insurance; 0.
     Q_PROPERTY(double insurancePerMonth READ insurancePerMonth NOTIFY insurancePerMonthChanged)
+    /// HOA dues a month as of the last recalculation; 0.
+    Q_PROPERTY(double hoaPerMonth READ hoaPerMonth NOTIFY hoaPerMonthChanged)
+    /// HOA dues over the term, up to the last payment made; 0.
+    Q_PROPERTY(double totalHoa READ totalHoa NOTIFY totalHoaChanged)
     /// Full monthly payment while PMI applies; 0.
     Q_PROPERTY(double paymentPerMonth READ paymentPerMonth NOTIFY paymentPerMonthChanged)
     /// Monthly payment without PMI; 0.
@@ -83,6 +93,8 @@ public:
     void setInsurance(double insurance);
     double pmi() const { return m_pmi; }
     void setPmi(double pmi);
+    double hoa() const { return m_hoa; }
+    void setHoa(double hoa);
 
     double totalPayment() const { return m_totalPayment; }
     double totalPrincipal() const override { return m_totalPrincipal; }
@@ -94,6 +106,8 @@ public:
     double taxPerMonth() const override { return m_taxPerMonth; }
     double pmiPerMonth() const { return m_pmiPerMonth; }
     double insurancePerMonth() const override { return m_insurancePerMonth; }
+    double hoaPerMonth() const override { return m_hoaPerMonth; }
+    double totalHoa() const { return m_totalHoa; }
     double paymentPerMonth() const { return m_paymentPerMonth; }
     double paymentPerMonthWithoutPmi() const { return m_paymentPerMonthWithoutPmi; }
     QDate pmiValidBefore() const { return m_pmiValidBefore; }
@@ -104,7 +118,7 @@ public:
     double totalPaid() const override { return m_totalPayment; }
     /// paymentPerMonthWithoutPmi.
     double headlinePayment() const override;
-    /// The taxes column holds tax, insurance and PMI.
+    /// The taxes column holds tax, insurance, HOA and PMI.
     bool hasTaxes() const override { return true; }
     QVector<SummaryLine> inputSummary(const SummaryFormat &format) const override;
     QVector<SummaryLine> resultSummary(const SummaryFormat &format) const override;
@@ -117,6 +131,7 @@ signals:
     void taxChanged();
     void insuranceChanged();
     void pmiChanged();
+    void hoaChanged();
 
     void totalPaymentChanged();
     void totalPrincipalChanged();
@@ -131,6 +146,8 @@ signals:
     void paymentPerMonthChanged();
     void paymentPerMonthWithoutPmiChanged();
     void pmiValidBeforeChanged();
+    void hoaPerMonthChanged();
+    void totalHoaChanged();
 
 private:
     double m_price = 0;
@@ -138,6 +155,9 @@ private:
     double m_tax = 0;
     double m_insurance = 0;
     double m_pmi = 0;
+    double m_hoa = 0;
+    double m_hoaPerMonth = 0;
+    double m_totalHoa = 0;
 
     double m_totalPayment = 0;
     double m_totalPrincipal = 0;

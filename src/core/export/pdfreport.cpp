@@ -66,11 +66,6 @@ const QColor kAccent(QStringLiteral("#3a7fee"));
 const QColor kLine(QStringLiteral("#ccc"));
 const QColor kRowShade(QStringLiteral("#f1f1f1"));
 
-QString tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("PdfReport", text, nullptr, n);
-}
-
 // The interface's font, also where the window has not loaded it (tests, benchmarks).
 QString reportFontFamily()
 {
@@ -167,12 +162,14 @@ QString PdfReport::money(double value, bool fractional) const
 
 QString PdfReport::month(const QDate &date) const
 {
-    return date.isValid() ? QLocale().toString(date, QStringLiteral("MMM, yyyy")) : QString();
+    //: The date format of a month and year: MMM the short month name, yyyy the year.
+    return date.isValid() ? QLocale().toString(date, tr("MMM, yyyy")) : QString();
 }
 
 QString PdfReport::percent(double fraction) const
 {
-    return QLocale().toString(fraction * 100, 'f', 3) + QLatin1Char('%');
+    //: A percentage; %1 is the number.
+    return tr("%1%").arg(QLocale().toString(fraction * 100, 'f', 3));
 }
 
 QVector<PdfReport::Line> PdfReport::inputLines() const
@@ -271,8 +268,10 @@ void PdfReport::drawFirstPage(QPainter &p) const
     font.setPointSizeF(9);
     p.setFont(font);
     p.setPen(kGrayText);
+    //: The date format of a whole date: MMMM the month's name, d the day, yyyy the year.
+    const QString exported = QLocale().toString(m_exportDate, tr("MMMM d, yyyy"));
     p.drawText(QRectF(m_content.left(), y, m_content.width(), 14), Qt::AlignLeft | Qt::AlignVCenter,
-               tr("Exported on %1").arg(QLocale().toString(m_exportDate, QStringLiteral("MMMM d, yyyy"))));
+               tr("Exported on %1").arg(exported));
     y += 22;
 
     const double columnWidth = (m_content.width() - 24) / 2;
@@ -280,7 +279,9 @@ void PdfReport::drawFirstPage(QPainter &p) const
     drawLines(p, QRectF(m_content.left() + columnWidth + 24, y, columnWidth, m_chart.top() - y),
               tr("Results"), resultLines());
 
-    drawChart(p);
+    // A kind without a schedule has no payoff to draw.
+    if (m_calc.hasSchedule())
+        drawChart(p);
 }
 
 void PdfReport::drawLines(QPainter &p, const QRectF &rect, const QString &heading,

@@ -6,6 +6,7 @@
 #include "calc/basecalc.h"
 #include "scheduletable.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QPageSize>
 #include <QRectF>
@@ -22,6 +23,8 @@ class QPainter;
 /// Coordinates are points from the paper's top left corner.
 class PdfReport : private SummaryFormat
 {
+    Q_DECLARE_TR_FUNCTIONS(PdfReport)
+
 public:
     /// Money follows `currencyLocale` (as on screen); `title` is a favorite's, or empty.
     PdfReport(const BaseCalc &calc, const QString &title, const QString &currencyLocale,

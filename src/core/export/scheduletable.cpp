@@ -26,7 +26,7 @@ ScheduleTable::ScheduleTable(const BaseCalc &calc)
     roundByRunningTotals(calc);
 
     m_columns = {Date, Principal, Interest};
-    for (const Column charge : {Tax, Insurance, Pmi}) {
+    for (const Column charge : {Tax, Insurance, Hoa, Pmi}) {
         const QVector<qint64> &running = m_running.at(charge);
         if (std::any_of(running.cbegin(), running.cend(), [](qint64 total) { return total != 0; }))
             m_columns << charge;
@@ -42,13 +42,14 @@ void ScheduleTable::roundByRunningTotals(const BaseCalc &calc)
     if (count == 0)
         return;
 
-    // A mortgage's taxes column holds tax, insurance and PMI; the first two are the
-    // same every month, PMI is the rest.
+    // A mortgage's taxes column holds tax, insurance, HOA and PMI; the first three are
+    // the same every month, PMI is the rest.
     const bool charges = calc.hasTaxes();
     // Each payment's share of them, for another frequency than monthly.
-    const double share = 12.0 / calc.paymentsPerYear();
+    const double share = m_byDay ? 12.0 / calc.paymentsPerYear() : 1.0;
     const double taxMonthly = m_byDay ? calc.taxPerMonth() * share : calc.taxPerMonth();
     const double insuranceMonthly = m_byDay ? calc.insurancePerMonth() * share : calc.insurancePerMonth();
+    const double hoaMonthly = m_byDay ? calc.hoaPerMonth() * share : calc.hoaPerMonth();
 
     // Years are summed from the months, so that the charges can be told apart.
     const PaymentRows &source = m_monthly ? m_rows : calc.monthlyRows();
@@ -59,7 +60,7 @@ void ScheduleTable::roundByRunningTotals(const BaseCalc &calc)
     std::array<double, Balance + 1> sums{};
     int row = 0;
     const auto close = [&](int i) {
-        for (const Column c : {Principal, Interest, Tax, Insurance, Pmi})
+        for (const Column c : {Principal, Interest, Tax, Insurance, Hoa, Pmi})
             m_running[c][i] = std::llround(sums[c] * 100);
     };
     for (int m = 0; m < months.size() && row < count; ++m) {
@@ -74,7 +75,8 @@ void ScheduleTable::roundByRunningTotals(const BaseCalc &calc)
             // A year row stands for as many months as it holds.
             sums[Tax] += taxMonthly;
             sums[Insurance] += insuranceMonthly;
-            sums[Pmi] += r.taxes - taxMonthly - insuranceMonthly;
+            sums[Hoa] += hoaMonthly;
+            sums[Pmi] += r.taxes - taxMonthly - insuranceMonthly - hoaMonthly;
         }
         if (byMonth)
             close(row++);
@@ -83,7 +85,7 @@ void ScheduleTable::roundByRunningTotals(const BaseCalc &calc)
         close(row++);
     // Rows the months did not reach keep the last totals.
     for (; row < count; ++row) {
-        for (const Column c : {Principal, Interest, Tax, Insurance, Pmi})
+        for (const Column c : {Principal, Interest, Tax, Insurance, Hoa, Pmi})
             m_running[c][row] = row > 0 ? m_running[c][row - 1] : 0;
     }
     for (int i = 0; i < count; ++i)
@@ -104,32 +106,44 @@ qint64 ScheduleTable::totalCents(Column column) const
     return running.isEmpty() ? 0 : running.last();
 }
 
-QString ScheduleTable::columnName(Column column)
+namespace {
+
+// The English names, also the CSV header that other programs read.
+const char *englishName(ScheduleTable::Column column)
 {
     switch (column) {
-    case Date:
-        return QCoreApplication::translate("ScheduleTable", "Date");
-    case Principal:
-        return QCoreApplication::translate("ScheduleTable", "Principal");
-    case Interest:
-        return QCoreApplication::translate("ScheduleTable", "Interest");
-    case Tax:
-        return QCoreApplication::translate("ScheduleTable", "Tax");
-    case Insurance:
-        return QCoreApplication::translate("ScheduleTable", "Insurance");
-    case Pmi:
-        return QCoreApplication::translate("ScheduleTable", "PMI");
-    case Balance:
-        return QCoreApplication::translate("ScheduleTable", "Balance");
+    case ScheduleTable::Date:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "Date");
+    case ScheduleTable::Principal:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "Principal");
+    case ScheduleTable::Interest:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "Interest");
+    case ScheduleTable::Tax:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "Tax");
+    case ScheduleTable::Insurance:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "Insurance");
+    case ScheduleTable::Pmi:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "PMI");
+    case ScheduleTable::Hoa:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "HOA");
+    case ScheduleTable::Balance:
+        return QT_TRANSLATE_NOOP("ScheduleTable", "Balance");
     }
-    return QString();
+    return "";
+}
+
+} // namespace
+
+QString ScheduleTable::columnName(Column column)
+{
+    return QCoreApplication::translate("ScheduleTable", englishName(column));
 }
 
 QStringList ScheduleTable::header() const
 {
     QStringList names;
     for (const Column c : m_columns)
-        names << columnName(c);
+        names << QLatin1String(englishName(c));
     return names;
 }
 

@@ -16,7 +16,7 @@ class BaseCalc;
 /// The schedule a details page shows (by month or by year) as rows of plain text
 /// fields: ISO dates and amounts with a dot and two decimals, so that spreadsheets
 /// read them as numbers in any locale. A mortgage's charges get a column each (tax,
-/// insurance, PMI), those that are zero throughout left out.
+/// insurance, HOA, PMI), those that are zero throughout left out.
 ///
 /// Money is rounded by running totals: a cell is the rounded total up to its row
 /// minus the rounded total before it, so each column sums to its rounded total and
@@ -24,7 +24,7 @@ class BaseCalc;
 class ScheduleTable
 {
 public:
-    enum Column { Date, Principal, Interest, Tax, Insurance, Pmi, Balance };
+    enum Column { Date, Principal, Interest, Tax, Insurance, Pmi, Hoa, Balance };
 
     /// The rows of `calc`'s current model, as of its last recalculation.
     explicit ScheduleTable(const BaseCalc &calc);
@@ -39,8 +39,10 @@ public:
 
     /// The columns shown: Date, Principal, Interest, the charges that are not all zero, Balance.
     const QVector<Column> &columns() const { return m_columns; }
-    /// "Date", "Principal", "Interest", ["Tax", "Insurance", "PMI",] "Balance".
+    /// "Date", "Principal", "Interest", ["Tax", "Insurance", "HOA", "PMI",] "Balance", in
+    /// English whatever the language, for the programs that read the CSV.
     QStringList header() const;
+    /// A column's name in the interface's language.
     static QString columnName(Column column);
     /// The fields of row `i` in the header's order.
     QStringList fields(int i) const;

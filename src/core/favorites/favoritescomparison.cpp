@@ -31,13 +31,16 @@ CurveValueList yearlyBalances(const BaseCalc &calc, double loan)
 }
 
 // What every kind of calculation shows: its loan, rate, term and payoff date, the
-// extra payments it uses with what they save. Returns its yearly balances.
+// extra payments it uses with what they save. Returns its yearly balances (none for a
+// kind without a schedule, which has no payoff date either).
 CurveValueList addCommon(QVariantMap &column, const BaseCalc &calc)
 {
     const double loan = calc.totalPrincipal();
     column[QStringLiteral("amount")] = loan;
     column[QStringLiteral("rate")] = calc.rate();
     column[QStringLiteral("term")] = calc.term();
+    if (!calc.hasSchedule())
+        return {};
     column[QStringLiteral("payoffDate")] = calc.lastPaymentDate();
     if (calc.extraMonthly() > 0)
         column[QStringLiteral("extraMonthly")] = calc.extraMonthly();
@@ -102,10 +105,13 @@ void FavoritesComparison::recalculate()
         if (const std::unique_ptr<BaseCalc> calc = CalcKinds::create(type)) {
             calc->loadFromMap(favorite);
             calc->recalculate();
-            const QVariantMap figures = calc->comparisonFigures();
-            for (auto it = figures.begin(); it != figures.end(); ++it)
-                column[it.key()] = it.value();
-            column[QStringLiteral("totalPaid")] = calc->totalPaid();
+            QVariantMap figures = calc->comparisonFigures();
+            figures[QStringLiteral("totalPaid")] = calc->totalPaid();
+            // A figure that is not a number does not apply to the kind: its row shows none.
+            for (auto it = figures.begin(); it != figures.end(); ++it) {
+                if (it.value().userType() != QMetaType::Double || std::isfinite(it.value().toDouble()))
+                    column[it.key()] = it.value();
+            }
             curve = addCommon(column, *calc);
         }
         for (double value : qAsConst(curve)) {

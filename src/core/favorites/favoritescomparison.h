@@ -15,11 +15,13 @@ class FavoritesComparison : public QObject
     /// The favorites to compare, as FavoritesModel.getItem gives them; empty.
     Q_PROPERTY(QVariantList favorites READ favorites WRITE setFavorites NOTIFY favoritesChanged)
     /// One map per favorite: type, title, icon, amount, rate, term, payment,
-    /// paymentWithoutPmi and pmiMonths (mortgages only), totalInterest, totalPaid,
+    /// paymentWithoutPmi and pmiMonths (mortgages only), maxPrice (affordability only),
+    /// totalInterest, totalPaid,
     /// payoffDate, the extra payments it uses (extraMonthly, extraYearly, extraOnce
     /// with extraOnceDate) and then interestSaved, with an adjustable rate armFixedYears,
-    /// armHighestRate and highestPayment, and "best", the keys of the money
-    /// rows where it is lowest. A key that does not apply is left out.
+    /// armHighestRate and highestPayment, a refinance's monthlySaving, breakEvenMonth and
+    /// lifetimeSaving, and "best", the keys of the money rows where it is lowest. A key
+    /// that does not apply is left out.
     Q_PROPERTY(QVariantList columns READ columns NOTIFY resultsChanged)
     /// One CurveValueList per favorite: the balance at the start and at the end of
     /// each year of its schedule (and after its last payment, when that ends a year early).

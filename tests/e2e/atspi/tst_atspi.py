@@ -150,6 +150,49 @@ def check_value_fields(frame):
     print("value fields: spin buttons with values", flush=True)
 
 
+def expanded(obj):
+    """True or False for an expandable object, None for any other."""
+    states = obj.getState()
+    if not states.contains(pyatspi.STATE_EXPANDABLE):
+        return None
+    return states.contains(pyatspi.STATE_EXPANDED)
+
+
+def enabled(obj):
+    states = obj.getState()
+    return states.contains(pyatspi.STATE_ENABLED) or states.contains(pyatspi.STATE_SENSITIVE)
+
+
+def check_schedule(frame):
+    """The schedule is a table of every row, off screen too, with its column titles."""
+    # Below the view at first, so not among the shown objects; its cells are not walked.
+    def search(obj):
+        for i in range(obj.childCount):
+            child = obj.getChildAtIndex(i)
+            if child is None:
+                continue
+            if child.getRoleName() == "table":
+                if child.name == "Payment schedule":
+                    return child
+                continue
+            found = search(child)
+            if found is not None:
+                return found
+        return None
+    table = search(frame)
+    if not check(table is not None, "the schedule is a table"):
+        return
+    cells = table.queryTable()
+    check(cells.nRows == 360 and cells.nColumns == 5, "360 rows of 5 cells: %d x %d" % (cells.nRows, cells.nColumns))
+    # $200,000 at 4.5% over 30 years: the first month pays $750.00 of interest; the
+    # last leaves nothing.
+    check(cells.getAccessibleAt(0, 2).name == "$750.00", "first interest: %r" % cells.getAccessibleAt(0, 2).name)
+    check(cells.getAccessibleAt(359, 4).name == "$0.00", "last balance: %r" % cells.getAccessibleAt(359, 4).name)
+    header = cells.getColumnHeader(2)
+    check(header is not None and header.name == "Interest", "the column's title: %s" % describe(header))
+    print("schedule: a table of %d rows" % cells.nRows, flush=True)
+
+
 def describe(obj):
     return "nothing" if obj is None else "%s %r" % (obj.getRoleName(), obj.name)
 
@@ -174,18 +217,19 @@ def keyboard_only(frame, program, config):
         keys("Up")
         rate = find(frame, "spin button", "Rate")
         check(rate is not None and value_of(rate) == 6.125, "Up steps the rate to 6.125")
-    # The panel headers take the focus themselves, and say whether they are open.
+    # The panel headers take the focus themselves, and are expandable.
     if tab_to(frame, "push button", "Extra payments"):
         header = focused(frame)
-        check("Collapsed" in header.description, "the header reads its state: %r" % header.description)
+        check(expanded(header) is False, "the header reads as collapsed")
         keys("space")
         time.sleep(0.5)
-        check("Expanded" in header.description, "Space opens the panel: %r" % header.description)
+        check(expanded(header) is True, "Space expands the panel")
         keys("space")
-    if tab_to(frame, "table row"):
-        first = focused(frame).name
+    # The schedule's rows: the focus is on a row's first cell, which reads the row.
+    if tab_to(frame, "table cell"):
+        first = focused(frame).description
         keys("Down")
-        second = focused(frame).name
+        second = focused(frame).description
         check(first != second and ": principal " in second, "the arrows read the schedule: %r, %r" % (first, second))
     if not tab_to(frame, "push button", "Add to favorites"):
         return
@@ -280,10 +324,13 @@ def main(mode):
         check(any(o.name == shown for o, _ in walk(frame)), "the monthly payment %s readable" % shown)
 
         check_value_fields(frame)
+        check_schedule(frame)
         header = find(frame, "push button", "Extra payments")
         if check(header is not None, "the extra payments header"):
-            check(header.description.endswith("Collapsed"), "the header reads its state: %r" % header.description)
+            check(expanded(header) is False, "the header is expandable and collapsed")
             check(header.getState().contains(pyatspi.STATE_FOCUSABLE), "the header takes the focus")
+            action = header.queryAction()
+            check([action.getName(i) for i in range(action.nActions)] == ["Press"], "the header's one action")
         price = find(frame, "spin button", "Home price")
         plus = find(frame, "push button", "Increase home price")
         if check(price is not None and plus is not None, "the home price field and its plus button"):
@@ -306,9 +353,16 @@ def main(mode):
         settings = find(frame, "push button", "Settings")
         if check(settings is not None, "the Settings tile"):
             press(settings)
-            check(find(frame, "dialog", "Settings") is not None, "the settings panel is a dialog")
+            dialog = find(frame, "dialog", "Settings")
+            check(dialog is not None, "the settings panel is a dialog")
             time.sleep(1.0)
             check_tree(frame, "settings")
+            # Behind the open panel nothing is enabled; in it, its controls are.
+            behind = [path for obj, path in walk(frame) if obj.getRoleName() in INTERACTIVE and enabled(obj)
+                      and "/dialog'Settings'" not in path]
+            check(not behind, "enabled behind the open panel: %s" % behind[:5])
+            check(any(enabled(obj) for obj, _ in walk(dialog) if obj.getRoleName() in INTERACTIVE),
+                  "the panel's controls enabled")
             # Behind the open panel a press does nothing.
             calc_tile = find(frame, "page tab", "Calculator")
             press(calc_tile)

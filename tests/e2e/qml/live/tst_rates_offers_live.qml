@@ -53,8 +53,8 @@ Item {
             return H.child(test, ratesPage(), "resultsList");
         }
 
-        function search(amount, percent, product) {
-            var form = H.child(test, ratesPage(), "purchaseForm");
+        function search(amount, percent, product, formName) {
+            var form = H.child(test, ratesPage(), formName || "purchaseForm");
             form.loanAmount = amount;
             form.percentDown = percent;
             form.productType = product;
@@ -143,6 +143,40 @@ Item {
             tryVerify(function () { return calc.totalPrincipal === 240000; }, 5000);
             var principalAndInterest = calc.paymentPerMonthWithoutPmi - calc.taxPerMonth - calc.insurancePerMonth;
             compare(Tools.toLocaleCurrencyString("en-US", principalAndInterest), "$" + estPayment);
+        }
+
+        // An offer of the refinance tab fills the refinance calculator: rate, term, points
+        // and fees, and the searched amount as the balance only while that is 0.
+        function test_refinanceOfferToCalculator_data() {
+            return [{ tag: "no balance yet", balance: 0, expected: 280000 },
+                    { tag: "balance kept", balance: 123456, expected: 123456 }];
+        }
+
+        function test_refinanceOfferToCalculator(data) {
+            var calcPage = H.child(test, main, "calcPage");
+            var balanceField = H.child(test, calcPage, "refinanceBalanceField");
+            balanceField.value = data.balance;
+            H.child(test, ratesPage(), "ratesTabs").selectedPage = 1;
+            wait(700); // the tab slides in
+            search(280000, 20, RatesModel.Year20, "refinanceForm");
+            var model = list().model;
+            var rate = parseFloat(model.rowData(0, RatesModel.RateRole));
+            var points = parseFloat(model.rowData(0, RatesModel.PointsRole));
+            var fees = parseFloat(String(model.rowData(0, RatesModel.FeesRole)).replace(/,/g, ""));
+            verify(isFinite(rate) && isFinite(points) && isFinite(fees), [rate, points, fees].join(" "));
+
+            mouseClick(H.child(test, rowItem(0), "calculateButton"));
+            compare(main.selectedPage, 0);
+            compare(H.child(test, calcPage, "pageControl").selectedPage, 2);
+            compare(openedUrls.urls.length, 0);
+
+            var calc = H.child(test, calcPage, "refinanceCalc");
+            tryCompare(calc, "rate", rate / 100, 5000);
+            compare(calc.term, 20);
+            compare(calc.points, points);
+            compare(calc.closingCosts, fees);
+            compare(calc.currentBalance, data.expected);
+            tryVerify(function () { return calc.newPayment > 0 && calc.inputError === ""; }, 5000);
         }
 
         // An ARM offer in the calculator: the interest of its first 12 x N payments plus

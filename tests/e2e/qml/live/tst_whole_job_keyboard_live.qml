@@ -173,14 +173,20 @@ Item {
                       "focus on the calculator's first field: " + focused())
             compare(openedUrls.urls.length, 0)
 
-            // Three rows of the schedule, read by the arrows.
+            // Three rows of the schedule, read by the arrows: a screen reader is on the
+            // first cell of the keys' row, which reads the row.
             var table = findChild(details, "table")
             tabInto(table)
-            var names = [focused().Accessible.name]
+            var rowRead = function() {
+                var cell = accessibility.table(table, [[table.currentRow, 0]]).cells[0]
+                verify(cell.focused, "the row's first cell focused")
+                return cell.description
+            }
+            var names = [rowRead()]
             keyClick(Qt.Key_Down)
-            names.push(focused().Accessible.name)
+            names.push(rowRead())
             keyClick(Qt.Key_Down)
-            names.push(focused().Accessible.name)
+            names.push(rowRead())
             compare(table.currentRow, 2)
             for (var i = 0; i < 3; ++i)
                 verify(/^\w+ \d{4}: principal \$[\d,.]+, interest \$[\d,.]+, taxes \$[\d,.]+, balance \$[\d,.]+$/
