@@ -323,7 +323,6 @@ Item {
                                 id: mortgageDateMode
                                 objectName: "mortgageDateMode"
                             }
-
                         }
                     }
                 }
@@ -369,7 +368,6 @@ Item {
                                 id: loanDateMode
                                 objectName: "loanDateMode"
                             }
-
                         }
                     }
                 }

@@ -16,8 +16,8 @@ SimpleInfoPanel {
     readonly property int __perYear: calc ? calc.paymentsPerYear : 12
     // A mortgage's payment carries its tax and insurance, a loan's is principal and interest.
     readonly property real __monthly: !calc ? 0
-                                      : calc.paymentPerMonthWithoutPmi !== undefined
-                                        ? calc.paymentPerMonthWithoutPmi : calc.monthlyPaymentWithPmi
+                                      : calc.paymentPerMonthWithoutPmi !== undefined ? calc.paymentPerMonthWithoutPmi
+                                      : calc.monthlyPaymentWithPmi !== undefined ? calc.monthlyPaymentWithPmi : 0
 
     function __every() {
         switch (__perYear) {
