@@ -17,6 +17,254 @@
     </message>
 </context>
 <context>
+    <name>AffordDetailsPage</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Enter your income to see the highest price you can afford.</source>
+        <translation>Geben Sie Ihr Einkommen ein, um den höchsten Kaufpreis zu sehen, den Sie sich leisten können.</translation>
+    </message>
+    <message>
+        <source>Choose a term to see the highest price you can afford.</source>
+        <translation>Wählen Sie eine Laufzeit, um den höchsten Kaufpreis zu sehen, den Sie sich leisten können.</translation>
+    </message>
+    <message>
+        <source>Your other debts of %1 a month already use up the %2 of income lenders allow for all debts, so no home payment fits.</source>
+        <translation>Ihre sonstigen Schulden von %1 im Monat schöpfen die %2 des Einkommens, die Kreditgeber für alle Schulden zulassen, bereits aus; für eine Rate bleibt nichts übrig.</translation>
+    </message>
+    <message>
+        <source>With a housing limit of 0% of income, no home payment fits.</source>
+        <translation>Bei einer Wohnkostengrenze von 0 % des Einkommens ist keine Rate möglich.</translation>
+    </message>
+    <message>
+        <source>Property tax, insurance and HOA alone come to more than the %1 a month your income allows for housing.</source>
+        <translation>Grundsteuer, Versicherung und Hausgeld allein übersteigen schon die %1 im Monat, die Ihr Einkommen für das Wohnen zulässt.</translation>
+    </message>
+    <message>
+        <source>Limited by your other debts: %1 of income</source>
+        <translation>Begrenzt durch Ihre sonstigen Schulden: %1 des Einkommens</translation>
+    </message>
+    <message>
+        <source>Limited by housing costs: %1 of income</source>
+        <translation>Begrenzt durch die Wohnkosten: %1 des Einkommens</translation>
+    </message>
+    <message>
+        <source>Principal &amp; interest</source>
+        <translation>Tilgung und Zinsen</translation>
+    </message>
+    <message>
+        <source>Property tax</source>
+        <translation>Grundsteuer</translation>
+    </message>
+    <message>
+        <source>Property insurance</source>
+        <translation>Gebäudeversicherung</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation>Hausgeld</translation>
+    </message>
+    <message>
+        <source>PMI</source>
+        <translation>PMI</translation>
+    </message>
+    <message>
+        <source>Highest price %1. %2</source>
+        <translation>Höchster Kaufpreis %1. %2</translation>
+    </message>
+    <message>
+        <source>Highest price</source>
+        <translation>Höchster Kaufpreis</translation>
+    </message>
+    <message>
+        <source>Up to %1 a month for housing</source>
+        <translation>Bis zu %1 im Monat für das Wohnen</translation>
+    </message>
+    <message>
+        <source>Use this price</source>
+        <translation>Diesen Preis übernehmen</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Monatliche Rate</translation>
+    </message>
+    <message>
+        <source>Highest price by rate</source>
+        <translation>Höchster Kaufpreis je Zinssatz</translation>
+    </message>
+    <message>
+        <source>At %1: %2</source>
+        <translation>Bei %1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+</context>
+<context>
+    <name>AffordForm</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Income a year</source>
+        <translation>Jahreseinkommen</translation>
+    </message>
+    <message>
+        <source>Debts a month</source>
+        <translation>Schulden im Monat</translation>
+    </message>
+    <message>
+        <source>Down payment&lt;br&gt;cash</source>
+        <translation>Verfügbares&lt;br&gt;Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Taxes&lt;br&gt;of price a year</source>
+        <translation>Steuern&lt;br&gt;vom Preis/Jahr</translation>
+    </message>
+    <message>
+        <source>Insurance&lt;br&gt;a year</source>
+        <translation>Versicherung&lt;br&gt;pro Jahr</translation>
+    </message>
+    <message>
+        <source>HOA&lt;br&gt;a month</source>
+        <translation>Hausgeld&lt;br&gt;pro Monat</translation>
+    </message>
+    <message>
+        <source>PMI</source>
+        <translation>PMI</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Grenzen</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Housing&lt;br&gt;of income</source>
+        <translation>Wohnkosten&lt;br&gt;vom Einkommen</translation>
+    </message>
+    <message>
+        <source>Housing and debts&lt;br&gt;of income</source>
+        <translation>Wohnkosten + Schulden&lt;br&gt;vom Einkommen</translation>
+    </message>
+</context>
+<context>
+    <name>AffordabilityCalc</name>
+    <message>
+        <source>Income a year</source>
+        <translation>Jahreseinkommen</translation>
+    </message>
+    <message>
+        <source>Other debts a month</source>
+        <translation>Sonstige Schulden im Monat</translation>
+    </message>
+    <message>
+        <source>Down payment</source>
+        <translation>Eigenkapital</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Property tax</source>
+        <translation>Grundsteuer</translation>
+    </message>
+    <message>
+        <source>%1 of the price a year</source>
+        <translation>%1 des Kaufpreises pro Jahr</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Versicherung</translation>
+    </message>
+    <message>
+        <source>%1 a year</source>
+        <translation>%1 pro Jahr</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation>Hausgeld</translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation>%1 pro Monat</translation>
+    </message>
+    <message>
+        <source>PMI</source>
+        <translation>PMI</translation>
+    </message>
+    <message>
+        <source>Housing limit</source>
+        <translation>Wohnkostengrenze</translation>
+    </message>
+    <message>
+        <source>Housing and debts limit</source>
+        <translation>Grenze für Wohnkosten und Schulden</translation>
+    </message>
+    <message>
+        <source>Highest price</source>
+        <translation>Höchster Kaufpreis</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Kredit</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Monatliche Rate</translation>
+    </message>
+    <message>
+        <source>Principal &amp; interest</source>
+        <translation>Tilgung und Zinsen</translation>
+    </message>
+    <message>
+        <source>Property insurance</source>
+        <translation>Gebäudeversicherung</translation>
+    </message>
+    <message>
+        <source>Limited by</source>
+        <translation>Begrenzt durch</translation>
+    </message>
+    <message>
+        <source>Housing and debts, %1 of income</source>
+        <translation>Wohnkosten und Schulden, %1 des Einkommens</translation>
+    </message>
+    <message>
+        <source>Housing, %1 of income</source>
+        <translation>Wohnkosten, %1 des Einkommens</translation>
+    </message>
+    <message>
+        <source>Affordability</source>
+        <translation>Kaufbudget</translation>
+    </message>
+</context>
+<context>
     <name>ArmPanel</name>
     <message numerus="yes">
         <source>%n year(s)</source>
@@ -151,13 +399,6 @@
 </context>
 <context>
     <name>CalcPage</name>
-    <message numerus="yes">
-        <source>%n year(s)</source>
-        <translation>
-            <numerusform>%n Jahr</numerusform>
-            <numerusform>%n Jahre</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Your extra payments are included</source>
         <translation>Ihre Sondertilgungen sind berücksichtigt</translation>
@@ -177,10 +418,6 @@
     <message>
         <source>Downpayment&lt;br&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;</source>
         <translation>Eigenkapital&lt;br&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Term</source>
-        <translation>Laufzeit</translation>
     </message>
     <message>
         <source>Taxes&lt;br&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;</source>
@@ -212,11 +449,23 @@
     </message>
     <message>
         <source>REFINANCE</source>
-        <translation type="unfinished">UMSCHULDUNG</translation>
+        <translation>UMSCHULDUNG</translation>
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschuldung</translation>
+    </message>
+    <message>
+        <source>HOA&lt;br&gt;a month</source>
+        <translation>Hausgeld&lt;br&gt;pro Monat</translation>
+    </message>
+    <message>
+        <source>AFFORD</source>
+        <translation>BUDGET</translation>
+    </message>
+    <message>
+        <source>How much home</source>
+        <translation>Kaufbudget</translation>
     </message>
 </context>
 <context>
@@ -359,26 +608,30 @@
     </message>
     <message>
         <source>Monthly saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatliche Ersparnis</translation>
     </message>
     <message>
         <source>Break-even</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortisation</translation>
     </message>
     <message>
         <source>Saving over the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersparnis gesamt</translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Monat</numerusform>
             <numerusform>%n Monate</numerusform>
         </translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Highest price</source>
+        <translation>Höchster Kaufpreis</translation>
     </message>
 </context>
 <context>
@@ -715,7 +968,11 @@
     </message>
     <message>
         <source>%1 (refinance)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Umschuldung)</translation>
+    </message>
+    <message>
+        <source>%1 (affordability)</source>
+        <translation>%1 (Kaufbudget)</translation>
     </message>
 </context>
 <context>
@@ -737,7 +994,11 @@
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschuldung</translation>
+    </message>
+    <message>
+        <source>Affordability</source>
+        <translation>Kaufbudget</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1232,14 @@
         <source>Mortgage</source>
         <translation>Hypothek</translation>
     </message>
+    <message>
+        <source>HOA</source>
+        <translation>Hausgeld</translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation>%1 pro Monat</translation>
+    </message>
 </context>
 <context>
     <name>MortgageDetailsPage</name>
@@ -1016,6 +1285,10 @@
     <message>
         <source>Interest</source>
         <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation>Hausgeld</translation>
     </message>
 </context>
 <context>
@@ -1476,386 +1749,386 @@ Prüfen Sie Ihre Internetverbindung.</translation>
     <name>RefinanceCalc</name>
     <message>
         <source>Some figures are not numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Angaben sind keine Zahlen</translation>
     </message>
     <message>
         <source>Enter the balance of your current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Restschuld Ihres aktuellen Kredits ein</translation>
     </message>
     <message>
         <source>Enter the months left on your current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Restlaufzeit Ihres aktuellen Kredits in Monaten ein</translation>
     </message>
     <message>
         <source>A loan may run from 1 month to 100 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Kredit kann zwischen 1 Monat und 100 Jahren laufen</translation>
     </message>
     <message>
         <source>Costs, points and cash out cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten, Punkte und Auszahlung dürfen nicht negativ sein</translation>
     </message>
     <message>
         <source>Points must be less than 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punkte müssen unter 100 liegen</translation>
     </message>
     <message>
         <source>The costs are larger than the new loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kosten übersteigen den neuen Kredit</translation>
     </message>
     <message>
         <source>Current balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Restschuld</translation>
     </message>
     <message>
         <source>Current rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Zinssatz</translation>
     </message>
     <message>
         <source>Months left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restmonate</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Closing costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschlusskosten</translation>
     </message>
     <message>
         <source>Cash out</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszahlung</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Added to the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitfinanziert</translation>
     </message>
     <message>
         <source>Paid in cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar bezahlt</translation>
     </message>
     <message>
         <source>Years kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltedauer</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Jahr</numerusform>
             <numerusform>%n Jahre</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot be worked out</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht berechenbar</translation>
     </message>
     <message numerus="yes">
         <source>Pays back its costs in %n month(s) (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kosten amortisiert nach %n Monat (%1)</numerusform>
+            <numerusform>Kosten amortisiert nach %n Monaten (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Never pays back its costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten amortisieren sich nie</translation>
     </message>
     <message>
         <source>Current payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Rate</translation>
     </message>
     <message>
         <source>New payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Rate</translation>
     </message>
     <message>
         <source>Monthly saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatliche Ersparnis</translation>
     </message>
     <message>
         <source>Monthly increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatliche Mehrkosten</translation>
     </message>
     <message>
         <source>New loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Kredit</translation>
     </message>
     <message>
         <source>Paid at closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Abschluss gezahlt</translation>
     </message>
     <message>
         <source>Break-even</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortisation</translation>
     </message>
     <message numerus="yes">
         <source>Saved over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ersparnis über %n Jahr</numerusform>
+            <numerusform>Ersparnis über %n Jahre</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lost over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verlust über %n Jahr</numerusform>
+            <numerusform>Verlust über %n Jahre</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved over the whole loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersparnis über die gesamte Laufzeit</translation>
     </message>
     <message>
         <source>Lost over the whole loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlust über die gesamte Laufzeit</translation>
     </message>
     <message>
         <source>Interest left on the current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Restliche Zinsen des aktuellen Kredits</translation>
     </message>
     <message>
         <source>Interest of the new loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen des neuen Kredits</translation>
     </message>
     <message>
         <source>Payoff date</source>
-        <translation type="unfinished">Letzte Rate</translation>
+        <translation>Letzte Rate</translation>
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschuldung</translation>
     </message>
 </context>
 <context>
     <name>RefinanceCostChart</name>
     <message>
         <source>Keep or switch chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm Behalten oder Umschulden</translation>
     </message>
     <message numerus="yes">
         <source>Keeping and switching over %n year(s); switching is ahead from year %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Behalten und Umschulden über %n Jahr; Umschulden lohnt sich ab Jahr %1</numerusform>
+            <numerusform>Behalten und Umschulden über %n Jahre; Umschulden lohnt sich ab Jahr %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Keeping and switching over %n year(s); switching is never ahead</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Behalten und Umschulden über %n Jahr; Umschulden lohnt sich nie</numerusform>
+            <numerusform>Behalten und Umschulden über %n Jahre; Umschulden lohnt sich nie</numerusform>
         </translation>
     </message>
     <message>
         <source>Break-even</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortisation</translation>
     </message>
     <message>
         <source>Year 0</source>
-        <translation type="unfinished">Jahr 0</translation>
+        <translation>Jahr 0</translation>
     </message>
     <message>
         <source>Year %1</source>
-        <translation type="unfinished">Jahr %1</translation>
+        <translation>Jahr %1</translation>
     </message>
     <message>
         <source>Keep the current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Kredit behalten</translation>
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschulden</translation>
     </message>
 </context>
 <context>
     <name>RefinanceDetailsPage</name>
     <message>
         <source>Never pays back its costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten amortisieren sich nie</translation>
     </message>
     <message numerus="yes">
         <source>Pays back its costs in %n month(s) (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kosten amortisiert nach %n Monat (%1)</numerusform>
+            <numerusform>Kosten amortisiert nach %n Monaten (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>The new payment saves nothing each month</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Rate spart monatlich nichts</translation>
     </message>
     <message>
         <source>Nothing to pay back at closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Abschluss ist nichts zu zahlen</translation>
     </message>
     <message numerus="yes">
         <source>The monthly saving repays the closing payment in %n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die monatliche Ersparnis deckt die Zahlung bei Abschluss in %n Monat</numerusform>
+            <numerusform>Die monatliche Ersparnis deckt die Zahlung bei Abschluss in %n Monaten</numerusform>
         </translation>
     </message>
     <message>
         <source>New monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue monatliche Rate</translation>
     </message>
     <message>
         <source>Current payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Rate</translation>
     </message>
     <message>
         <source>New payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Rate</translation>
     </message>
     <message>
         <source>Monthly increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatliche Mehrkosten</translation>
     </message>
     <message>
         <source>Monthly saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatliche Ersparnis</translation>
     </message>
     <message numerus="yes">
         <source>Saved over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ersparnis über %n Jahr</numerusform>
+            <numerusform>Ersparnis über %n Jahre</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lost over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verlust über %n Jahr</numerusform>
+            <numerusform>Verlust über %n Jahre</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved over the whole loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersparnis über die gesamte Laufzeit</translation>
     </message>
     <message>
         <source>Lost over the whole loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlust über die gesamte Laufzeit</translation>
     </message>
     <message>
         <source>Keep or switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten oder umschulden</translation>
     </message>
     <message>
         <source>Paid so far plus still owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisher gezahlt plus Restschuld</translation>
     </message>
 </context>
 <context>
     <name>RefinanceForm</name>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Jahr</numerusform>
             <numerusform>%n Jahre</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Monat</numerusform>
             <numerusform>%n Monate</numerusform>
         </translation>
     </message>
     <message>
         <source>Current balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Restschuld</translation>
     </message>
     <message>
         <source>Current rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Zinssatz</translation>
     </message>
     <message>
         <source>Months left</source>
-        <translation type="unfinished"></translation>
+        <translation>Restmonate</translation>
     </message>
     <message>
         <source>From the original loan…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem ursprünglichen Kredit…</translation>
     </message>
     <message>
         <source>Work out the balance and months left from the original loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld und Restmonate aus dem ursprünglichen Kredit berechnen</translation>
     </message>
     <message>
         <source>New rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Zinssatz</translation>
     </message>
     <message>
         <source>New term</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Laufzeit</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Closing costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschlusskosten</translation>
     </message>
     <message>
         <source>Cash out</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszahlung</translation>
     </message>
     <message>
         <source>Add costs to the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten mitfinanzieren</translation>
     </message>
     <message>
         <source>Years kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltedauer</translation>
     </message>
 </context>
 <context>
     <name>RefinanceStatementPanel</name>
     <message>
         <source>Original loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglicher Kredit</translation>
     </message>
     <message>
         <source>Original amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglicher Betrag</translation>
     </message>
     <message>
         <source>Original rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglicher Zinssatz</translation>
     </message>
     <message>
         <source>Original term</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprüngliche Laufzeit</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Jahr</numerusform>
             <numerusform>%n Jahre</numerusform>
         </translation>
     </message>
     <message>
         <source>First payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Rate</translation>
     </message>
     <message>
         <source>The balance is the one owed before the new loan&apos;s first payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Restschuld ist der Betrag, der vor der ersten Rate des neuen Kredits noch offen ist.</translation>
     </message>
     <message>
         <source>Fill in</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1887,6 +2160,10 @@ Prüfen Sie Ihre Internetverbindung.</translation>
     <message>
         <source>Balance</source>
         <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation>Hausgeld</translation>
     </message>
 </context>
 <context>
@@ -1934,6 +2211,13 @@ Prüfen Sie Ihre Internetverbindung.</translation>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSpinControl</name>
+    <message>
+        <source>A limit is a share of income: from 0% to 100%.</source>
+        <translation>Eine Grenze ist ein Anteil am Einkommen: von 0 % bis 100 %.</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +2272,20 @@ Prüfen Sie Ihre Internetverbindung.</translation>
     <message>
         <source>Balance</source>
         <translation>Restschuld</translation>
+    </message>
+</context>
+<context>
+    <name>TermSpinControl</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Laufzeit</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AffordabilityCalc</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ArmPanel</name>
     <message numerus="yes">
         <source>%n year(s)</source>
@@ -43,16 +53,6 @@
     </message>
 </context>
 <context>
-    <name>CalcPage</name>
-    <message numerus="yes">
-        <source>%n year(s)</source>
-        <translation>
-            <numerusform>%n year</numerusform>
-            <numerusform>%n years</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>CompareView</name>
     <message numerus="yes">
         <source>%n year(s)</source>
@@ -77,7 +77,7 @@
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n month</numerusform>
             <numerusform>%n months</numerusform>
         </translation>
@@ -188,30 +188,30 @@
     <name>RefinanceCalc</name>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n year</numerusform>
             <numerusform>%n years</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Pays back its costs in %n month(s) (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pays back its costs in %n month (%1)</numerusform>
+            <numerusform>Pays back its costs in %n months (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Saved over %n year</numerusform>
+            <numerusform>Saved over %n years</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lost over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lost over %n year</numerusform>
+            <numerusform>Lost over %n years</numerusform>
         </translation>
     </message>
 </context>
@@ -219,16 +219,16 @@
     <name>RefinanceCostChart</name>
     <message numerus="yes">
         <source>Keeping and switching over %n year(s); switching is ahead from year %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Keeping and switching over %n year; switching is ahead from year %1</numerusform>
+            <numerusform>Keeping and switching over %n years; switching is ahead from year %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Keeping and switching over %n year(s); switching is never ahead</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Keeping and switching over %n year; switching is never ahead</numerusform>
+            <numerusform>Keeping and switching over %n years; switching is never ahead</numerusform>
         </translation>
     </message>
 </context>
@@ -236,30 +236,30 @@
     <name>RefinanceDetailsPage</name>
     <message numerus="yes">
         <source>Pays back its costs in %n month(s) (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pays back its costs in %n month (%1)</numerusform>
+            <numerusform>Pays back its costs in %n months (%1)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The monthly saving repays the closing payment in %n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The monthly saving repays the closing payment in %n month</numerusform>
+            <numerusform>The monthly saving repays the closing payment in %n months</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Saved over %n year</numerusform>
+            <numerusform>Saved over %n years</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lost over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lost over %n year</numerusform>
+            <numerusform>Lost over %n years</numerusform>
         </translation>
     </message>
 </context>
@@ -267,14 +267,14 @@
     <name>RefinanceForm</name>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n year</numerusform>
             <numerusform>%n years</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n month</numerusform>
             <numerusform>%n months</numerusform>
         </translation>
@@ -284,7 +284,17 @@
     <name>RefinanceStatementPanel</name>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TermSpinControl</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
             <numerusform>%n year</numerusform>
             <numerusform>%n years</numerusform>
         </translation>

@@ -17,6 +17,254 @@
     </message>
 </context>
 <context>
+    <name>AffordDetailsPage</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Enter your income to see the highest price you can afford.</source>
+        <translation>Ingrese sus ingresos para ver el precio más alto que puede pagar.</translation>
+    </message>
+    <message>
+        <source>Choose a term to see the highest price you can afford.</source>
+        <translation>Elija un plazo para ver el precio más alto que puede pagar.</translation>
+    </message>
+    <message>
+        <source>Your other debts of %1 a month already use up the %2 of income lenders allow for all debts, so no home payment fits.</source>
+        <translation>Sus otras deudas de %1 al mes ya ocupan el %2 de los ingresos que los prestamistas permiten para todas las deudas, así que no queda margen para un pago de vivienda.</translation>
+    </message>
+    <message>
+        <source>With a housing limit of 0% of income, no home payment fits.</source>
+        <translation>Con un límite de vivienda del 0 % de los ingresos, no queda margen para un pago de vivienda.</translation>
+    </message>
+    <message>
+        <source>Property tax, insurance and HOA alone come to more than the %1 a month your income allows for housing.</source>
+        <translation>Solo el impuesto a la propiedad, el seguro y la cuota de HOA ya superan los %1 al mes que sus ingresos permiten para vivienda.</translation>
+    </message>
+    <message>
+        <source>Limited by your other debts: %1 of income</source>
+        <translation>Limitado por sus otras deudas: %1 de los ingresos</translation>
+    </message>
+    <message>
+        <source>Limited by housing costs: %1 of income</source>
+        <translation>Limitado por los costos de vivienda: %1 de los ingresos</translation>
+    </message>
+    <message>
+        <source>Principal &amp; interest</source>
+        <translation>Capital e intereses</translation>
+    </message>
+    <message>
+        <source>Property tax</source>
+        <translation>Impuesto a la propiedad</translation>
+    </message>
+    <message>
+        <source>Property insurance</source>
+        <translation>Seguro de vivienda</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation>Cuota de HOA</translation>
+    </message>
+    <message>
+        <source>PMI</source>
+        <translation>PMI</translation>
+    </message>
+    <message>
+        <source>Highest price %1. %2</source>
+        <translation>Precio máximo %1. %2</translation>
+    </message>
+    <message>
+        <source>Highest price</source>
+        <translation>Precio máximo</translation>
+    </message>
+    <message>
+        <source>Up to %1 a month for housing</source>
+        <translation>Hasta %1 al mes para vivienda</translation>
+    </message>
+    <message>
+        <source>Use this price</source>
+        <translation>Usar este precio</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Préstamo</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Pago mensual</translation>
+    </message>
+    <message>
+        <source>Highest price by rate</source>
+        <translation>Precio máximo según la tasa</translation>
+    </message>
+    <message>
+        <source>At %1: %2</source>
+        <translation>Al %1: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>AffordForm</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Income a year</source>
+        <translation>Ingresos anuales</translation>
+    </message>
+    <message>
+        <source>Debts a month</source>
+        <translation>Deudas al mes</translation>
+    </message>
+    <message>
+        <source>Down payment&lt;br&gt;cash</source>
+        <translation>Pago inicial&lt;br&gt;en efectivo</translation>
+    </message>
+    <message>
+        <source>Taxes&lt;br&gt;of price a year</source>
+        <translation>Impuestos&lt;br&gt;del precio al año</translation>
+    </message>
+    <message>
+        <source>Insurance&lt;br&gt;a year</source>
+        <translation>Seguro&lt;br&gt;al año</translation>
+    </message>
+    <message>
+        <source>HOA&lt;br&gt;a month</source>
+        <translation>HOA&lt;br&gt;al mes</translation>
+    </message>
+    <message>
+        <source>PMI</source>
+        <translation>PMI</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Límites</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Housing&lt;br&gt;of income</source>
+        <translation>Vivienda&lt;br&gt;de los ingresos</translation>
+    </message>
+    <message>
+        <source>Housing and debts&lt;br&gt;of income</source>
+        <translation>Vivienda y deudas&lt;br&gt;de los ingresos</translation>
+    </message>
+</context>
+<context>
+    <name>AffordabilityCalc</name>
+    <message>
+        <source>Income a year</source>
+        <translation>Ingresos anuales</translation>
+    </message>
+    <message>
+        <source>Other debts a month</source>
+        <translation>Otras deudas al mes</translation>
+    </message>
+    <message>
+        <source>Down payment</source>
+        <translation>Pago inicial</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Plazo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Property tax</source>
+        <translation>Impuesto a la propiedad</translation>
+    </message>
+    <message>
+        <source>%1 of the price a year</source>
+        <translation>%1 del precio al año</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>%1 a year</source>
+        <translation>%1 al año</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation>Cuota de HOA</translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation>%1 al mes</translation>
+    </message>
+    <message>
+        <source>PMI</source>
+        <translation>PMI</translation>
+    </message>
+    <message>
+        <source>Housing limit</source>
+        <translation>Límite de vivienda</translation>
+    </message>
+    <message>
+        <source>Housing and debts limit</source>
+        <translation>Límite de vivienda y deudas</translation>
+    </message>
+    <message>
+        <source>Highest price</source>
+        <translation>Precio máximo</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Préstamo</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Pago mensual</translation>
+    </message>
+    <message>
+        <source>Principal &amp; interest</source>
+        <translation>Capital e intereses</translation>
+    </message>
+    <message>
+        <source>Property insurance</source>
+        <translation>Seguro de vivienda</translation>
+    </message>
+    <message>
+        <source>Limited by</source>
+        <translation>Limitado por</translation>
+    </message>
+    <message>
+        <source>Housing and debts, %1 of income</source>
+        <translation>Vivienda y deudas, %1 de los ingresos</translation>
+    </message>
+    <message>
+        <source>Housing, %1 of income</source>
+        <translation>Vivienda, %1 de los ingresos</translation>
+    </message>
+    <message>
+        <source>Affordability</source>
+        <translation>Capacidad de compra</translation>
+    </message>
+</context>
+<context>
     <name>ArmPanel</name>
     <message numerus="yes">
         <source>%n year(s)</source>
@@ -151,13 +399,6 @@
 </context>
 <context>
     <name>CalcPage</name>
-    <message numerus="yes">
-        <source>%n year(s)</source>
-        <translation>
-            <numerusform>%n año</numerusform>
-            <numerusform>%n años</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Your extra payments are included</source>
         <translation>Sus pagos adicionales están incluidos</translation>
@@ -177,10 +418,6 @@
     <message>
         <source>Downpayment&lt;br&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;</source>
         <translation>Pago inicial&lt;br&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Term</source>
-        <translation>Plazo</translation>
     </message>
     <message>
         <source>Taxes&lt;br&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;</source>
@@ -212,11 +449,23 @@
     </message>
     <message>
         <source>REFINANCE</source>
-        <translation type="unfinished">REFINANCIACIÓN</translation>
+        <translation>REFINANCIACIÓN</translation>
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Refinanciación</translation>
+    </message>
+    <message>
+        <source>HOA&lt;br&gt;a month</source>
+        <translation>HOA&lt;br&gt;al mes</translation>
+    </message>
+    <message>
+        <source>AFFORD</source>
+        <translation>PRESUPUESTO</translation>
+    </message>
+    <message>
+        <source>How much home</source>
+        <translation>Capacidad de compra</translation>
     </message>
 </context>
 <context>
@@ -359,26 +608,30 @@
     </message>
     <message>
         <source>Monthly saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorro mensual</translation>
     </message>
     <message>
         <source>Break-even</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de equilibrio</translation>
     </message>
     <message>
         <source>Saving over the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorro total</translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n mes</numerusform>
             <numerusform>%n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Highest price</source>
+        <translation>Precio máximo</translation>
     </message>
 </context>
 <context>
@@ -715,7 +968,11 @@
     </message>
     <message>
         <source>%1 (refinance)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (refinanciación)</translation>
+    </message>
+    <message>
+        <source>%1 (affordability)</source>
+        <translation>%1 (capacidad de compra)</translation>
     </message>
 </context>
 <context>
@@ -737,7 +994,11 @@
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Refinanciación</translation>
+    </message>
+    <message>
+        <source>Affordability</source>
+        <translation>Capacidad de compra</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1232,14 @@
         <source>Mortgage</source>
         <translation>Hipoteca</translation>
     </message>
+    <message>
+        <source>HOA</source>
+        <translation>Cuota de HOA</translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation>%1 al mes</translation>
+    </message>
 </context>
 <context>
     <name>MortgageDetailsPage</name>
@@ -1016,6 +1285,10 @@
     <message>
         <source>Interest</source>
         <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation>Cuota de HOA</translation>
     </message>
 </context>
 <context>
@@ -1476,386 +1749,386 @@ Compruebe su conexión a Internet.</translation>
     <name>RefinanceCalc</name>
     <message>
         <source>Some figures are not numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas cifras no son números</translation>
     </message>
     <message>
         <source>Enter the balance of your current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrese el saldo de su préstamo actual</translation>
     </message>
     <message>
         <source>Enter the months left on your current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrese los meses que le quedan a su préstamo actual</translation>
     </message>
     <message>
         <source>A loan may run from 1 month to 100 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Un préstamo puede durar de 1 mes a 100 años</translation>
     </message>
     <message>
         <source>Costs, points and cash out cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Los costos, los puntos y el retiro de efectivo no pueden ser negativos</translation>
     </message>
     <message>
         <source>Points must be less than 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Los puntos deben ser menos de 100</translation>
     </message>
     <message>
         <source>The costs are larger than the new loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Los costos superan el préstamo nuevo</translation>
     </message>
     <message>
         <source>Current balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo actual</translation>
     </message>
     <message>
         <source>Current rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa actual</translation>
     </message>
     <message>
         <source>Months left</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses restantes</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Closing costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Costos de cierre</translation>
     </message>
     <message>
         <source>Cash out</source>
-        <translation type="unfinished"></translation>
+        <translation>Retiro de efectivo</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Costos</translation>
     </message>
     <message>
         <source>Added to the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumados al préstamo</translation>
     </message>
     <message>
         <source>Paid in cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagados en efectivo</translation>
     </message>
     <message>
         <source>Years kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar durante</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n año</numerusform>
             <numerusform>%n años</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot be worked out</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede calcular</translation>
     </message>
     <message numerus="yes">
         <source>Pays back its costs in %n month(s) (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Recupera sus costos en %n mes (%1)</numerusform>
+            <numerusform>Recupera sus costos en %n meses (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Never pays back its costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca recupera sus costos</translation>
     </message>
     <message>
         <source>Current payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago actual</translation>
     </message>
     <message>
         <source>New payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago nuevo</translation>
     </message>
     <message>
         <source>Monthly saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorro mensual</translation>
     </message>
     <message>
         <source>Monthly increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento mensual</translation>
     </message>
     <message>
         <source>New loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo nuevo</translation>
     </message>
     <message>
         <source>Paid at closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado al cierre</translation>
     </message>
     <message>
         <source>Break-even</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de equilibrio</translation>
     </message>
     <message numerus="yes">
         <source>Saved over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ahorro en %n año</numerusform>
+            <numerusform>Ahorro en %n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lost over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pérdida en %n año</numerusform>
+            <numerusform>Pérdida en %n años</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved over the whole loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorro en todo el plazo</translation>
     </message>
     <message>
         <source>Lost over the whole loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdida en todo el plazo</translation>
     </message>
     <message>
         <source>Interest left on the current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses restantes del préstamo actual</translation>
     </message>
     <message>
         <source>Interest of the new loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses del préstamo nuevo</translation>
     </message>
     <message>
         <source>Payoff date</source>
-        <translation type="unfinished">Fecha de pago final</translation>
+        <translation>Fecha de pago final</translation>
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Refinanciación</translation>
     </message>
 </context>
 <context>
     <name>RefinanceCostChart</name>
     <message>
         <source>Keep or switch chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de conservar o refinanciar</translation>
     </message>
     <message numerus="yes">
         <source>Keeping and switching over %n year(s); switching is ahead from year %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Conservar o refinanciar en %n año; refinanciar conviene desde el año %1</numerusform>
+            <numerusform>Conservar o refinanciar en %n años; refinanciar conviene desde el año %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Keeping and switching over %n year(s); switching is never ahead</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Conservar o refinanciar en %n año; refinanciar nunca conviene</numerusform>
+            <numerusform>Conservar o refinanciar en %n años; refinanciar nunca conviene</numerusform>
         </translation>
     </message>
     <message>
         <source>Break-even</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de equilibrio</translation>
     </message>
     <message>
         <source>Year 0</source>
-        <translation type="unfinished">Año 0</translation>
+        <translation>Año 0</translation>
     </message>
     <message>
         <source>Year %1</source>
-        <translation type="unfinished">Año %1</translation>
+        <translation>Año %1</translation>
     </message>
     <message>
         <source>Keep the current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar el préstamo actual</translation>
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Refinanciar</translation>
     </message>
 </context>
 <context>
     <name>RefinanceDetailsPage</name>
     <message>
         <source>Never pays back its costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca recupera sus costos</translation>
     </message>
     <message numerus="yes">
         <source>Pays back its costs in %n month(s) (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Recupera sus costos en %n mes (%1)</numerusform>
+            <numerusform>Recupera sus costos en %n meses (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>The new payment saves nothing each month</source>
-        <translation type="unfinished"></translation>
+        <translation>El pago nuevo no ahorra nada al mes</translation>
     </message>
     <message>
         <source>Nothing to pay back at closing</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que pagar al cierre</translation>
     </message>
     <message numerus="yes">
         <source>The monthly saving repays the closing payment in %n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El ahorro mensual recupera el pago al cierre en %n mes</numerusform>
+            <numerusform>El ahorro mensual recupera el pago al cierre en %n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>New monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago mensual nuevo</translation>
     </message>
     <message>
         <source>Current payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago actual</translation>
     </message>
     <message>
         <source>New payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago nuevo</translation>
     </message>
     <message>
         <source>Monthly increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento mensual</translation>
     </message>
     <message>
         <source>Monthly saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorro mensual</translation>
     </message>
     <message numerus="yes">
         <source>Saved over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ahorro en %n año</numerusform>
+            <numerusform>Ahorro en %n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lost over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pérdida en %n año</numerusform>
+            <numerusform>Pérdida en %n años</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved over the whole loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahorro en todo el plazo</translation>
     </message>
     <message>
         <source>Lost over the whole loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pérdida en todo el plazo</translation>
     </message>
     <message>
         <source>Keep or switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar o refinanciar</translation>
     </message>
     <message>
         <source>Paid so far plus still owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado hasta la fecha más el saldo adeudado</translation>
     </message>
 </context>
 <context>
     <name>RefinanceForm</name>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n año</numerusform>
             <numerusform>%n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n mes</numerusform>
             <numerusform>%n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>Current balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo actual</translation>
     </message>
     <message>
         <source>Current rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa actual</translation>
     </message>
     <message>
         <source>Months left</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses restantes</translation>
     </message>
     <message>
         <source>From the original loan…</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir del préstamo original…</translation>
     </message>
     <message>
         <source>Work out the balance and months left from the original loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular el saldo y los meses restantes a partir del préstamo original</translation>
     </message>
     <message>
         <source>New rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa nueva</translation>
     </message>
     <message>
         <source>New term</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazo nuevo</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Closing costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Costos de cierre</translation>
     </message>
     <message>
         <source>Cash out</source>
-        <translation type="unfinished"></translation>
+        <translation>Retiro de efectivo</translation>
     </message>
     <message>
         <source>Add costs to the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumar los costos al préstamo</translation>
     </message>
     <message>
         <source>Years kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar durante</translation>
     </message>
 </context>
 <context>
     <name>RefinanceStatementPanel</name>
     <message>
         <source>Original loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo original</translation>
     </message>
     <message>
         <source>Original amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Monto original</translation>
     </message>
     <message>
         <source>Original rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa original</translation>
     </message>
     <message>
         <source>Original term</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazo original</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n año</numerusform>
             <numerusform>%n años</numerusform>
         </translation>
     </message>
     <message>
         <source>First payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer pago</translation>
     </message>
     <message>
         <source>The balance is the one owed before the new loan&apos;s first payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>El saldo es lo que se adeuda antes del primer pago del préstamo nuevo.</translation>
     </message>
     <message>
         <source>Fill in</source>
-        <translation type="unfinished"></translation>
+        <translation>Completar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1887,6 +2160,10 @@ Compruebe su conexión a Internet.</translation>
     <message>
         <source>Balance</source>
         <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation>HOA</translation>
     </message>
 </context>
 <context>
@@ -1934,6 +2211,13 @@ Compruebe su conexión a Internet.</translation>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSpinControl</name>
+    <message>
+        <source>A limit is a share of income: from 0% to 100%.</source>
+        <translation>Un límite es una parte de los ingresos: del 0 % al 100 %.</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +2272,20 @@ Compruebe su conexión a Internet.</translation>
     <message>
         <source>Balance</source>
         <translation>Saldo</translation>
+    </message>
+</context>
+<context>
+    <name>TermSpinControl</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Plazo</translation>
     </message>
 </context>
 <context>

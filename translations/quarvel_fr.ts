@@ -17,6 +17,254 @@
     </message>
 </context>
 <context>
+    <name>AffordDetailsPage</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Enter your income to see the highest price you can afford.</source>
+        <translation>Entrez votre revenu pour voir le prix le plus élevé à votre portée.</translation>
+    </message>
+    <message>
+        <source>Choose a term to see the highest price you can afford.</source>
+        <translation>Choisissez une durée pour voir le prix le plus élevé à votre portée.</translation>
+    </message>
+    <message>
+        <source>Your other debts of %1 a month already use up the %2 of income lenders allow for all debts, so no home payment fits.</source>
+        <translation>Vos autres dettes de %1 par mois utilisent déjà les %2 du revenu que les prêteurs acceptent pour l’ensemble des dettes&#xa0;; il ne reste rien pour une mensualité hypothécaire.</translation>
+    </message>
+    <message>
+        <source>With a housing limit of 0% of income, no home payment fits.</source>
+        <translation>Avec une limite de logement de 0&#xa0;% du revenu, aucune mensualité hypothécaire n’est possible.</translation>
+    </message>
+    <message>
+        <source>Property tax, insurance and HOA alone come to more than the %1 a month your income allows for housing.</source>
+        <translation>Les taxes foncières, l’assurance et les frais de copropriété dépassent à eux seuls les %1 par mois que votre revenu permet pour le logement.</translation>
+    </message>
+    <message>
+        <source>Limited by your other debts: %1 of income</source>
+        <translation>Limité par vos autres dettes&#xa0;: %1 du revenu</translation>
+    </message>
+    <message>
+        <source>Limited by housing costs: %1 of income</source>
+        <translation>Limité par les frais de logement&#xa0;: %1 du revenu</translation>
+    </message>
+    <message>
+        <source>Principal &amp; interest</source>
+        <translation>Capital et intérêts</translation>
+    </message>
+    <message>
+        <source>Property tax</source>
+        <translation>Taxes foncières</translation>
+    </message>
+    <message>
+        <source>Property insurance</source>
+        <translation>Assurance habitation</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation>Frais de copropriété</translation>
+    </message>
+    <message>
+        <source>PMI</source>
+        <translation>PMI</translation>
+    </message>
+    <message>
+        <source>Highest price %1. %2</source>
+        <translation>Prix maximal %1. %2</translation>
+    </message>
+    <message>
+        <source>Highest price</source>
+        <translation>Prix maximal</translation>
+    </message>
+    <message>
+        <source>Up to %1 a month for housing</source>
+        <translation>Jusqu’à %1 par mois pour le logement</translation>
+    </message>
+    <message>
+        <source>Use this price</source>
+        <translation>Utiliser ce prix</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source>Highest price by rate</source>
+        <translation>Prix maximal selon le taux</translation>
+    </message>
+    <message>
+        <source>At %1: %2</source>
+        <translation>À %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+</context>
+<context>
+    <name>AffordForm</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Income a year</source>
+        <translation>Revenu annuel</translation>
+    </message>
+    <message>
+        <source>Debts a month</source>
+        <translation>Dettes par mois</translation>
+    </message>
+    <message>
+        <source>Down payment&lt;br&gt;cash</source>
+        <translation>Mise de fonds&lt;br&gt;comptant</translation>
+    </message>
+    <message>
+        <source>Taxes&lt;br&gt;of price a year</source>
+        <translation>Taxes&lt;br&gt;du prix par année</translation>
+    </message>
+    <message>
+        <source>Insurance&lt;br&gt;a year</source>
+        <translation>Assurance&lt;br&gt;par année</translation>
+    </message>
+    <message>
+        <source>HOA&lt;br&gt;a month</source>
+        <translation>Copropriété&lt;br&gt;par mois</translation>
+    </message>
+    <message>
+        <source>PMI</source>
+        <translation>PMI</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Limites</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Housing&lt;br&gt;of income</source>
+        <translation>Logement&lt;br&gt;du revenu</translation>
+    </message>
+    <message>
+        <source>Housing and debts&lt;br&gt;of income</source>
+        <translation>Logement et dettes&lt;br&gt;du revenu</translation>
+    </message>
+</context>
+<context>
+    <name>AffordabilityCalc</name>
+    <message>
+        <source>Income a year</source>
+        <translation>Revenu annuel</translation>
+    </message>
+    <message>
+        <source>Other debts a month</source>
+        <translation>Autres dettes par mois</translation>
+    </message>
+    <message>
+        <source>Down payment</source>
+        <translation>Mise de fonds</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Durée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Property tax</source>
+        <translation>Taxes foncières</translation>
+    </message>
+    <message>
+        <source>%1 of the price a year</source>
+        <translation>%1 du prix par année</translation>
+    </message>
+    <message>
+        <source>Insurance</source>
+        <translation>Assurance</translation>
+    </message>
+    <message>
+        <source>%1 a year</source>
+        <translation>%1 par année</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation>Frais de copropriété</translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation>%1 par mois</translation>
+    </message>
+    <message>
+        <source>PMI</source>
+        <translation>PMI</translation>
+    </message>
+    <message>
+        <source>Housing limit</source>
+        <translation>Limite de logement</translation>
+    </message>
+    <message>
+        <source>Housing and debts limit</source>
+        <translation>Limite de logement et dettes</translation>
+    </message>
+    <message>
+        <source>Highest price</source>
+        <translation>Prix maximal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Mensualité</translation>
+    </message>
+    <message>
+        <source>Principal &amp; interest</source>
+        <translation>Capital et intérêts</translation>
+    </message>
+    <message>
+        <source>Property insurance</source>
+        <translation>Assurance habitation</translation>
+    </message>
+    <message>
+        <source>Limited by</source>
+        <translation>Limité par</translation>
+    </message>
+    <message>
+        <source>Housing and debts, %1 of income</source>
+        <translation>Logement et dettes, %1 du revenu</translation>
+    </message>
+    <message>
+        <source>Housing, %1 of income</source>
+        <translation>Logement, %1 du revenu</translation>
+    </message>
+    <message>
+        <source>Affordability</source>
+        <translation>Capacité d’achat</translation>
+    </message>
+</context>
+<context>
     <name>ArmPanel</name>
     <message numerus="yes">
         <source>%n year(s)</source>
@@ -151,13 +399,6 @@
 </context>
 <context>
     <name>CalcPage</name>
-    <message numerus="yes">
-        <source>%n year(s)</source>
-        <translation>
-            <numerusform>%n an</numerusform>
-            <numerusform>%n ans</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Your extra payments are included</source>
         <translation>Vos versements supplémentaires sont inclus</translation>
@@ -177,10 +418,6 @@
     <message>
         <source>Downpayment&lt;br&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;</source>
         <translation>Mise de fonds&lt;br&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>Term</source>
-        <translation>Durée</translation>
     </message>
     <message>
         <source>Taxes&lt;br&gt;&lt;span style=&quot;color:%1&quot;&gt;%2&lt;/span&gt;</source>
@@ -212,11 +449,23 @@
     </message>
     <message>
         <source>REFINANCE</source>
-        <translation type="unfinished">REFINANCEMENT</translation>
+        <translation>REFINANCEMENT</translation>
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Refinancement</translation>
+    </message>
+    <message>
+        <source>HOA&lt;br&gt;a month</source>
+        <translation>Copropriété&lt;br&gt;par mois</translation>
+    </message>
+    <message>
+        <source>AFFORD</source>
+        <translation>BUDGET</translation>
+    </message>
+    <message>
+        <source>How much home</source>
+        <translation>Capacité d’achat</translation>
     </message>
 </context>
 <context>
@@ -359,26 +608,30 @@
     </message>
     <message>
         <source>Monthly saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie mensuelle</translation>
     </message>
     <message>
         <source>Break-even</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de rentabilité</translation>
     </message>
     <message>
         <source>Saving over the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie totale</translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n mois</numerusform>
             <numerusform>%n mois</numerusform>
         </translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Highest price</source>
+        <translation>Prix maximal</translation>
     </message>
 </context>
 <context>
@@ -715,7 +968,11 @@
     </message>
     <message>
         <source>%1 (refinance)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (refinancement)</translation>
+    </message>
+    <message>
+        <source>%1 (affordability)</source>
+        <translation>%1 (capacité d’achat)</translation>
     </message>
 </context>
 <context>
@@ -737,7 +994,11 @@
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Refinancement</translation>
+    </message>
+    <message>
+        <source>Affordability</source>
+        <translation>Capacité d’achat</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1232,14 @@
         <source>Mortgage</source>
         <translation>Hypothèque</translation>
     </message>
+    <message>
+        <source>HOA</source>
+        <translation>Frais de copropriété</translation>
+    </message>
+    <message>
+        <source>%1 a month</source>
+        <translation>%1 par mois</translation>
+    </message>
 </context>
 <context>
     <name>MortgageDetailsPage</name>
@@ -1016,6 +1285,10 @@
     <message>
         <source>Interest</source>
         <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation>Frais de copropriété</translation>
     </message>
 </context>
 <context>
@@ -1476,386 +1749,386 @@ Vérifiez votre connexion Internet.</translation>
     <name>RefinanceCalc</name>
     <message>
         <source>Some figures are not numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines valeurs ne sont pas des nombres</translation>
     </message>
     <message>
         <source>Enter the balance of your current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le solde de votre prêt actuel</translation>
     </message>
     <message>
         <source>Enter the months left on your current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le nombre de mois restants de votre prêt actuel</translation>
     </message>
     <message>
         <source>A loan may run from 1 month to 100 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Un prêt peut durer de 1&#xa0;mois à 100&#xa0;ans</translation>
     </message>
     <message>
         <source>Costs, points and cash out cannot be negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Les frais, les points et le montant retiré ne peuvent pas être négatifs</translation>
     </message>
     <message>
         <source>Points must be less than 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Les points doivent être inférieurs à 100</translation>
     </message>
     <message>
         <source>The costs are larger than the new loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Les frais dépassent le nouveau prêt</translation>
     </message>
     <message>
         <source>Current balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Solde actuel</translation>
     </message>
     <message>
         <source>Current rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux actuel</translation>
     </message>
     <message>
         <source>Months left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois restants</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Closing costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais de clôture</translation>
     </message>
     <message>
         <source>Cash out</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant retiré</translation>
     </message>
     <message>
         <source>Costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais</translation>
     </message>
     <message>
         <source>Added to the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutés au prêt</translation>
     </message>
     <message>
         <source>Paid in cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Payés comptant</translation>
     </message>
     <message>
         <source>Years kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder pendant</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n an</numerusform>
             <numerusform>%n ans</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot be worked out</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul impossible</translation>
     </message>
     <message numerus="yes">
         <source>Pays back its costs in %n month(s) (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Frais récupérés en %n&#xa0;mois (%1)</numerusform>
+            <numerusform>Frais récupérés en %n&#xa0;mois (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>Never pays back its costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Les frais ne sont jamais récupérés</translation>
     </message>
     <message>
         <source>Current payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensualité actuelle</translation>
     </message>
     <message>
         <source>New payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle mensualité</translation>
     </message>
     <message>
         <source>Monthly saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie mensuelle</translation>
     </message>
     <message>
         <source>Monthly increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausse mensuelle</translation>
     </message>
     <message>
         <source>New loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau prêt</translation>
     </message>
     <message>
         <source>Paid at closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé à la clôture</translation>
     </message>
     <message>
         <source>Break-even</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de rentabilité</translation>
     </message>
     <message numerus="yes">
         <source>Saved over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Économie sur %n&#xa0;an</numerusform>
+            <numerusform>Économie sur %n&#xa0;ans</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lost over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Perte sur %n&#xa0;an</numerusform>
+            <numerusform>Perte sur %n&#xa0;ans</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved over the whole loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie sur toute la durée</translation>
     </message>
     <message>
         <source>Lost over the whole loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte sur toute la durée</translation>
     </message>
     <message>
         <source>Interest left on the current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts restants du prêt actuel</translation>
     </message>
     <message>
         <source>Interest of the new loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts du nouveau prêt</translation>
     </message>
     <message>
         <source>Payoff date</source>
-        <translation type="unfinished">Date de remboursement</translation>
+        <translation>Date de remboursement</translation>
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Refinancement</translation>
     </message>
 </context>
 <context>
     <name>RefinanceCostChart</name>
     <message>
         <source>Keep or switch chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique garder ou refinancer</translation>
     </message>
     <message numerus="yes">
         <source>Keeping and switching over %n year(s); switching is ahead from year %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Garder ou refinancer sur %n&#xa0;an&#xa0;; refinancer devient avantageux dès l’année %1</numerusform>
+            <numerusform>Garder ou refinancer sur %n&#xa0;ans&#xa0;; refinancer devient avantageux dès l’année %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Keeping and switching over %n year(s); switching is never ahead</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Garder ou refinancer sur %n&#xa0;an&#xa0;; refinancer n’est jamais avantageux</numerusform>
+            <numerusform>Garder ou refinancer sur %n&#xa0;ans&#xa0;; refinancer n’est jamais avantageux</numerusform>
         </translation>
     </message>
     <message>
         <source>Break-even</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de rentabilité</translation>
     </message>
     <message>
         <source>Year 0</source>
-        <translation type="unfinished">Année 0</translation>
+        <translation>Année 0</translation>
     </message>
     <message>
         <source>Year %1</source>
-        <translation type="unfinished">Année %1</translation>
+        <translation>Année %1</translation>
     </message>
     <message>
         <source>Keep the current loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le prêt actuel</translation>
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Refinancer</translation>
     </message>
 </context>
 <context>
     <name>RefinanceDetailsPage</name>
     <message>
         <source>Never pays back its costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Les frais ne sont jamais récupérés</translation>
     </message>
     <message numerus="yes">
         <source>Pays back its costs in %n month(s) (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Frais récupérés en %n&#xa0;mois (%1)</numerusform>
+            <numerusform>Frais récupérés en %n&#xa0;mois (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>The new payment saves nothing each month</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle mensualité n’économise rien chaque mois</translation>
     </message>
     <message>
         <source>Nothing to pay back at closing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à payer à la clôture</translation>
     </message>
     <message numerus="yes">
         <source>The monthly saving repays the closing payment in %n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L’économie mensuelle rembourse le paiement à la clôture en %n&#xa0;mois</numerusform>
+            <numerusform>L’économie mensuelle rembourse le paiement à la clôture en %n&#xa0;mois</numerusform>
         </translation>
     </message>
     <message>
         <source>New monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle mensualité</translation>
     </message>
     <message>
         <source>Current payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensualité actuelle</translation>
     </message>
     <message>
         <source>New payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle mensualité</translation>
     </message>
     <message>
         <source>Monthly increase</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausse mensuelle</translation>
     </message>
     <message>
         <source>Monthly saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie mensuelle</translation>
     </message>
     <message numerus="yes">
         <source>Saved over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Économie sur %n&#xa0;an</numerusform>
+            <numerusform>Économie sur %n&#xa0;ans</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lost over %n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Perte sur %n&#xa0;an</numerusform>
+            <numerusform>Perte sur %n&#xa0;ans</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved over the whole loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Économie sur toute la durée</translation>
     </message>
     <message>
         <source>Lost over the whole loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Perte sur toute la durée</translation>
     </message>
     <message>
         <source>Keep or switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder ou refinancer</translation>
     </message>
     <message>
         <source>Paid so far plus still owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé à ce jour plus le solde dû</translation>
     </message>
 </context>
 <context>
     <name>RefinanceForm</name>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n an</numerusform>
             <numerusform>%n ans</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n mois</numerusform>
             <numerusform>%n mois</numerusform>
         </translation>
     </message>
     <message>
         <source>Current balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Solde actuel</translation>
     </message>
     <message>
         <source>Current rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux actuel</translation>
     </message>
     <message>
         <source>Months left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois restants</translation>
     </message>
     <message>
         <source>From the original loan…</source>
-        <translation type="unfinished"></translation>
+        <translation>À partir du prêt initial…</translation>
     </message>
     <message>
         <source>Work out the balance and months left from the original loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer le solde et les mois restants à partir du prêt initial</translation>
     </message>
     <message>
         <source>New rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau taux</translation>
     </message>
     <message>
         <source>New term</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle durée</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Closing costs</source>
-        <translation type="unfinished"></translation>
+        <translation>Frais de clôture</translation>
     </message>
     <message>
         <source>Cash out</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant retiré</translation>
     </message>
     <message>
         <source>Add costs to the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les frais au prêt</translation>
     </message>
     <message>
         <source>Years kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder pendant</translation>
     </message>
 </context>
 <context>
     <name>RefinanceStatementPanel</name>
     <message>
         <source>Original loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt initial</translation>
     </message>
     <message>
         <source>Original amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant initial</translation>
     </message>
     <message>
         <source>Original rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux initial</translation>
     </message>
     <message>
         <source>Original term</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée initiale</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n an</numerusform>
             <numerusform>%n ans</numerusform>
         </translation>
     </message>
     <message>
         <source>First payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Première mensualité</translation>
     </message>
     <message>
         <source>The balance is the one owed before the new loan&apos;s first payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le solde est celui dû avant la première mensualité du nouveau prêt.</translation>
     </message>
     <message>
         <source>Fill in</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1887,6 +2160,10 @@ Vérifiez votre connexion Internet.</translation>
     <message>
         <source>Balance</source>
         <translation>Solde</translation>
+    </message>
+    <message>
+        <source>HOA</source>
+        <translation>Copropriété</translation>
     </message>
 </context>
 <context>
@@ -1934,6 +2211,13 @@ Vérifiez votre connexion Internet.</translation>
     <message>
         <source>Language</source>
         <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSpinControl</name>
+    <message>
+        <source>A limit is a share of income: from 0% to 100%.</source>
+        <translation>Une limite est une part du revenu&#xa0;: de 0&#xa0;% à 100&#xa0;%.</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +2272,20 @@ Vérifiez votre connexion Internet.</translation>
     <message>
         <source>Balance</source>
         <translation>Solde</translation>
+    </message>
+</context>
+<context>
+    <name>TermSpinControl</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Durée</translation>
     </message>
 </context>
 <context>
