@@ -31,11 +31,13 @@ void fastestOfRepetitions(benchmark::internal::Benchmark *bench)
 // model refills and the chart lists. With extras (every kind of extra payment) the
 // schedule runs its extras rules, ends early and is computed a second time without
 // them for the interest saved. With an ARM (a 5/1 rising to its cap, monthly extras)
-// the payment is worked out again at every adjustment, in both runs.
-void BM_Recalculate(benchmark::State &state, bool extras, bool arm = false)
+// the payment is worked out again at every adjustment, in both runs. Weekly: 52 rows
+// a year instead of 12, dated by days.
+void BM_Recalculate(benchmark::State &state, bool extras, bool arm = false, const char *frequency = "monthly")
 {
     MortgageCalc calc;
     setExampleMortgage(calc, QDate(2024, 1, 31), int(state.range(0)));
+    calc.setPaymentFrequency(QString::fromLatin1(frequency));
     if (arm) {
         calc.setArmFixedYears(5);
         calc.setArmFullyIndexedRate(0.08);
@@ -59,6 +61,10 @@ void BM_Recalculate(benchmark::State &state, bool extras, bool arm = false)
 BENCHMARK_CAPTURE(BM_Recalculate, plain, false)->Arg(100)->Arg(30)->Apply(fastestOfRepetitions);
 BENCHMARK_CAPTURE(BM_Recalculate, extras, true)->Arg(100)->Apply(fastestOfRepetitions);
 BENCHMARK_CAPTURE(BM_Recalculate, armWithExtras, true, true)->Arg(100)->Apply(fastestOfRepetitions);
+BENCHMARK_CAPTURE(BM_Recalculate, weekly, false, false, "weekly")->Arg(100)->Apply(fastestOfRepetitions);
+BENCHMARK_CAPTURE(BM_Recalculate, weeklyWithExtras, true, false, "weekly")
+    ->Arg(100)
+    ->Apply(fastestOfRepetitions);
 
 // A refinance of a 30-year loan with 300 months left into a new 30-year loan: both
 // loans month by month for the break-even and the savings, and the new loan's schedule

@@ -7,8 +7,8 @@ import QtQuick.Window 2.2
 import "common/Constants.js" as Consts
 import "controls"
 
-// A row of a details panel that sets an input of a calculation by naming two
-// choices: by default a yes-or-no input, the first choice false, the second true.
+// A row of a details panel that sets an input of a calculation by naming its
+// choices: by default two for a yes-or-no input, the first choice false, the second true.
 RowLayout {
     id: root
 
@@ -18,7 +18,7 @@ RowLayout {
     property string calcProperty: ""
     /// What the row sets; also its name for screen readers; default "".
     property string title: ""
-    /// The texts of false and of true; default ["", ""].
+    /// The texts of the choices, by default those of false and of true; default ["", ""].
     property var choices: ["", ""]
     /// The value the input gets for choice 0 or 1; default: false or true.
     property var valueOf: function (index) { return index === 1 }
@@ -63,7 +63,7 @@ RowLayout {
 
             objectName: root.objectName + "Combo"
             accessibleName: root.title
-            items: [{ text: root.choices[0] }, { text: root.choices[1] }]
+            items: root.choices.map(function (choice) { return { text: choice } })
             horizPadding: 5
             vertPadding: 2
             border.color: "transparent"

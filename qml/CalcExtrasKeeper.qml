@@ -21,7 +21,7 @@ QtObject {
     // last change of the schedule's length or edit of the extra payments.
     readonly property string __inputs: calc ? [calc.rate, calc.term, calc.startDate, calc.price,
                                                calc.downPayment, calc.tax, calc.insurance, calc.pmi,
-                                               calc.principal].join("|") : ""
+                                               calc.principal, calc.paymentFrequency, calc.compounding].join("|") : ""
     property string __seen: ""
 
     function __extrasEdited() {
@@ -50,6 +50,9 @@ QtObject {
         function onArmLifeCapChanged() { root.__extrasEdited() }
         function onArmFloorRateChanged() { root.__extrasEdited() }
         function onArmWorstCaseChanged() { root.__extrasEdited() }
+        // So are the frequency and the compounding, inputs of the form: the details go to the top.
+        function onPaymentFrequencyChanged() { root.calc.saveExtras(root.group) }
+        function onCompoundingChanged() { root.calc.saveExtras(root.group) }
     }
 
     property Connections __rows: Connections {

@@ -52,9 +52,15 @@ Item {
     }
 
     // The rows of the table: the key of a column's figure and how to show it.
-    readonly property var __rows: __baseRows.filter(__rowShown).concat(__hasArm ? __armRows : [],
+    readonly property var __rows: __baseRows.filter(__rowShown).concat(__hasPeriods ? __periodRows : [],
+                                                                         __hasArm ? __armRows : [],
                                                                          __hasExtras ? __extraRows : [],
                                                                          __hasRefinance ? __refinanceRows : [])
+    // Whether any favorite is paid other than monthly; its row shows only then.
+    readonly property bool __hasPeriods: __anyColumnHas(comparison.columns, "periodPayment")
+    readonly property var __periodRows: [
+        { key: "periodPayment", title: qsTr("Each payment"), format: "period" }
+    ]
     readonly property var __armRows: [
         { key: "rateChanges", title: qsTr("Rate changes"), format: "arm" },
         { key: "highestPayment", title: qsTr("Highest payment"), format: "money" }
@@ -124,6 +130,10 @@ Item {
             return Kinds.title(value) || "\u2014"
         case "money":
             return Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, Number(value))
+        case "period":
+            return (column.paymentsPerYear === 24 ? qsTr("%1 twice a month")
+                    : column.paymentsPerYear === 26 ? qsTr("%1 every two weeks") : qsTr("%1 every week"))
+                   .arg(Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, Number(value)))
         case "wholeMoney":
             return Number(value) > 0 ? Tools.toLocaleCurrencyString(Consts.settings.currencyLocale, Number(value), false)
                                      : "\u2014"

@@ -112,6 +112,11 @@ Item {
                 model: __sections
             }
 
+            PaymentFrequencyPanel {
+                Layout.fillWidth: true
+                calc: root.calc
+            }
+
             ExtraPaymentsPanel {
                 Layout.fillWidth: true
                 visible: root.showExtras
@@ -186,6 +191,7 @@ Item {
                 Layout.fillWidth: true
                 model: root.calc ? root.calc.currentModel : null
                 showMonths: root.calc ? root.calc.mode === BaseCalc.Monthly : true
+                showDays: root.calc ? root.calc.paymentsPerYear !== 12 : false
                 headerShift: __flick.contentY > __table.y ? __flick.contentY - __table.y : 0
                 viewportY: __flick.contentY - __table.y
                 viewportHeight: __flick.height

@@ -221,5 +221,13 @@ CollapsingPanel {
             valueOf: function (index) { return index === 1 ? Math.min(5, root.calc.term) : 0 }
             choiceOf: function (years) { return years > 0 ? 1 : 0 }
         }
+
+        // How often the loan is paid, and under "More" how its interest is compounded.
+        PaymentFrequencyRows {
+            objectName: "payments"
+            // The kinds whose schedule follows the frequency.
+            visible: root.calc ? root.calc.kind === "mortgage" || root.calc.kind === "loan" : false
+            calc: root.calc
+        }
     }
 }

@@ -29,6 +29,8 @@ Rectangle {
     property real viewportHeight: 0
     /// Dates as "MMM, yyyy" (true) or "yyyy" (false); default true.
     property bool showMonths: true
+    /// With showMonths, dates as "MMM d, yyyy": payments other than monthly; default false.
+    property bool showDays: false
     /// The row the keys move, -1 before the table first takes the focus; default -1.
     property alias currentRow: __list.currentIndex
     /// Height of one row (read-only).
@@ -86,7 +88,7 @@ Rectangle {
     // What a screen reader says of a row: its date, then each figure with its column.
     function __rowName(date, principal, interest, taxes, balance) {
         var when = !date || isNaN(date.getTime()) ? ""
-                 : date.toLocaleDateString(Qt.locale(), showMonths ? "MMMM yyyy" : "yyyy");
+                 : date.toLocaleDateString(Qt.locale(), !showMonths ? "yyyy" : showDays ? "MMMM d, yyyy" : "MMMM yyyy");
         var parts = [qsTr("principal %1").arg(principal), qsTr("interest %1").arg(interest)];
         if (showTaxes)
             parts.push(qsTr("taxes %1").arg(taxes));
@@ -97,6 +99,8 @@ Rectangle {
     function __dateText(date) {
         if (!date || isNaN(date.getTime()))
             return "";
+        if (showMonths && showDays)
+            return date.toLocaleDateString(Qt.locale(), "MMM d, yyyy");
         return showMonths ? Utils.monthToStr(date) : date.toLocaleDateString(Qt.locale(), "yyyy");
     }
 

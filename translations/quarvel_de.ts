@@ -396,6 +396,46 @@
         <source>Never below</source>
         <translation>Nie unter</translation>
     </message>
+    <message>
+        <source>Payments fall due monthly, twice a month, every two weeks or every week</source>
+        <translation>Zahlungen sind monatlich, zweimal im Monat, alle zwei Wochen oder jede Woche fällig</translation>
+    </message>
+    <message>
+        <source>Interest is compounded with each payment or twice a year</source>
+        <translation>Zinsen werden mit jeder Zahlung oder zweimal im Jahr verrechnet</translation>
+    </message>
+    <message>
+        <source>Twice a month</source>
+        <translation>Zweimal im Monat</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>Every two weeks (accelerated)</source>
+        <translation>Alle zwei Wochen (beschleunigt)</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Jede Woche</translation>
+    </message>
+    <message>
+        <source>Every week (accelerated)</source>
+        <translation>Jede Woche (beschleunigt)</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Zahlungen</translation>
+    </message>
+    <message>
+        <source>Interest compounded</source>
+        <translation>Zinsen verrechnet</translation>
+    </message>
+    <message>
+        <source>Twice a year (Canada)</source>
+        <translation>Zweimal im Jahr (Kanada)</translation>
+    </message>
 </context>
 <context>
     <name>CalcPage</name>
@@ -632,6 +672,22 @@
     <message>
         <source>Highest price</source>
         <translation>Höchster Kaufpreis</translation>
+    </message>
+    <message>
+        <source>Each payment</source>
+        <translation>Jede Zahlung</translation>
+    </message>
+    <message>
+        <source>%1 twice a month</source>
+        <translation>%1 zweimal im Monat</translation>
+    </message>
+    <message>
+        <source>%1 every two weeks</source>
+        <translation>%1 alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>%1 every week</source>
+        <translation>%1 jede Woche</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1430,90 @@
     </message>
 </context>
 <context>
+    <name>PaymentFrequencyPanel</name>
+    <message>
+        <source>%1 twice a month (%2 a month)</source>
+        <translation>%1 zweimal im Monat (%2 im Monat)</translation>
+    </message>
+    <message>
+        <source>%1 every two weeks (%2 a month)</source>
+        <translation>%1 alle zwei Wochen (%2 im Monat)</translation>
+    </message>
+    <message>
+        <source>%1 every week (%2 a month)</source>
+        <translation>%1 jede Woche (%2 im Monat)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paid off %1 sooner, %2 less interest</source>
+        <translation>%1 früher abbezahlt, %2 weniger Zinsen</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentFrequencyRows</name>
+    <message>
+        <source>Payments</source>
+        <translation>Zahlungen</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Twice a month</source>
+        <translation>Zweimal im Monat</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Alle zwei Wochen</translation>
+    </message>
+    <message>
+        <source>Every two weeks (accelerated)</source>
+        <translation>Alle zwei Wochen (beschleunigt)</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Jede Woche</translation>
+    </message>
+    <message>
+        <source>Every week (accelerated)</source>
+        <translation>Jede Woche (beschleunigt)</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Interest compounded</source>
+        <translation>Zinsen verrechnet</translation>
+    </message>
+    <message>
+        <source>With each payment</source>
+        <translation>Mit jeder Zahlung</translation>
+    </message>
+    <message>
+        <source>Twice a year (Canada)</source>
+        <translation>Zweimal im Jahr (Kanada)</translation>
+    </message>
+</context>
+<context>
     <name>PdfReport</name>
     <message>
         <source>Extra every month</source>
@@ -1485,6 +1625,10 @@
     <message>
         <source>Payment at the end</source>
         <translation>Rate am Ende</translation>
+    </message>
+    <message>
+        <source>%1: payment schedule by payment</source>
+        <translation>%1: Tilgungsplan nach Zahlung</translation>
     </message>
 </context>
 <context>

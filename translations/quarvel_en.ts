@@ -168,6 +168,23 @@
     </message>
 </context>
 <context>
+    <name>PaymentFrequencyPanel</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RefinanceCalc</name>
     <message numerus="yes">
         <source>%n year(s)</source>

@@ -396,6 +396,46 @@
         <source>Never below</source>
         <translation>Nunca por debajo de</translation>
     </message>
+    <message>
+        <source>Payments fall due monthly, twice a month, every two weeks or every week</source>
+        <translation>Los pagos vencen cada mes, dos veces al mes, cada dos semanas o cada semana</translation>
+    </message>
+    <message>
+        <source>Interest is compounded with each payment or twice a year</source>
+        <translation>El interés se capitaliza con cada pago o dos veces al año</translation>
+    </message>
+    <message>
+        <source>Twice a month</source>
+        <translation>Dos veces al mes</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Cada dos semanas</translation>
+    </message>
+    <message>
+        <source>Every two weeks (accelerated)</source>
+        <translation>Cada dos semanas (acelerado)</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Every week (accelerated)</source>
+        <translation>Cada semana (acelerado)</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>Interest compounded</source>
+        <translation>Interés capitalizado</translation>
+    </message>
+    <message>
+        <source>Twice a year (Canada)</source>
+        <translation>Dos veces al año (Canadá)</translation>
+    </message>
 </context>
 <context>
     <name>CalcPage</name>
@@ -632,6 +672,22 @@
     <message>
         <source>Highest price</source>
         <translation>Precio máximo</translation>
+    </message>
+    <message>
+        <source>Each payment</source>
+        <translation>Cada pago</translation>
+    </message>
+    <message>
+        <source>%1 twice a month</source>
+        <translation>%1 dos veces al mes</translation>
+    </message>
+    <message>
+        <source>%1 every two weeks</source>
+        <translation>%1 cada dos semanas</translation>
+    </message>
+    <message>
+        <source>%1 every week</source>
+        <translation>%1 cada semana</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1430,90 @@
     </message>
 </context>
 <context>
+    <name>PaymentFrequencyPanel</name>
+    <message>
+        <source>%1 twice a month (%2 a month)</source>
+        <translation>%1 dos veces al mes (%2 al mes)</translation>
+    </message>
+    <message>
+        <source>%1 every two weeks (%2 a month)</source>
+        <translation>%1 cada dos semanas (%2 al mes)</translation>
+    </message>
+    <message>
+        <source>%1 every week (%2 a month)</source>
+        <translation>%1 cada semana (%2 al mes)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paid off %1 sooner, %2 less interest</source>
+        <translation>Pagado %1 antes, %2 menos de interés</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentFrequencyRows</name>
+    <message>
+        <source>Payments</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Twice a month</source>
+        <translation>Dos veces al mes</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Cada dos semanas</translation>
+    </message>
+    <message>
+        <source>Every two weeks (accelerated)</source>
+        <translation>Cada dos semanas (acelerado)</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <source>Every week (accelerated)</source>
+        <translation>Cada semana (acelerado)</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Interest compounded</source>
+        <translation>Interés capitalizado</translation>
+    </message>
+    <message>
+        <source>With each payment</source>
+        <translation>Con cada pago</translation>
+    </message>
+    <message>
+        <source>Twice a year (Canada)</source>
+        <translation>Dos veces al año (Canadá)</translation>
+    </message>
+</context>
+<context>
     <name>PdfReport</name>
     <message>
         <source>Extra every month</source>
@@ -1485,6 +1625,10 @@
     <message>
         <source>Payment at the end</source>
         <translation>Pago al final</translation>
+    </message>
+    <message>
+        <source>%1: payment schedule by payment</source>
+        <translation>%1: calendario de pagos por pago</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,46 @@
         <source>Never below</source>
         <translation>Jamais sous</translation>
     </message>
+    <message>
+        <source>Payments fall due monthly, twice a month, every two weeks or every week</source>
+        <translation>Les paiements sont dus chaque mois, deux fois par mois, toutes les deux semaines ou chaque semaine</translation>
+    </message>
+    <message>
+        <source>Interest is compounded with each payment or twice a year</source>
+        <translation>Les intérêts sont capitalisés à chaque paiement ou deux fois par an</translation>
+    </message>
+    <message>
+        <source>Twice a month</source>
+        <translation>Deux fois par mois</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>Every two weeks (accelerated)</source>
+        <translation>Toutes les deux semaines (accéléré)</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Every week (accelerated)</source>
+        <translation>Chaque semaine (accéléré)</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Paiements</translation>
+    </message>
+    <message>
+        <source>Interest compounded</source>
+        <translation>Intérêts capitalisés</translation>
+    </message>
+    <message>
+        <source>Twice a year (Canada)</source>
+        <translation>Deux fois par an (Canada)</translation>
+    </message>
 </context>
 <context>
     <name>CalcPage</name>
@@ -632,6 +672,22 @@
     <message>
         <source>Highest price</source>
         <translation>Prix maximal</translation>
+    </message>
+    <message>
+        <source>Each payment</source>
+        <translation>Chaque paiement</translation>
+    </message>
+    <message>
+        <source>%1 twice a month</source>
+        <translation>%1 deux fois par mois</translation>
+    </message>
+    <message>
+        <source>%1 every two weeks</source>
+        <translation>%1 toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>%1 every week</source>
+        <translation>%1 chaque semaine</translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1430,90 @@
     </message>
 </context>
 <context>
+    <name>PaymentFrequencyPanel</name>
+    <message>
+        <source>%1 twice a month (%2 a month)</source>
+        <translation>%1 deux fois par mois (%2 par mois)</translation>
+    </message>
+    <message>
+        <source>%1 every two weeks (%2 a month)</source>
+        <translation>%1 toutes les deux semaines (%2 par mois)</translation>
+    </message>
+    <message>
+        <source>%1 every week (%2 a month)</source>
+        <translation>%1 chaque semaine (%2 par mois)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paid off %1 sooner, %2 less interest</source>
+        <translation>Remboursé %1 plus tôt, %2 d’intérêts en moins</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentFrequencyRows</name>
+    <message>
+        <source>Payments</source>
+        <translation>Paiements</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <source>Twice a month</source>
+        <translation>Deux fois par mois</translation>
+    </message>
+    <message>
+        <source>Every two weeks</source>
+        <translation>Toutes les deux semaines</translation>
+    </message>
+    <message>
+        <source>Every two weeks (accelerated)</source>
+        <translation>Toutes les deux semaines (accéléré)</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Every week (accelerated)</source>
+        <translation>Chaque semaine (accéléré)</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Interest compounded</source>
+        <translation>Intérêts capitalisés</translation>
+    </message>
+    <message>
+        <source>With each payment</source>
+        <translation>À chaque paiement</translation>
+    </message>
+    <message>
+        <source>Twice a year (Canada)</source>
+        <translation>Deux fois par an (Canada)</translation>
+    </message>
+</context>
+<context>
     <name>PdfReport</name>
     <message>
         <source>Extra every month</source>
@@ -1485,6 +1625,10 @@
     <message>
         <source>Payment at the end</source>
         <translation>Mensualité à la fin</translation>
+    </message>
+    <message>
+        <source>%1: payment schedule by payment</source>
+        <translation>%1 : échéancier par paiement</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,15 @@ inline double annuityPayment(double balance, double monthlyRate, int months)
     return balance * monthlyRate / (1 - std::pow(1 + monthlyRate, -months));
 }
 
+/// The rate of one of `perYear` payment periods a year at the annual `rate` (fractions):
+/// rate / perYear, or with `semiAnnual` compounding (1 + rate / 2)^(2 / perYear) - 1.
+inline double periodicRate(double rate, int perYear, bool semiAnnual)
+{
+    if (!semiAnnual)
+        return rate / perYear;
+    return std::pow(1 + rate / 2, 2.0 / perYear) - 1;
+}
+
 /// How far an adjustable rate may move and the rate it never goes below, in the unit of
 /// the rates handed to armNextRate (percent for the offers, fractions in the calculator).
 /// The floor is the caller's: the product's margin where it is known.

@@ -539,6 +539,83 @@ Item {
             tryCompare(calc, "paymentsSaved", 0, 3000)
         }
 
+        // The item named `name` below `item` that edits `calc`.
+        function childOf(item, name, calc) {
+            if (!item)
+                return null
+            if (item.objectName === name && item.calc === calc)
+                return item
+            var children = item.children || []
+            for (var i = 0; i < children.length; ++i) {
+                var found = childOf(children[i], name, calc)
+                if (found)
+                    return found
+            }
+            return item.content ? childOf(item.content, name, calc) : null
+        }
+
+        // The open extra payments panel of a calculation, its payment rows shown.
+        function openPayments(calc) {
+            var panel = childOf(page, "extraPanel", calc)
+            verify(panel, "extra payments of " + calc.objectName)
+            panel.collapsed = false
+            var frequency
+            tryVerify(function() {
+                frequency = findChild(panel, "paymentsFrequencyCombo")
+                return frequency && frequency.parent && frequency.visible
+            }, 3000)
+            return panel
+        }
+
+        // The "Payments" row and, under "More", the compounding set the calculation and
+        // return after a restart; the store has their keys only while they are not the defaults.
+        function test_paymentsRowSetsTheFrequency(data) {
+            createPage()
+            if (data.tab === 1)
+                selectTab(1)
+            var calc = child(data.calc)
+            var panel = openPayments(calc)
+            var combo = findChild(panel, "paymentsFrequencyCombo")
+            compare(combo.accessibleName, "Payments")
+            compare(combo.currentIndex, 0)
+            combo.currentIndex = 3
+            compare(calc.paymentFrequency, "acceleratedBiweekly")
+            findChild(panel, "paymentsMore").collapsed = false
+            var compounding
+            // The combo is made once the opened panel shows its row.
+            tryVerify(function() {
+                compounding = findChild(panel, "paymentsCompoundingCombo")
+                return compounding && compounding.parent && compounding.visible
+            }, 3000)
+            compare(compounding.accessibleName, "Interest compounded")
+            compounding.currentIndex = 1
+            compare(calc.compounding, "semiAnnual")
+            tryCompare(calc, "paymentsPerYear", 26, 3000)
+            destroyPage()
+
+            createPage()
+            if (data.tab === 1)
+                selectTab(1)
+            calc = child(data.calc)
+            compare(calc.paymentFrequency, "acceleratedBiweekly")
+            compare(calc.compounding, "semiAnnual")
+            panel = openPayments(calc)
+            compare(findChild(panel, "paymentsFrequencyCombo").currentIndex, 3)
+            calc.paymentFrequency = "monthly"
+            calc.compounding = "perPayment"
+            compare(findChild(panel, "paymentsFrequencyCombo").currentIndex, 0)
+            destroyPage()
+            compare(store(data.group).value("paymentFrequency", "absent"), "absent")
+            compare(store(data.group).value("compounding", "absent"), "absent")
+        }
+
+        function test_paymentsRowSetsTheFrequency_data() {
+            return [
+                { tag: "mortgage", calc: "mortgageCalc", group: "mortgageForm", tab: 0 },
+                { tag: "loan", calc: "loanCalc", group: "loanForm", tab: 1 }
+            ]
+        }
+
         // Edits inside the details keep their place; a form input that changes the
         // schedule's length shows the details from the top.
         function test_detailsKeepTheirPlaceAfterExtraEdits() {

@@ -429,5 +429,29 @@ Item {
                     Utils.monthToStr(calc.lastPaymentDate));
             compare(headerColumns(findChild(page, "table")), 4);
         }
+
+        // Paid every two weeks, ahead: each payment, its monthly equivalent and what
+        // paying ahead saves against monthly; paid monthly again the panel goes.
+        function test_paidEveryTwoWeeks() {
+            var holder = createTemporaryObject(loanComponent, root);
+            var calc = holder.calc;
+            var page = holder.page;
+            tryCompare(calc.monthlyModel, "rowCount", 360, 10000);
+            calc.paymentFrequency = "acceleratedBiweekly";
+            tryVerify(function() { return calc.acceleratedMonthsSaved > 0; }, 10000);
+            compare(shownBlocks(page).join(),
+                    "paymentPanel,totalsPanel,frequencyPanel,extraPanel,payoffPanel,table");
+            var panel = headerTexts(findChild(page, "frequencyPanel"));
+            compare(panel.title, money(calc.payment) + " every two weeks (" + money(calc.monthlyPaymentWithPmi)
+                    + " a month)");
+            var years = Math.floor(calc.acceleratedMonthsSaved / 12);
+            var months = calc.acceleratedMonthsSaved % 12;
+            verify(years >= 4 && months > 0, calc.acceleratedMonthsSaved);
+            compare(panel.subTitle, "Paid off " + years + " years " + months + (months === 1 ? " month" : " months")
+                    + " sooner, " + money(calc.acceleratedSaving) + " less interest");
+            calc.paymentFrequency = "monthly";
+            tryCompare(calc.monthlyModel, "rowCount", 360, 10000);
+            compare(shownBlocks(page).join(), "paymentPanel,totalsPanel,extraPanel,payoffPanel,table");
+        }
     }
 }

@@ -272,6 +272,27 @@ Item {
             verify(cells[1].text.indexOf("$") === 0, cells[1].text);
         }
 
+        // Paid weekly the 100 years are 5,200 rows dated by day, the window as small.
+        function test_weeklyRowsStayWindowed() {
+            longCalc.paymentFrequency = "weekly";
+            table.showDays = true;
+            tryCompare(rowsOf(table), "count", 5200, 5000);
+            scrollTo(table.y + 2600 * rowHeight);
+            checkWindowed(table, flick.height);
+            compare(firstIndex(table), 2600);
+            var row = delegateAt(table, 2600);
+            var cells = visibleChildren(row.children[row.children.length - 1]);
+            // Every 7 days from Jan 1, 2024: payment 2600 falls 18,200 days on.
+            compare(cells[0].text, "Oct 30, 2073");
+            scrollTo(table.y + table.height - flick.height);
+            checkWindowed(table, flick.height);
+            verify(delegateAt(table, 5199));
+            longCalc.paymentFrequency = "monthly";
+            table.showDays = false;
+            tryCompare(rowsOf(table), "count", 1200, 5000);
+            scrollTo(0);
+        }
+
         function test_rowColours() {
             var even = delegateAt(table, 0);
             var odd = delegateAt(table, 1);

@@ -52,6 +52,7 @@ private slots:
     void curvesOnOneScale();
     void curveSetDrawing();
     void extraPayments();
+    void otherFrequencies();
     void refinanceColumn();
 };
 
@@ -251,6 +252,29 @@ void TstComparison::extraPayments()
     QVERIFY(payments < 360);
     QCOMPARE(curve.size(), 1 + (payments + 11) / 12);
     QVERIFY(std::fabs(curve.last()) < 0.01);
+}
+
+// Paid other than monthly: each payment beside the monthly equivalent, and a curve
+// point a year.
+void TstComparison::otherFrequencies()
+{
+    QVariantMap weekly = mortgage("Weekly", 300000, 60000, 0.06, 30);
+    weekly["paymentFrequency"] = "weekly";
+    FavoritesComparison comparison;
+    comparison.setFavorites({weekly, loan("Car", 30000, 0.079, 5)});
+
+    MortgageCalc calc;
+    calc.loadFromMap(weekly);
+    calc.recalculate();
+    const QVariantMap column = comparison.columns().at(0).toMap();
+    QCOMPARE(column.value("paymentsPerYear").toInt(), 52);
+    QCOMPARE(column.value("payment").toDouble(), calc.paymentPerMonth());
+    QVERIFY(std::fabs(column.value("periodPayment").toDouble() * 52 / 12 - calc.paymentPerMonthWithoutPmi())
+            < 1e-6);
+    QVERIFY(!comparison.columns().at(1).toMap().contains("periodPayment"));
+    const CurveValueList curve = comparison.curves().at(0).value<CurveValueList>();
+    QCOMPARE(curve.size(), 31);
+    QCOMPARE(curve.at(1), calc.monthlyRows().at(51).balance);
 }
 
 // A refinance shows its new loan in the common rows and its own figures beside them;

@@ -143,6 +143,8 @@ private slots:
     void csvReadBack();
     void columnsAddUp_data();
     void columnsAddUp();
+    void otherFrequencies_data();
+    void otherFrequencies();
     void fieldsOfOddValues_data();
     void fieldsOfOddValues();
     void clipboard();
@@ -349,6 +351,61 @@ void TstExport::columnsAddUp()
         else if (shown.contains(it.value()))
             QCOMPARE(cents(shown.value(it.value())), qint64(0));
     }
+}
+
+void TstExport::otherFrequencies_data()
+{
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("firstDates");
+
+    QTest::newRow("biweekly by payment") << "biweekly" << int(BaseCalc::Monthly) << "2026-04-01,2026-04-15";
+    QTest::newRow("twice a month") << "semimonthly" << int(BaseCalc::Monthly) << "2026-04-01,2026-04-15";
+    QTest::newRow("accelerated weekly")
+        << "acceleratedWeekly" << int(BaseCalc::Monthly) << "2026-04-01,2026-04-08";
+    QTest::newRow("weekly by year") << "weekly" << int(BaseCalc::Annual) << "2026,2027";
+}
+
+// Payments on days are dated "yyyy-MM-dd"; the charges of each payment still add up
+// to the totals shown, PMI apart from tax and insurance.
+void TstExport::otherFrequencies()
+{
+    QFETCH(QString, frequency);
+    QFETCH(int, mode);
+    QFETCH(QString, firstDates);
+
+    MortgageCalc calc;
+    calc.setStartDate(QDate(2026, 4, 20));
+    calc.setPrice(400000);
+    calc.setDownPayment(40000);
+    calc.setRate(0.0637);
+    calc.setTerm(30);
+    calc.setTax(0.0125);
+    calc.setInsurance(1437);
+    calc.setPmi(0.0061);
+    calc.setPaymentFrequency(frequency);
+    calc.setMode(BaseCalc::Mode(mode));
+    calc.recalculate();
+
+    bool ok = false;
+    const QVector<QStringList> records = parseCsv(ScheduleTable(calc).toCsv(), &ok);
+    QVERIFY(ok);
+    const QStringList columns = records.first();
+    QCOMPARE(columns.join(QLatin1Char(',')),
+             QStringLiteral("Date,Principal,Interest,Tax,Insurance,PMI,Balance"));
+    QCOMPARE(records.at(1).first() + QLatin1Char(',') + records.at(2).first(), firstDates);
+    QCOMPARE(records.size() - 1, calc.currentModel()->rows().size());
+    QMap<QString, qint64> sums;
+    for (int i = 1; i < records.size(); ++i) {
+        for (int c = 1; c < columns.size() - 1; ++c)
+            sums[columns.at(c)] += std::llround(records.at(i).at(c).toDouble() * 100);
+    }
+    QCOMPARE(records.last().last(), QStringLiteral("0.00"));
+    QCOMPARE(sums.value("Principal"), std::llround(calc.totalPrincipal() * 100));
+    QCOMPARE(sums.value("Interest"), std::llround(calc.totalInterest() * 100));
+    QCOMPARE(sums.value("Tax"), std::llround(calc.totalTaxes() * 100));
+    QCOMPARE(sums.value("Insurance"), std::llround(calc.totalInsurance() * 100));
+    QCOMPARE(sums.value("PMI"), std::llround(calc.totalPmi() * 100));
 }
 
 void TstExport::fieldsOfOddValues_data()

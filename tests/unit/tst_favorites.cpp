@@ -108,6 +108,7 @@ private slots:
 
     void emptyStore();
     void addAndReload();
+    void frequencyKept();
     void addKeepsIndexes();
     void addWithoutCalculation();
     void deleteMovesUp();
@@ -264,6 +265,31 @@ void TstFavorites::addAndReload()
     QVERIFY(!names.contains(Qt::UserRole + 1));
     QCOMPARE(names.value(Qt::UserRole + 2), QByteArray("title"));
     QCOMPARE(names.value(Qt::UserRole + 7), QByteArray("term"));
+}
+
+// A favorite paid other than monthly keeps its frequency and compounding as words,
+// and its stored payment is the monthly equivalent.
+void TstFavorites::frequencyKept()
+{
+    auto car = loan();
+    car->setPaymentFrequency(QStringLiteral("acceleratedBiweekly"));
+    car->setCompounding(QStringLiteral("semiAnnual"));
+    car->recalculate();
+    {
+        FavoritesModel model;
+        QCOMPARE(model.addCalc(QStringLiteral("Car"), kCar, car.get()), 0);
+    }
+    FavoritesModel reloaded;
+    const QVariantMap saved = reloaded.getItem(0);
+    QCOMPARE(saved.value("paymentFrequency").toString(), QStringLiteral("acceleratedBiweekly"));
+    QCOMPARE(saved.value("compounding").toString(), QStringLiteral("semiAnnual"));
+    QCOMPARE(saved.value("payment").toDouble(), car->monthlyPaymentWithPmi());
+    LoanCalc restored;
+    restored.loadFromMap(saved);
+    restored.recalculate();
+    QCOMPARE(restored.payment(), car->payment());
+    QCOMPARE(restored.totalPayments(), car->totalPayments());
+    QCOMPARE(restored.lastPaymentDate(), car->lastPaymentDate());
 }
 
 void TstFavorites::addKeepsIndexes()

@@ -10,6 +10,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -60,6 +61,34 @@ PaymentRow yearRow(int year, qint64 startJd, double interest, double principal, 
                       taxes};
 }
 
+// Marks each payment's place for the extras of a frequency other than monthly, and
+// finds the one-time extra's payment: the first in `onceMonth`'s month.
+void markPayments(BaseCalc::ExtraPlan &plan, const PaymentCalendar &dates, int count, const QDate &onceMonth)
+{
+    plan.marks = QVector<quint8>(count, 0);
+    const QDate first = dates.firstOfMonth();
+    int loanYear = 1;
+    qint64 yearEnd = first.addMonths(12).toJulianDay();
+    QDate date = dates.reckonedDate(0);
+    int previousMonth = -1;
+    for (int i = 0; i < count; ++i) {
+        const QDate next = dates.reckonedDate(i + 1);
+        quint8 mark = 0;
+        if (date.month() != previousMonth)
+            mark |= 1;
+        if (next.toJulianDay() >= yearEnd) {
+            mark |= 2;
+            yearEnd = first.addMonths(12 * ++loanYear).toJulianDay();
+        }
+        if ((mark & 1) && plan.onceIndex < 0 && onceMonth.isValid() && date.year() == onceMonth.year()
+            && date.month() == onceMonth.month())
+            plan.onceIndex = i;
+        plan.marks[i] = mark;
+        previousMonth = date.month();
+        date = next;
+    }
+}
+
 // An extra amount that cannot be paid counts as none.
 double extraAmount(double amount)
 {
@@ -78,6 +107,31 @@ bool replaceList(QVariant &stored, const List &list, int typeId)
     }
     stored = QVariant(typeId, &list);
     return true;
+}
+
+struct Frequency
+{
+    const char *name;
+    int perYear;
+    int stepDays;
+    int divisor; // of the monthly annuity; 0: not accelerated
+};
+
+const Frequency kFrequencies[] = {
+    {"monthly", 12, 0, 0},   {"semimonthly", 24, 0, 0},
+    {"biweekly", 26, 14, 0}, {"acceleratedBiweekly", 26, 14, 2},
+    {"weekly", 52, 7, 0},    {"acceleratedWeekly", 52, 7, 4},
+};
+const char kPerPayment[] = "perPayment";
+const char kSemiAnnual[] = "semiAnnual";
+
+int frequencyIndex(const QString &name)
+{
+    for (int i = 0; i < int(std::size(kFrequencies)); ++i) {
+        if (name == QLatin1String(kFrequencies[i].name))
+            return i;
+    }
+    return -1;
 }
 
 } // namespace
@@ -190,13 +244,60 @@ void BaseCalc::setArmWorstCase(bool worst)
     setInput(m_armWorstCase, worst, &BaseCalc::armWorstCaseChanged);
 }
 
+QString BaseCalc::paymentFrequency() const
+{
+    return QLatin1String(kFrequencies[m_frequency].name);
+}
+
+void BaseCalc::setPaymentFrequency(const QString &frequency)
+{
+    const int index = frequencyIndex(frequency);
+    if (index < 0)
+        refuse(&BaseCalc::paymentFrequencyChanged,
+               tr("Payments fall due monthly, twice a month, every two weeks or every week"));
+    else
+        setInput(m_frequency, index, &BaseCalc::paymentFrequencyChanged);
+}
+
+QString BaseCalc::compounding() const
+{
+    return QLatin1String(m_semiAnnual ? kSemiAnnual : kPerPayment);
+}
+
+void BaseCalc::setCompounding(const QString &compounding)
+{
+    if (compounding == QLatin1String(kPerPayment) || compounding == QLatin1String(kSemiAnnual))
+        setInput(m_semiAnnual, compounding == QLatin1String(kSemiAnnual), &BaseCalc::compoundingChanged);
+    else
+        refuse(&BaseCalc::compoundingChanged, tr("Interest is compounded with each payment or twice a year"));
+}
+
+int BaseCalc::perYear() const
+{
+    return kFrequencies[m_frequency].perYear;
+}
+
+PaymentCalendar BaseCalc::calendar() const
+{
+    return PaymentCalendar(m_startDate, perYear(), kFrequencies[m_frequency].stepDays);
+}
+
 void BaseCalc::loadFromMap(const QVariantMap &map)
 {
-    CalcMapKeys::read(this, map, CalcMapKeys::common);
+    // A frequency or compounding no version wrote loads as the default.
+    QVariantMap checked = map;
+    const QString frequency = QStringLiteral("paymentFrequency");
+    if (checked.contains(frequency) && frequencyIndex(checked.value(frequency).toString()) < 0)
+        checked.remove(frequency);
+    const QString compounding = QStringLiteral("compounding");
+    const QString stored = checked.value(compounding).toString();
+    if (stored != QLatin1String(kPerPayment) && stored != QLatin1String(kSemiAnnual))
+        checked.remove(compounding);
+    CalcMapKeys::read(this, checked, CalcMapKeys::common);
     // A mode no version wrote (a damaged or foreign store) loads as the default.
     if (m_mode != Annual && m_mode != Monthly)
         setMode(Annual);
-    CalcMapKeys::read(this, map, m_ownKeys.keys, m_ownKeys.count);
+    CalcMapKeys::read(this, checked, m_ownKeys.keys, m_ownKeys.count);
 }
 
 void BaseCalc::saveToMap(QVariantMap &map) const
@@ -272,34 +373,54 @@ void BaseCalc::scheduleRecalculation()
 
 void BaseCalc::storeSchedule(PaymentRows &rows, int payments)
 {
+    const PaymentCalendar dates = calendar();
     if (!rows.isEmpty()) {
         if (payments < rows.size())
             rows.resize(payments);
-        MonthCursor(m_startDate).fill(rows.data(), payments);
+        dates.fill(rows.data(), payments);
     }
     m_monthlyRows = rows;
-    publish(m_firstPaymentDate, m_startDate, &BaseCalc::firstPaymentDateChanged);
-    publish(m_lastPaymentDate, m_startDate.addMonths(payments - 1), &BaseCalc::lastPaymentDateChanged);
+    publish(m_firstPaymentDate, dates.monthly() ? m_startDate : dates.dateOf(0),
+            &BaseCalc::firstPaymentDateChanged);
+    publish(m_lastPaymentDate, dates.dateOf(payments - 1), &BaseCalc::lastPaymentDateChanged);
 }
 
 void BaseCalc::finishRecalculation(const ExtraPlan &extras, double loan, const RatePath &start,
                                    const RatePath &end, int months, int payments, double interest)
 {
     const bool saves = extras.active && months > 0;
+    int plainPayments = months;
+    const double plainInterest =
+        saves || extras.endsEarly ? interestWithoutExtras(loan, start, &plainPayments) : 0.0;
     // The payments saved are signalled before the interest.
-    publish(m_paymentsSaved, saves ? months - payments : 0, &BaseCalc::paymentsSavedChanged);
-    publish(m_interestSaved, saves ? interestWithoutExtras(loan, start) - interest : 0.0,
-            &BaseCalc::interestSavedChanged);
+    publish(m_paymentsSaved, saves ? plainPayments - payments : 0, &BaseCalc::paymentsSavedChanged);
+    publish(m_interestSaved, saves ? plainInterest - interest : 0.0, &BaseCalc::interestSavedChanged);
+
+    double acceleratedSaving = 0;
+    int monthsSaved = 0;
+    if (extras.endsEarly && months > 0) {
+        const RatePath monthly = ratePath(loan, 12 * m_term, true);
+        acceleratedSaving = interestWithoutExtras(loan, monthly) - plainInterest;
+        const QDate first = start.firstOfMonth;
+        const QDate last = calendar().reckonedDate(plainPayments - 1);
+        monthsSaved = 12 * m_term - 1 - ((last.year() - first.year()) * 12 + last.month() - first.month());
+    }
+    publish(m_paymentsPerYear, start.perYear, &BaseCalc::paymentsPerYearChanged);
+    publish(m_acceleratedMonthsSaved, monthsSaved, &BaseCalc::acceleratedMonthsSavedChanged);
+    publish(m_acceleratedSaving, acceleratedSaving, &BaseCalc::acceleratedSavingChanged);
 
     const bool arm = armActive() && months > 0;
     const double charges = taxPerMonth() + insurancePerMonth();
-    publish(m_armFirstAdjustedPayment, arm && !end.firstAdjustment ? end.firstAdjustedPayment + charges : 0.0,
+    // Monthly equivalents of a payment of another frequency.
+    const double toMonthly = start.perYear / 12.0;
+    publish(m_armFirstAdjustedPayment,
+            arm && !end.firstAdjustment ? end.firstAdjustedPayment * toMonthly + charges : 0.0,
             &BaseCalc::armFirstAdjustedPaymentChanged);
-    publish(m_armHighestPayment, arm ? end.highestPayment + charges : 0.0,
+    publish(m_armHighestPayment, arm ? end.highestPayment * toMonthly + charges : 0.0,
             &BaseCalc::armHighestPaymentChanged);
     publish(m_armHighestRate, arm ? end.highestRate : 0.0, &BaseCalc::armHighestRateChanged);
     const bool varies = arm || (m_extraLowersPayment && saves);
-    publish(m_finalPayment, varies ? end.payment + charges : 0.0, &BaseCalc::finalPaymentChanged);
+    publish(m_finalPayment, varies ? end.payment * toMonthly + charges : 0.0, &BaseCalc::finalPaymentChanged);
     rebuildAnnualRows();
     rebuildGraphicData();
 }
@@ -309,6 +430,18 @@ QVector<SummaryLine> BaseCalc::termSummary(const SummaryFormat &format) const
     QVector<SummaryLine> lines{{tr("Rate"), format.percent(m_rate)},
                                {tr("Term"), tr("%n year(s)", nullptr, m_term)},
                                {tr("Start"), format.month(m_startDate)}};
+    // Written only when not the defaults, so a monthly report lists what it always did.
+    if (m_frequency != 0) {
+        const char *const names[] = {"",
+                                     QT_TR_NOOP("Twice a month"),
+                                     QT_TR_NOOP("Every two weeks"),
+                                     QT_TR_NOOP("Every two weeks (accelerated)"),
+                                     QT_TR_NOOP("Every week"),
+                                     QT_TR_NOOP("Every week (accelerated)")};
+        lines << SummaryLine{tr("Payments"), tr(names[m_frequency])};
+    }
+    if (m_semiAnnual)
+        lines << SummaryLine{tr("Interest compounded"), tr("Twice a year (Canada)")};
     if (armActive()) {
         lines << SummaryLine{tr("Rate fixed for"), tr("%n year(s)", nullptr, m_armFixedYears)}
               << SummaryLine{tr("Then changes every"), tr("%n month(s)", nullptr, m_armAdjustMonths)}
@@ -331,6 +464,13 @@ BaseCalc::ExtraPlan BaseCalc::extraPlan(int months) const
     plan.once = m_extraOnce;
     plan.active = plan.monthly > 0 || plan.yearly > 0 || plan.once > 0;
     plan.lowersPayment = m_extraLowersPayment;
+    plan.endsEarly = kFrequencies[m_frequency].divisor != 0;
+    const PaymentCalendar dates = calendar();
+    if (!dates.monthly()) {
+        if (plan.active && months > 0)
+            markPayments(plan, dates, months, m_startDate.isValid() ? m_extraOnceDate : QDate());
+        return plan;
+    }
     if (plan.once > 0 && m_startDate.isValid() && m_extraOnceDate.isValid()) {
         // Row i is dated startDate.addMonths(i), which keeps the start's year-month
         // arithmetic whatever the day.
@@ -342,19 +482,28 @@ BaseCalc::ExtraPlan BaseCalc::extraPlan(int months) const
     return plan;
 }
 
-BaseCalc::RatePath BaseCalc::ratePath(double loan, int months) const
+BaseCalc::RatePath BaseCalc::ratePath(double loan, int months, bool monthly) const
 {
     RatePath path;
     path.months = months;
     path.rate = m_rate;
     path.startRate = m_rate;
-    path.monthlyRate = m_rate / 12;
-    path.payment = loanmath::annuityPayment(loan, path.monthlyRate, months);
+    path.semiAnnual = m_semiAnnual;
+    path.termMonths = 12 * m_term;
+    if (!monthly) {
+        path.perYear = perYear();
+        path.divisor = kFrequencies[m_frequency].divisor;
+    }
+    path.firstOfMonth = calendar().firstOfMonth();
+    path.monthlyRate = path.perYear == 12 && !path.semiAnnual ? m_rate / 12 : path.periodRate(m_rate);
+    path.payment = path.divisor == 0 ? loanmath::annuityPayment(loan, path.monthlyRate, months)
+                                     : path.paymentOver(loan, months, path.termMonths);
     path.highestPayment = path.payment;
     path.highestRate = m_rate;
     path.nextChange = months;
     if (armActive()) {
-        path.nextChange = int(std::min<qint64>(qint64(12) * m_armFixedYears, months));
+        path.nextChangeMonth = qint64(12) * m_armFixedYears;
+        path.nextChange = int(std::min<qint64>(path.paymentOfMonth(path.nextChangeMonth), months));
         path.adjustMonths = m_armAdjustMonths;
         path.target = m_armWorstCase ? std::numeric_limits<double>::infinity() : m_armFullyIndexedRate;
         path.caps = loanmath::ArmCaps{m_armFirstCap, m_armPeriodicCap, m_armLifeCap, m_armFloorRate};
@@ -362,23 +511,43 @@ BaseCalc::RatePath BaseCalc::ratePath(double loan, int months) const
     return path;
 }
 
+double BaseCalc::RatePath::paymentOver(double balance, int payments, qint64 monthsLeft) const
+{
+    if (divisor == 0)
+        return loanmath::annuityPayment(balance, monthlyRate, payments);
+    const double monthRate = loanmath::periodicRate(rate, 12, semiAnnual);
+    return loanmath::annuityPayment(balance, monthRate, int(std::max<qint64>(1, monthsLeft))) / divisor;
+}
+
+int BaseCalc::RatePath::paymentOfMonth(qint64 month) const
+{
+    if (perYear == 12)
+        return int(std::min<qint64>(month, std::numeric_limits<int>::max()));
+    const int stepDays = perYear == 24 ? 0 : 364 / perYear;
+    const qint64 index = PaymentCalendar(firstOfMonth, perYear, stepDays).paymentOfMonth(month);
+    return int(std::min<qint64>(index, std::numeric_limits<int>::max()));
+}
+
 void BaseCalc::RatePath::adjust(int month, double balance)
 {
     rate = loanmath::armNextRate(rate, startRate, target, caps, firstAdjustment);
-    monthlyRate = rate / 12;
-    payment = loanmath::annuityPayment(balance, monthlyRate, months - month);
+    monthlyRate = perYear == 12 && !semiAnnual ? rate / 12 : periodRate(rate);
+    payment = paymentOver(balance, months - month, termMonths - nextChangeMonth);
     if (firstAdjustment)
         firstAdjustedPayment = payment;
     firstAdjustment = false;
-    nextChange += adjustMonths;
+    nextChangeMonth += adjustMonths;
+    nextChange = perYear == 12 ? nextChange + adjustMonths : paymentOfMonth(nextChangeMonth);
     highestPayment = std::max(highestPayment, payment);
     highestRate = std::max(highestRate, rate);
 }
 
-double BaseCalc::interestWithoutExtras(double loan, RatePath path)
+double BaseCalc::interestWithoutExtras(double loan, RatePath path, int *payments)
 {
     double balance = loan;
     double sum = 0;
+    if (payments)
+        *payments = path.months;
     for (int i = 0; i < path.months; ++i) {
         path.begin(i, balance);
         const double interest = balance * path.monthlyRate;
@@ -386,6 +555,12 @@ double BaseCalc::interestWithoutExtras(double loan, RatePath path)
         if (balance < 0)
             balance = 0;
         sum += interest;
+        if (path.divisor != 0 && balance < 0.005) {
+            // An accelerated schedule ends here; the rest would be rows of nothing.
+            if (payments)
+                *payments = i + 1;
+            break;
+        }
     }
     return sum;
 }

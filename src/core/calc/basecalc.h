@@ -5,6 +5,7 @@
 
 #include "calcmapkeys.h"
 #include "loanmath.h"
+#include "paymentcalendar.h"
 #include "paymentmodel.h"
 #include "paymentrow.h"
 
@@ -83,6 +84,27 @@ public:
 /// follow the changing payment; with F = 0 everything is computed as before.
 /// Rates, caps and the floor are annual fractions.
 ///
+/// Payment frequency. paymentFrequency sets how often a payment falls due: "monthly"
+/// (12 a year), "semimonthly" (24), "biweekly" and "acceleratedBiweekly" (26),
+/// "weekly" and "acceleratedWeekly" (52); compounding sets the periodic rate r from the
+/// annual rate R and the payments a year N: "perPayment" r = R / N, "semiAnnual"
+/// r = (1 + R / 2)^(2 / N) - 1. Everything above that says "month" or 12 then says
+/// "payment" or N: the schedule has N * term payments and P is the annuity of the loan
+/// over them at r. The accelerated frequencies pay instead the monthly annuity of the
+/// same loan, term, rate and compounding divided by 2 (biweekly) or 4 (weekly) and run,
+/// by the half-cent rule of the extras, until the balance is paid; their acceleratedSaving
+/// and acceleratedMonthsSaved compare that plain schedule with the plain monthly one.
+/// Dates: monthly ones as before; semi-monthly ones fall on the 1st and the 15th from
+/// startDate's month; biweekly and weekly ones every 14 or 7 days from its 1st.
+/// Extras: extraMonthly goes with the first payment of each calendar month, extraYearly
+/// with the last payment before each loan year ends (12, 24, ... months after the 1st
+/// of the start month), extraOnce with the first payment in its month. An adjustment of
+/// the rate (at months 12F, 12F + armAdjustMonths, ...) takes effect at the first
+/// payment on or after the 1st of that month; an accelerated payment adjusted or recast
+/// there becomes the monthly annuity of the balance over the months of the term left
+/// (at least 1), divided as above. Monthly figures (headlinePayment, the ARM figures)
+/// are monthly equivalents: P * N / 12 plus the monthly charges; `payment` is P.
+///
 /// Each kind of calculation says what it is (kind, the name a favorite stores it under),
 /// what it costs in total, and writes its own summary and comparison figures, so that
 /// the favorites, the comparison and the exports never ask which class they hold.
@@ -101,9 +123,9 @@ class BaseCalc : public QObject
     Q_PROPERTY(double rate READ rate WRITE setRate NOTIFY rateChanged)
     /// Term in years; 0.
     Q_PROPERTY(int term READ term WRITE setTerm NOTIFY termChanged)
-    /// startDate as of the last recalculation; null.
+    /// startDate as of the last recalculation (another frequency: its first payment's date); null.
     Q_PROPERTY(QDate firstPaymentDate READ firstPaymentDate NOTIFY firstPaymentDateChanged)
-    /// Date of the last monthly payment; null.
+    /// Date of the last payment; null.
     Q_PROPERTY(QDate lastPaymentDate READ lastPaymentDate NOTIFY lastPaymentDateChanged)
     /// Height of the tallest yearly bar; 0.
     Q_PROPERTY(double graphicMaximum READ graphicMaximum NOTIFY graphicMaximumChanged)
@@ -127,7 +149,7 @@ class BaseCalc : public QObject
     Q_PROPERTY(QDate extraOnceDate READ extraOnceDate WRITE setExtraOnceDate NOTIFY extraOnceDateChanged)
     /// Whether the calculation has a payment schedule (and its chart and table); true.
     Q_PROPERTY(bool hasSchedule READ hasSchedule CONSTANT)
-    /// Payments the extras save: 12 x term minus the payments made; 0.
+    /// Payments the extras save: the payments made without them minus those made; 0.
     Q_PROPERTY(int paymentsSaved READ paymentsSaved NOTIFY paymentsSavedChanged)
     /// Interest the extras save against the same loan without them; 0.
     Q_PROPERTY(double interestSaved READ interestSaved NOTIFY interestSavedChanged)
@@ -161,6 +183,17 @@ class BaseCalc : public QObject
     Q_PROPERTY(double armHighestRate READ armHighestRate NOTIFY armHighestRateChanged)
     /// The payment of the last row; 0.
     Q_PROPERTY(double finalPayment READ finalPayment NOTIFY finalPaymentChanged)
+    /// How often a payment falls due; "monthly". Other texts are refused.
+    Q_PROPERTY(QString paymentFrequency READ paymentFrequency WRITE setPaymentFrequency NOTIFY
+                   paymentFrequencyChanged)
+    /// "perPayment" or "semiAnnual"; "perPayment". Other texts are refused.
+    Q_PROPERTY(QString compounding READ compounding WRITE setCompounding NOTIFY compoundingChanged)
+    /// Payments a year as of the last recalculation; 12.
+    Q_PROPERTY(int paymentsPerYear READ paymentsPerYear NOTIFY paymentsPerYearChanged)
+    /// Interest an accelerated frequency saves against paying monthly; 0.
+    Q_PROPERTY(double acceleratedSaving READ acceleratedSaving NOTIFY acceleratedSavingChanged)
+    /// Months sooner an accelerated frequency pays the loan off than monthly; 0.
+    Q_PROPERTY(int acceleratedMonthsSaved READ acceleratedMonthsSaved NOTIFY acceleratedMonthsSavedChanged)
 
 public:
     // A fixed underlying type: any integer QML or a stored map hands in is a defined value.
@@ -182,6 +215,13 @@ public:
         /// A payment with extras recasts the payment over the months left.
         bool lowersPayment = false;
 
+        /// The schedule runs, by the half-cent rule, until the balance is paid (an
+        /// accelerated frequency), amounts or not.
+        bool endsEarly = false;
+        /// Without a monthly frequency: per payment, bit 0 the first payment of its
+        /// calendar month, bit 1 the last of its loan year; empty: monthly.
+        QVector<quint8> marks;
+
         /// Whether payment `month` of `months`, which left the loan unpaid, recasts.
         bool recasts(int month, int months) const
         {
@@ -191,6 +231,11 @@ public:
         /// The extras due in month `month` (0 = the first payment).
         double at(int month) const
         {
+            if (!marks.isEmpty()) {
+                const quint8 mark = marks.at(month);
+                return ((mark & 1) ? monthly : 0.0) + ((mark & 2) ? yearly : 0.0)
+                       + (month == onceIndex ? once : 0.0);
+            }
             return monthly + (month % 12 == 11 ? yearly : 0.0) + (month == onceIndex ? once : 0.0);
         }
 
@@ -224,6 +269,7 @@ public:
     struct RatePath
     {
         int months = 0;
+        /// The rate of one payment period (the name is kept from monthly schedules).
         double monthlyRate = 0;
         double payment = 0;
         /// The next adjustment's payment index; months or more: none.
@@ -237,6 +283,24 @@ public:
         double firstAdjustedPayment = 0;
         double highestPayment = 0;
         double highestRate = 0;
+        /// The frequency's payments a year, compounding, divisor of the monthly annuity
+        /// (0: not accelerated) and the months of the term.
+        int perYear = 12;
+        bool semiAnnual = false;
+        int divisor = 0;
+        int termMonths = 0;
+        /// The month (from the start month) of the next adjustment.
+        qint64 nextChangeMonth = 0;
+        /// The 1st of the start month (a fixed month without a start date).
+        QDate firstOfMonth;
+
+        /// The periodic rate of annual `rate`.
+        double periodRate(double annual) const { return loanmath::periodicRate(annual, perYear, semiAnnual); }
+        /// The scheduled payment of `balance` over the `payments` left (`months` left of
+        /// the term for an accelerated one).
+        double paymentOver(double balance, int payments, qint64 monthsLeft) const;
+        /// The first payment on or after the 1st of month `month` from the start month.
+        int paymentOfMonth(qint64 month) const;
 
         /// Before the interest of payment `month`, whose opening balance is `balance`.
         void begin(int month, double balance)
@@ -248,7 +312,9 @@ public:
         /// After payment `month`, which left `balance`.
         void recast(int month, double balance)
         {
-            payment = loanmath::annuityPayment(balance, monthlyRate, months - month - 1);
+            payment = divisor == 0 ? loanmath::annuityPayment(balance, monthlyRate, months - month - 1)
+                                   : paymentOver(balance, months - month - 1,
+                                                 termMonths - qint64(month + 1) * 12 / perYear);
         }
     };
 
@@ -291,6 +357,16 @@ public:
     void setArmFloorRate(double rate);
     bool armWorstCase() const { return m_armWorstCase; }
     void setArmWorstCase(bool worst);
+    QString paymentFrequency() const;
+    void setPaymentFrequency(const QString &frequency);
+    QString compounding() const;
+    void setCompounding(const QString &compounding);
+    int paymentsPerYear() const { return m_paymentsPerYear; }
+    /// Principal and interest of each payment (the first one's while it changes); 0. Each
+    /// kind makes it a property notified with its monthly payment, which moves with it.
+    double payment() const { return m_payment; }
+    double acceleratedSaving() const { return m_acceleratedSaving; }
+    int acceleratedMonthsSaved() const { return m_acceleratedMonthsSaved; }
 
     QDate firstPaymentDate() const { return m_firstPaymentDate; }
     QDate lastPaymentDate() const { return m_lastPaymentDate; }
@@ -386,6 +462,11 @@ signals:
     void armHighestPaymentChanged();
     void armHighestRateChanged();
     void finalPaymentChanged();
+    void paymentFrequencyChanged();
+    void compoundingChanged();
+    void paymentsPerYearChanged();
+    void acceleratedSavingChanged();
+    void acceleratedMonthsSavedChanged();
     /// An input was refused and kept its value; `message` says why, for the user.
     void inputRefused(const QString &message);
 
@@ -397,10 +478,19 @@ protected:
 
     /// The plan of the present inputs for a schedule of `months` payments.
     ExtraPlan extraPlan(int months) const;
-    /// The rate path of the present inputs for `loan` over `months` payments.
-    RatePath ratePath(double loan, int months) const;
+    /// The rate path of the present inputs for `loan` over `months` payments; with
+    /// `monthly`, that of the same loan paid monthly.
+    RatePath ratePath(double loan, int months, bool monthly = false) const;
     /// Whether the rate adjusts.
     bool armActive() const { return m_armFixedYears > 0; }
+    /// Sets `payment`, before the kind signals its monthly payment.
+    void setPayment(double payment) { m_payment = payment; }
+    /// Payments a year of the present frequency.
+    int perYear() const;
+    /// The payments of the present term and frequency.
+    int scheduledPayments() const { return perYear() * m_term; }
+    /// The dates of the present frequency from the present start.
+    PaymentCalendar calendar() const;
 
     /// NaN counts as a change, so a NaN result or input is always passed on.
     static bool differs(double a, double b) { return a != b || std::isnan(a) || std::isnan(b); }
@@ -449,7 +539,8 @@ protected:
         PaymentRows rows;
         if (months > 0) {
             rows.resize(months);
-            sums = extras.active ? fill(rows.data(), std::true_type()) : fill(rows.data(), std::false_type());
+            sums = extras.active || extras.endsEarly ? fill(rows.data(), std::true_type())
+                                                     : fill(rows.data(), std::false_type());
         }
         storeSchedule(rows, sums.payments);
         return sums;
@@ -460,8 +551,9 @@ protected:
     /// The rate, term and start lines every kind's input summary has.
     QVector<SummaryLine> termSummary(const SummaryFormat &format) const;
 
-    /// Sets the savings of the extras (none without them) and the figures of the rate
-    /// path (`start` as it began, `end` after the last row), then rebuilds the yearly rows
+    /// Sets the savings of the extras (none without them), those of an accelerated
+    /// frequency and paymentsPerYear, and the figures of the rate path
+    /// (`start` as it began, `end` after the last row), then rebuilds the yearly rows
     /// and the chart from the monthly schedule.
     void finishRecalculation(const ExtraPlan &extras, double loan, const RatePath &start, const RatePath &end,
                              int months, int payments, double interest);
@@ -475,7 +567,9 @@ private:
     void rebuildGraphicData();
     /// Total interest of the plain schedule, computed as the schedule without extras
     /// computes it, so that the saving is exactly 0 where the schedules agree.
-    static double interestWithoutExtras(double loan, RatePath path);
+    /// `payments`, when given, receives the payments made (those of an accelerated
+    /// frequency end with the one that leaves less than half a cent).
+    static double interestWithoutExtras(double loan, RatePath path, int *payments = nullptr);
     /// Stores a rate-like input unless it is negative or not a number; then it keeps
     /// its value and the change signal tells the fields to show it again.
     template<typename Calc>
@@ -529,4 +623,10 @@ private:
     double m_armHighestPayment = 0;
     double m_armHighestRate = 0;
     double m_finalPayment = 0;
+    int m_frequency = 0;
+    bool m_semiAnnual = false;
+    int m_paymentsPerYear = 12;
+    double m_payment = 0;
+    double m_acceleratedSaving = 0;
+    int m_acceleratedMonthsSaved = 0;
 };

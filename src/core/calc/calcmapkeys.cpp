@@ -33,8 +33,10 @@ bool typeOf(const QString &key, CalcMapKey::Type *type)
 void read(QObject *calc, const QVariantMap &map, const CalcMapKey *keys, std::size_t count)
 {
     for (const CalcMapKey *k = keys; k != keys + count; ++k) {
-        const QVariant stored =
-            map.value(QLatin1String(k->name), k->absent != 0 ? QVariant(k->absent) : QVariant());
+        const QVariant absent = k->absentText    ? QVariant(QString::fromLatin1(k->absentText))
+                                : k->absent != 0 ? QVariant(k->absent)
+                                                 : QVariant();
+        const QVariant stored = map.value(QLatin1String(k->name), absent);
         QVariant value;
         switch (k->type) {
         case CalcMapKey::Integer:
@@ -46,6 +48,9 @@ void read(QObject *calc, const QVariantMap &map, const CalcMapKey *keys, std::si
         case CalcMapKey::Date:
             value = QDate::fromString(stored.toString(), Qt::ISODate);
             break;
+        case CalcMapKey::Text:
+            value = stored.toString();
+            break;
         }
         calc->setProperty(k->property, value);
     }
@@ -54,7 +59,10 @@ void read(QObject *calc, const QVariantMap &map, const CalcMapKey *keys, std::si
 void write(const QObject *calc, QVariantMap &map, const CalcMapKey *keys, std::size_t count)
 {
     for (const CalcMapKey *k = keys; k != keys + count; ++k) {
-        if (k->writtenWhile && calc->property(k->writtenWhile).toDouble() == 0) {
+        const QVariant condition = k->writtenWhile ? calc->property(k->writtenWhile) : QVariant();
+        const bool unused =
+            k->absentText ? condition.toString() == QLatin1String(k->absentText) : condition.toDouble() == 0;
+        if (k->writtenWhile && unused) {
             map.remove(QLatin1String(k->name));
             continue;
         }
@@ -68,6 +76,9 @@ void write(const QObject *calc, QVariantMap &map, const CalcMapKey *keys, std::s
             break;
         case CalcMapKey::Date:
             map[QLatin1String(k->name)] = value.toDate().toString(Qt::ISODate);
+            break;
+        case CalcMapKey::Text:
+            map[QLatin1String(k->name)] = value.toString();
             break;
         }
     }

@@ -19,6 +19,7 @@ struct CalcMapKey
         Integer,
         Real,
         Date, ///< ISO text "yyyy-MM-dd"; an empty text is a null date
+        Text, ///< a word of the property's own
     };
 
     const char *name;
@@ -31,6 +32,9 @@ struct CalcMapKey
     const char *writtenWhile = nullptr;
     /// The value a map without the key gives.
     double absent = 0;
+    /// A Text key's value without the key; with writtenWhile it is written only while
+    /// the property holds another.
+    const char *absentText = nullptr;
 };
 
 /// A table of keys and its length: the inputs a calculation adds to the common ones.
@@ -67,6 +71,8 @@ inline constexpr CalcMapKey common[] = {
     {"armLifeCap", CalcMapKey::Real, "armLifeCap", "armFixedYears"},
     {"armFloorRate", CalcMapKey::Real, "armFloorRate", "armFixedYears"},
     {"armWorstCase", CalcMapKey::Integer, "armWorstCase", "armWorstCase"},
+    {"paymentFrequency", CalcMapKey::Text, "paymentFrequency", "paymentFrequency", 0, "monthly"},
+    {"compounding", CalcMapKey::Text, "compounding", "compounding", 0, "perPayment"},
 };
 
 /// MortgageCalc's own inputs, after the common ones.

@@ -87,10 +87,11 @@ QVariantMap LoanCalc::comparisonFigures() const
 
 void LoanCalc::recalculate()
 {
-    const int n = 12 * term();
+    const int n = scheduledPayments();
     const RatePath start = ratePath(m_principal, n);
     RatePath path = start;
-    const double payment = start.payment;
+    // A monthly equivalent for another frequency.
+    const double payment = start.perYear == 12 ? start.payment : start.payment * start.perYear / 12;
 
     // The schedule first: with extra payments its length decides what is signalled below.
     const ExtraPlan extras = extraPlan(n);
@@ -100,6 +101,7 @@ void LoanCalc::recalculate()
 
     publish(m_totalPayments, sums.payments, &LoanCalc::totalPaymentsChanged);
     publish(m_totalPrincipal, m_principal, &LoanCalc::totalPrincipalChanged);
+    setPayment(start.payment);
     publish(m_monthlyPaymentWithPmi, payment, &LoanCalc::monthlyPaymentWithPmiChanged);
     publish(m_totalInterest, sums.interest, &LoanCalc::totalInterestChanged);
 

@@ -20,9 +20,13 @@ class LoanCalc : public BaseCalc
     Q_PROPERTY(double totalPrincipal READ totalPrincipal NOTIFY totalPrincipalChanged)
     /// Interest over the term; 0.
     Q_PROPERTY(double totalInterest READ totalInterest NOTIFY totalInterestChanged)
-    /// The fixed monthly payment (a plain loan has no PMI; the name is kept); 0.
+    /// The fixed monthly payment, or the monthly equivalent of another frequency's
+    /// (a plain loan has no PMI; the name is kept); 0.
     Q_PROPERTY(double monthlyPaymentWithPmi READ monthlyPaymentWithPmi NOTIFY monthlyPaymentWithPmiChanged)
-    /// Number of monthly payments made: 12 x term, fewer when extras pay the loan off early; 0.
+    /// Principal and interest of each payment; 0.
+    Q_PROPERTY(double payment READ payment NOTIFY monthlyPaymentWithPmiChanged)
+    /// Number of payments made: payments a year x term, fewer when extras or an
+    /// accelerated frequency pay the loan off early; 0.
     Q_PROPERTY(int totalPayments READ totalPayments NOTIFY totalPaymentsChanged)
 
 public:

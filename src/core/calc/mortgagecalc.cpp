@@ -195,8 +195,8 @@ QVariantMap MortgageCalc::comparisonFigures() const
 
 void MortgageCalc::recalculate()
 {
-    const QDate start = startDate();
-    const int n = 12 * term();
+    const int n = scheduledPayments();
+    const int perYear = this->perYear();
     const double taxMonthly = m_price * (m_tax / 12);
     const double insuranceMonthly = m_insurance / 12;
     const double hoaMonthly = m_hoa;
@@ -206,16 +206,22 @@ void MortgageCalc::recalculate()
     const double pmiMonthly = pmiApplies ? loan * m_pmi / 12 : 0.0;
     const RatePath startPath = ratePath(loan, n);
     RatePath path = startPath;
-    const double payment = startPath.payment;
+    // Monthly equivalents for another frequency.
+    const bool monthly = startPath.perYear == 12;
+    const double payment = monthly ? startPath.payment : startPath.payment * startPath.perYear / 12;
     const double paymentWithoutPmi = payment + taxMonthly + insuranceMonthly + hoaMonthly;
+    // The charges of each payment.
+    const double taxEach = monthly ? taxMonthly : m_price * (m_tax / perYear);
+    const double insuranceEach = monthly ? insuranceMonthly : m_insurance / perYear;
+    const double pmiEach = monthly ? pmiMonthly : pmiApplies ? loan * m_pmi / perYear : 0.0;
+    const double hoaEach = monthly ? hoaMonthly : m_hoa * 12 / perYear;
 
     // The schedule first: with extra payments its length decides the dates and totals
     // signalled below.
     const ExtraPlan extras = extraPlan(n);
     MortgageSums plain;
     plain.payments = n;
-    const MortgageTerms terms{loan,       m_price,          pmiApplies, pmiMonthly,
-                              taxMonthly, insuranceMonthly, hoaMonthly};
+    const MortgageTerms terms{loan, m_price, pmiApplies, pmiEach, taxEach, insuranceEach, hoaEach};
     const MortgageSums sums = buildSchedule(n, extras, plain, [&](PaymentRow *out, auto withExtras) {
         return fillMortgageRows<decltype(withExtras)::value>(out, n, terms, extras, path);
     });
@@ -227,13 +233,13 @@ void MortgageCalc::recalculate()
     if (sums.firstFreeMonth > 0)
         lastPmiDate = rows.at(sums.firstFreeMonth - 1).date;
     else if (sums.firstFreeMonth == 0)
-        lastPmiDate = start.addMonths(-1);
+        lastPmiDate = calendar().dateOf(-1);
     else if (endedEarly && !rows.isEmpty())
         lastPmiDate = rows.last().date;
 
     publish(m_totalPrincipal, loan, &MortgageCalc::totalPrincipalChanged);
     // Insurance stops with the last payment made.
-    const double totalInsurance = endedEarly ? insuranceMonthly * sums.payments : m_insurance * term();
+    const double totalInsurance = endedEarly ? insuranceEach * sums.payments : m_insurance * term();
     publish(m_totalInsurance, totalInsurance, &MortgageCalc::totalInsuranceChanged);
 
     publish(m_hasPmi, pmiApplies, &MortgageCalc::hasPmiChanged);
@@ -243,9 +249,10 @@ void MortgageCalc::recalculate()
     publish(m_insurancePerMonth, insuranceMonthly, &MortgageCalc::insurancePerMonthChanged);
     // HOA dues, like insurance, stop with the last payment made.
     publish(m_hoaPerMonth, hoaMonthly, &MortgageCalc::hoaPerMonthChanged);
-    publish(m_totalHoa, hoaMonthly * (endedEarly ? sums.payments : 12 * term()),
+    publish(m_totalHoa, endedEarly ? hoaEach * sums.payments : hoaMonthly * 12 * term(),
             &MortgageCalc::totalHoaChanged);
 
+    setPayment(startPath.payment);
     publish(m_paymentPerMonth, paymentWithoutPmi + pmiMonthly, &MortgageCalc::paymentPerMonthChanged);
     publish(m_paymentPerMonthWithoutPmi, paymentWithoutPmi, &MortgageCalc::paymentPerMonthWithoutPmiChanged);
 
@@ -254,10 +261,13 @@ void MortgageCalc::recalculate()
     publish(m_totalPmi, sums.pmi, &MortgageCalc::totalPmiChanged);
     // Without extras or rate changes: the annuity times the number of payments, not the
     // sum of the rows. With them: what the rows actually pay.
-    const double totalPayment = extras.active || armActive() ? sums.principal + sums.interest + sums.charges
-                                                             : term() * paymentWithoutPmi * 12 + sums.pmi;
+    const double totalPayment =
+        extras.active || extras.endsEarly || armActive() ? sums.principal + sums.interest + sums.charges
+        : monthly                                        ? term() * paymentWithoutPmi * 12 + sums.pmi
+                  : n * (startPath.payment + taxEach + insuranceEach + hoaEach) + sums.pmi;
     publish(m_totalPayment, totalPayment, &MortgageCalc::totalPaymentChanged);
-    publish(m_pmiValidBefore, pmiApplies ? lastPmiDate : start, &MortgageCalc::pmiValidBeforeChanged);
+    publish(m_pmiValidBefore, pmiApplies ? lastPmiDate : firstPaymentDate(),
+            &MortgageCalc::pmiValidBeforeChanged);
 
     finishRecalculation(extras, loan, startPath, path, n, sums.payments, sums.interest);
 }

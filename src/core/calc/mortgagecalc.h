@@ -20,6 +20,13 @@
 /// HOA dues (hoa, a month) are paid with every payment made: they are in both monthly
 /// payments, the taxes column of each row and totalPayment, and add up in totalHoa. With
 /// hoa 0 every figure is the one without dues.
+///
+/// Paid other than monthly (see BaseCalc), each row's taxes column holds the yearly tax,
+/// insurance, HOA and PMI divided by the payments a year N, PMI still judged on each
+/// payment's opening balance; the per-month properties stay monthly (yearly / 12) and
+/// the payments are monthly equivalents (P * N / 12 plus the monthly charges). Without
+/// extras or rate changes totalPayment is then N * term * (P + the tax, insurance and HOA
+/// of a payment) + the PMI charged; an accelerated schedule sums its rows.
 class MortgageCalc : public BaseCalc
 {
     Q_OBJECT
@@ -65,6 +72,8 @@ class MortgageCalc : public BaseCalc
     /// Monthly payment without PMI; 0.
     Q_PROPERTY(double paymentPerMonthWithoutPmi READ paymentPerMonthWithoutPmi NOTIFY
                    paymentPerMonthWithoutPmiChanged)
+    /// Principal and interest of each payment; 0.
+    Q_PROPERTY(double payment READ payment NOTIFY paymentPerMonthWithoutPmiChanged)
     /// Payment date of the last month that includes PMI (startDate without PMI); null.
     Q_PROPERTY(QDate pmiValidBefore READ pmiValidBefore NOTIFY pmiValidBeforeChanged)
 

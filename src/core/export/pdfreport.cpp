@@ -436,8 +436,10 @@ void PdfReport::drawTablePage(QPainter &p, int firstRow, int rowCount) const
     p.setFont(font);
     p.setPen(kGrayText);
     double y = m_content.top();
-    const QString caption = m_table.isMonthly() ? tr("%1: payment schedule by month").arg(m_calc.kindTitle())
-                                                : tr("%1: payment schedule by year").arg(m_calc.kindTitle());
+    const QString caption = m_table.isByDay() ? tr("%1: payment schedule by payment").arg(m_calc.kindTitle())
+                            : m_table.isMonthly()
+                                ? tr("%1: payment schedule by month").arg(m_calc.kindTitle())
+                                : tr("%1: payment schedule by year").arg(m_calc.kindTitle());
     p.drawText(QRectF(m_content.left(), y, m_content.width(), kCaptionHeight - 6),
                Qt::AlignLeft | Qt::AlignVCenter, caption);
     y += kCaptionHeight;
@@ -476,7 +478,9 @@ void PdfReport::drawTablePage(QPainter &p, int firstRow, int rowCount) const
                 const QDate date = totals ? QDate() : m_table.row(index).date;
                 cells << (totals ? tr("Total")
                           : date.isValid()
-                              ? (m_table.isMonthly() ? month(date) : QString::number(date.year()))
+                              ? (m_table.isByDay() ? QLocale().toString(date, QStringLiteral("MMM d, yyyy"))
+                                 : m_table.isMonthly() ? month(date)
+                                                       : QString::number(date.year()))
                               : QString());
             } else {
                 const qint64 cents = totals ? m_table.totalCents(column) : m_table.cents(index, column);

@@ -13,6 +13,7 @@
 ScheduleTable::ScheduleTable(const BaseCalc &calc)
     : m_rows(calc.currentModel()->rows())
     , m_taxes(calc.hasTaxes())
+    , m_byDay(calc.paymentsPerYear() != 12)
 {
     // The mode counts as of the last recalculation, like the rows; a mode changed
     // since then has not reached the table yet.
@@ -44,9 +45,11 @@ void ScheduleTable::roundByRunningTotals(const BaseCalc &calc)
     // A mortgage's taxes column holds tax, insurance, HOA and PMI; the first three are
     // the same every month, PMI is the rest.
     const bool charges = calc.hasTaxes();
-    const double taxMonthly = calc.taxPerMonth();
-    const double insuranceMonthly = calc.insurancePerMonth();
-    const double hoaMonthly = calc.hoaPerMonth();
+    // Each payment's share of them, for another frequency than monthly.
+    const double share = m_byDay ? 12.0 / calc.paymentsPerYear() : 1.0;
+    const double taxMonthly = m_byDay ? calc.taxPerMonth() * share : calc.taxPerMonth();
+    const double insuranceMonthly = m_byDay ? calc.insurancePerMonth() * share : calc.insurancePerMonth();
+    const double hoaMonthly = m_byDay ? calc.hoaPerMonth() * share : calc.hoaPerMonth();
 
     // Years are summed from the months, so that the charges can be told apart.
     const PaymentRows &source = m_monthly ? m_rows : calc.monthlyRows();
@@ -156,7 +159,10 @@ QString ScheduleTable::dateText(const QDate &date) const
 {
     if (!date.isValid())
         return QString();
-    return date.toString(m_monthly ? QStringLiteral("yyyy-MM") : QStringLiteral("yyyy"));
+    if (!m_monthly)
+        return date.toString(QStringLiteral("yyyy"));
+    // Payments of another frequency fall on days, several in a month.
+    return date.toString(m_byDay ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM"));
 }
 
 QString ScheduleTable::toCsv() const

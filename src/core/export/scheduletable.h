@@ -30,6 +30,8 @@ public:
     explicit ScheduleTable(const BaseCalc &calc);
 
     bool isMonthly() const { return m_monthly; }
+    /// Whether the rows are payments on days rather than of months (another frequency).
+    bool isByDay() const { return m_monthly && m_byDay; }
     /// Whether the calculation has charges besides principal and interest (a mortgage).
     bool hasTaxes() const { return m_taxes; }
     int rowCount() const { return m_rows.size(); }
@@ -70,6 +72,8 @@ private:
     PaymentRows m_rows;
     bool m_monthly = true;
     bool m_taxes = false;
+    /// The payments fall on days (a frequency other than monthly).
+    bool m_byDay = false;
     QVector<Column> m_columns;
     // Per money column (indexed by Column), the rounded running total after each row.
     std::array<QVector<qint64>, Balance + 1> m_running;

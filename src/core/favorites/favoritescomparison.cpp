@@ -15,16 +15,17 @@
 
 namespace {
 
-// Start balance, then the balance after every twelfth payment, and after the last
-// one when extra payments end the loan within a year.
+// Start balance, then the balance after each year's payments (every twelfth
+// monthly one), and after the last one when the loan ends within a year.
 CurveValueList yearlyBalances(const BaseCalc &calc, double loan)
 {
     CurveValueList points;
     const PaymentRows &rows = calc.monthlyRows();
+    const int perYear = calc.paymentsPerYear();
     points.append(loan);
-    for (int i = 11; i < rows.size(); i += 12)
+    for (int i = perYear - 1; i < rows.size(); i += perYear)
         points.append(rows.at(i).balance);
-    if (rows.size() % 12 != 0)
+    if (rows.size() % perYear != 0)
         points.append(rows.last().balance);
     return points;
 }
@@ -51,6 +52,11 @@ CurveValueList addCommon(QVariantMap &column, const BaseCalc &calc)
     }
     if (calc.extraMonthly() > 0 || calc.extraYearly() > 0 || calc.extraOnce() > 0)
         column[QStringLiteral("interestSaved")] = calc.interestSaved();
+    if (calc.paymentsPerYear() != 12) {
+        // Each payment beside the monthly equivalent the payment row shows.
+        column[QStringLiteral("paymentsPerYear")] = calc.paymentsPerYear();
+        column[QStringLiteral("periodPayment")] = calc.headlinePayment() * 12 / calc.paymentsPerYear();
+    }
     if (calc.armFixedYears() > 0) {
         column[QStringLiteral("armFixedYears")] = calc.armFixedYears();
         column[QStringLiteral("armHighestRate")] = calc.armHighestRate();

@@ -39,6 +39,7 @@ Kind kindOf(const QString &key)
     case CalcMapKey::Real:
         return Kind::Real;
     case CalcMapKey::Date:
+    case CalcMapKey::Text:
         break;
     }
     return Kind::Text;
