@@ -28,7 +28,7 @@ Item {
         closingCostsField.value = fees
         if (balanceField.value === 0 && loanAmount > 0)
             balanceField.value = loanAmount
-        flick.contentY = 0
+        form.flickable.contentY = 0
     }
 
     /// Gives the keyboard focus to the first field.
@@ -106,179 +106,154 @@ Item {
         fractional: false
     }
 
-    Flickable {
-        id: flick
+    FormColumn {
+        id: form
 
-        objectName: "refinanceFlickable"
+        objectName: "refinanceRows"
         anchors.fill: parent
-        clip: true
-        contentWidth: width
-        boundsBehavior: Flickable.StopAtBounds
 
-        ColumnLayout {
-            id: column
-            // Set, not bound: a change of language re-lays out every row at once, and a
-            // binding here then reads as a loop.
-            onImplicitHeightChanged: flick.contentHeight = implicitHeight
-            Component.onCompleted: flick.contentHeight = implicitHeight
-
-            width: flick.width
-            spacing: 0
-
-            ValueSpinControl {
-                id: balanceField
-                objectName: "refinanceBalanceField"
-                title: qsTr("Current balance")
-                value: 200000
-                minimum: 0
-                maximum: 100000000
-                increment: 5000
-                formatFunction: balanceFormatter.formatFunction
-                validator: DoubleValidator {
-                    bottom: 0
-                    top: 100000000
-                    decimals: 2
-                    notation: DoubleValidator.StandardNotation
-                }
-            }
-
-            RateSpinControl {
-                id: currentRateField
-                objectName: "refinanceCurrentRateField"
-                title: qsTr("Current rate")
-                value: 6.5
-                // A loan may be interest-free.
-                minimum: 0
-            }
-
-            ValueSpinControl {
-                id: monthsLeftField
-                objectName: "refinanceMonthsLeftField"
-                title: qsTr("Months left")
-                value: 300
-                minimum: 0
-                maximum: 1200
-                increment: 1
-                formatFunction: root.__monthsText
-                validator: IntValidator { bottom: 0; top: 1200 }
-            }
-
-            Button {
-                id: statementButton
-                objectName: "refinanceStatementButton"
-                Layout.leftMargin: 10
-                text: qsTr("From the original loan\u2026")
-                activeFocusOnTab: true
-                Accessible.name: qsTr("Work out the balance and months left from the original loan")
-                style: LinkButtonStyle {}
-                onClicked: {
-                    statementLoader.active = true
-                    statementLoader.item.popup()
-                }
-            }
-
-            RateSpinControl {
-                id: newRateField
-                objectName: "refinanceRateField"
-                title: qsTr("New rate")
-                value: 5.5
-                // A loan may be interest-free.
-                minimum: 0
-            }
-
-            ValueSpinControl {
-                id: newTermField
-                objectName: "refinanceTermField"
-                title: qsTr("New term")
-                value: 30
-                minimum: 1
-                maximum: 100
-                increment: 1
-                formatFunction: root.__yearsText
-                validator: IntValidator { bottom: 1; top: 100 }
-            }
-
-            ValueSpinControl {
-                id: pointsField
-                objectName: "refinancePointsField"
-                title: qsTr("Points")
-                value: 0
-                minimum: 0
-                maximum: 100
-                increment: 0.125
-                formatFunction: Utils.percentToStr
-                validator: DoubleValidator {
-                    bottom: 0
-                    top: 100
-                    decimals: 3
-                    notation: DoubleValidator.StandardNotation
-                }
-            }
-
-            ValueSpinControl {
-                id: closingCostsField
-                objectName: "refinanceClosingCostsField"
-                title: qsTr("Closing costs")
-                value: 4000
-                minimum: 0
-                maximum: 100000000
-                increment: 500
-                formatFunction: closingCostsFormatter.formatFunction
-                validator: IntValidator { bottom: 0; top: 100000000 }
-            }
-
-            ValueSpinControl {
-                id: cashOutField
-                objectName: "refinanceCashOutField"
-                title: qsTr("Cash out")
-                value: 0
-                minimum: 0
-                maximum: 100000000
-                increment: 5000
-                formatFunction: cashOutFormatter.formatFunction
-                validator: IntValidator { bottom: 0; top: 100000000 }
-            }
-
-            CheckBox {
-                id: financeCheck
-                objectName: "refinanceFinanceCheck"
-                Layout.leftMargin: 20
-                Layout.topMargin: 7
-                Layout.bottomMargin: 7
-                text: qsTr("Add costs to the loan")
-                activeFocusOnTab: true
-                Accessible.name: text
-                style: W8CheckBoxStyle {}
-            }
-
-            ValueSpinControl {
-                id: keepYearsField
-                objectName: "refinanceKeepYearsField"
-                title: qsTr("Years kept")
-                value: 7
-                minimum: 1
-                maximum: 100
-                increment: 1
-                formatFunction: root.__yearsText
-                validator: IntValidator { bottom: 1; top: 100 }
-            }
-
-            DateModeSelector {
-                id: dateMode
-                objectName: "refinanceDateMode"
+        ValueSpinControl {
+            id: balanceField
+            objectName: "refinanceBalanceField"
+            title: qsTr("Current balance")
+            value: 200000
+            minimum: 0
+            maximum: 100000000
+            increment: 5000
+            formatFunction: balanceFormatter.formatFunction
+            validator: DoubleValidator {
+                bottom: 0
+                top: 100000000
+                decimals: 2
+                notation: DoubleValidator.StandardNotation
             }
         }
-    }
 
-    FocusScroller {
-        flickable: flick
-    }
+        RateSpinControl {
+            id: currentRateField
+            objectName: "refinanceCurrentRateField"
+            title: qsTr("Current rate")
+            value: 6.5
+            // A loan may be interest-free.
+            minimum: 0
+        }
 
-    ScrollBar {
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        scrollArea: flick
+        ValueSpinControl {
+            id: monthsLeftField
+            objectName: "refinanceMonthsLeftField"
+            title: qsTr("Months left")
+            value: 300
+            minimum: 0
+            maximum: 1200
+            increment: 1
+            formatFunction: root.__monthsText
+            validator: IntValidator { bottom: 0; top: 1200 }
+        }
+
+        Button {
+            id: statementButton
+            objectName: "refinanceStatementButton"
+            Layout.leftMargin: 10
+            text: qsTr("From the original loan\u2026")
+            activeFocusOnTab: true
+            Accessible.name: qsTr("Work out the balance and months left from the original loan")
+            style: LinkButtonStyle {}
+            onClicked: {
+                statementLoader.active = true
+                statementLoader.item.popup()
+            }
+        }
+
+        RateSpinControl {
+            id: newRateField
+            objectName: "refinanceRateField"
+            title: qsTr("New rate")
+            value: 5.5
+            // A loan may be interest-free.
+            minimum: 0
+        }
+
+        ValueSpinControl {
+            id: newTermField
+            objectName: "refinanceTermField"
+            title: qsTr("New term")
+            value: 30
+            minimum: 1
+            maximum: 100
+            increment: 1
+            formatFunction: root.__yearsText
+            validator: IntValidator { bottom: 1; top: 100 }
+        }
+
+        ValueSpinControl {
+            id: pointsField
+            objectName: "refinancePointsField"
+            title: qsTr("Points")
+            value: 0
+            minimum: 0
+            maximum: 100
+            increment: 0.125
+            formatFunction: Utils.percentToStr
+            validator: DoubleValidator {
+                bottom: 0
+                top: 100
+                decimals: 3
+                notation: DoubleValidator.StandardNotation
+            }
+        }
+
+        ValueSpinControl {
+            id: closingCostsField
+            objectName: "refinanceClosingCostsField"
+            title: qsTr("Closing costs")
+            value: 4000
+            minimum: 0
+            maximum: 100000000
+            increment: 500
+            formatFunction: closingCostsFormatter.formatFunction
+            validator: IntValidator { bottom: 0; top: 100000000 }
+        }
+
+        ValueSpinControl {
+            id: cashOutField
+            objectName: "refinanceCashOutField"
+            title: qsTr("Cash out")
+            value: 0
+            minimum: 0
+            maximum: 100000000
+            increment: 5000
+            formatFunction: cashOutFormatter.formatFunction
+            validator: IntValidator { bottom: 0; top: 100000000 }
+        }
+
+        CheckBox {
+            id: financeCheck
+            objectName: "refinanceFinanceCheck"
+            Layout.leftMargin: 20
+            Layout.topMargin: 7
+            Layout.bottomMargin: 7
+            text: qsTr("Add costs to the loan")
+            activeFocusOnTab: true
+            Accessible.name: text
+            style: W8CheckBoxStyle {}
+        }
+
+        ValueSpinControl {
+            id: keepYearsField
+            objectName: "refinanceKeepYearsField"
+            title: qsTr("Years kept")
+            value: 7
+            minimum: 1
+            maximum: 100
+            increment: 1
+            formatFunction: root.__yearsText
+            validator: IntValidator { bottom: 1; top: 100 }
+        }
+
+        DateModeSelector {
+            id: dateMode
+            objectName: "refinanceDateMode"
+        }
     }
 
     // Built when first asked for, then kept.
