@@ -37,14 +37,21 @@ ColumnLayout {
         contentInteractive: true
         title: qsTr("More")
 
-        content: CalcChoiceRow {
-            objectName: root.objectName + "Compounding"
-            calc: root.calc
-            calcProperty: "compounding"
-            title: qsTr("Interest compounded")
-            choices: [qsTr("With each payment"), qsTr("Twice a year (Canada)")]
-            valueOf: function (index) { return root.__compoundings[index] }
-            choiceOf: function (value) { return value === "semiAnnual" ? 1 : 0 }
+        // In a column, so the row keeps the margins and width of the rows above it.
+        content: ColumnLayout {
+            anchors.left: parent ? parent.left : undefined
+            anchors.right: parent ? parent.right : undefined
+            spacing: 0
+
+            CalcChoiceRow {
+                objectName: root.objectName + "Compounding"
+                calc: root.calc
+                calcProperty: "compounding"
+                title: qsTr("Interest compounded")
+                choices: [qsTr("With each payment"), qsTr("Twice a year (Canada)")]
+                valueOf: function (index) { return root.__compoundings[index] }
+                choiceOf: function (value) { return value === "semiAnnual" ? 1 : 0 }
+            }
         }
     }
 }

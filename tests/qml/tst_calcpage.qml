@@ -588,6 +588,10 @@ Item {
                 return compounding && compounding.parent && compounding.visible
             }, 3000)
             compare(compounding.accessibleName, "Interest compounded")
+            // The row under "More" keeps the margins of the rows above it.
+            var payments = findChild(panel, "paymentsFrequencyCombo")
+            compare(compounding.mapToItem(null, compounding.width, 0).x,
+                    payments.mapToItem(null, payments.width, 0).x)
             compounding.currentIndex = 1
             compare(calc.compounding, "semiAnnual")
             tryCompare(calc, "paymentsPerYear", 26, 3000)
