@@ -492,10 +492,11 @@ BaseCalc::RatePath BaseCalc::ratePath(double loan, int months, bool monthly) con
     path.termMonths = 12 * m_term;
     if (!monthly) {
         path.perYear = perYear();
+        path.stepDays = kFrequencies[m_frequency].stepDays;
         path.divisor = kFrequencies[m_frequency].divisor;
     }
     path.firstOfMonth = calendar().firstOfMonth();
-    path.monthlyRate = path.perYear == 12 && !path.semiAnnual ? m_rate / 12 : path.periodRate(m_rate);
+    path.monthlyRate = path.periodRate(m_rate);
     path.payment = path.divisor == 0 ? loanmath::annuityPayment(loan, path.monthlyRate, months)
                                      : path.paymentOver(loan, months, path.termMonths);
     path.highestPayment = path.payment;
@@ -523,7 +524,6 @@ int BaseCalc::RatePath::paymentOfMonth(qint64 month) const
 {
     if (perYear == 12)
         return int(std::min<qint64>(month, std::numeric_limits<int>::max()));
-    const int stepDays = perYear == 24 ? 0 : 364 / perYear;
     const qint64 index = PaymentCalendar(firstOfMonth, perYear, stepDays).paymentOfMonth(month);
     return int(std::min<qint64>(index, std::numeric_limits<int>::max()));
 }
@@ -531,7 +531,7 @@ int BaseCalc::RatePath::paymentOfMonth(qint64 month) const
 void BaseCalc::RatePath::adjust(int month, double balance)
 {
     rate = loanmath::armNextRate(rate, startRate, target, caps, firstAdjustment);
-    monthlyRate = perYear == 12 && !semiAnnual ? rate / 12 : periodRate(rate);
+    monthlyRate = periodRate(rate);
     payment = paymentOver(balance, months - month, termMonths - nextChangeMonth);
     if (firstAdjustment)
         firstAdjustedPayment = payment;

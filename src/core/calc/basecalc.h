@@ -283,9 +283,10 @@ public:
         double firstAdjustedPayment = 0;
         double highestPayment = 0;
         double highestRate = 0;
-        /// The frequency's payments a year, compounding, divisor of the monthly annuity
-        /// (0: not accelerated) and the months of the term.
+        /// The frequency's payments a year, days between payments (0: by date), compounding,
+        /// divisor of the monthly annuity (0: not accelerated) and the months of the term.
         int perYear = 12;
+        int stepDays = 0;
         bool semiAnnual = false;
         int divisor = 0;
         int termMonths = 0;
