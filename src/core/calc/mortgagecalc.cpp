@@ -210,10 +210,10 @@ void MortgageCalc::recalculate()
     const bool monthly = startPath.perYear == 12;
     const double payment = monthly ? startPath.payment : startPath.payment * startPath.perYear / 12;
     const double paymentWithoutPmi = payment + taxMonthly + insuranceMonthly + hoaMonthly;
-    // The charges of each payment.
-    const double taxEach = monthly ? taxMonthly : m_price * (m_tax / perYear);
-    const double insuranceEach = monthly ? insuranceMonthly : m_insurance / perYear;
-    const double pmiEach = monthly ? pmiMonthly : pmiApplies ? loan * m_pmi / perYear : 0.0;
+    // The charges of each payment (monthly: the same expressions as above).
+    const double taxEach = m_price * (m_tax / perYear);
+    const double insuranceEach = m_insurance / perYear;
+    const double pmiEach = pmiApplies ? loan * m_pmi / perYear : 0.0;
     const double hoaEach = monthly ? hoaMonthly : m_hoa * 12 / perYear;
 
     // The schedule first: with extra payments its length decides the dates and totals

@@ -47,9 +47,9 @@ void ScheduleTable::roundByRunningTotals(const BaseCalc &calc)
     const bool charges = calc.hasTaxes();
     // Each payment's share of them, for another frequency than monthly.
     const double share = m_byDay ? 12.0 / calc.paymentsPerYear() : 1.0;
-    const double taxMonthly = m_byDay ? calc.taxPerMonth() * share : calc.taxPerMonth();
-    const double insuranceMonthly = m_byDay ? calc.insurancePerMonth() * share : calc.insurancePerMonth();
-    const double hoaMonthly = m_byDay ? calc.hoaPerMonth() * share : calc.hoaPerMonth();
+    const double taxMonthly = calc.taxPerMonth() * share;
+    const double insuranceMonthly = calc.insurancePerMonth() * share;
+    const double hoaMonthly = calc.hoaPerMonth() * share;
 
     // Years are summed from the months, so that the charges can be told apart.
     const PaymentRows &source = m_monthly ? m_rows : calc.monthlyRows();
